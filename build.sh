@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds everything into build/ and then
+#   ./build.sh run    starts the desktop program
+#   ./build.sh test   runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+    unrtf
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON
+cmake --build build -j"$(nproc)"
+
+case "${1:-run}" in
+run)
+    exec ./build/lexiquanta
+    ;;
+test)
+    cd build && ctest --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac

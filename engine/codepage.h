@@ -1,0 +1,33 @@
+#pragma once
+// Conversion between the engine's single-byte text and Unicode, for the
+// edges of the program (terminal, widgets, clipboard, files).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+enum class CodePage : std::uint8_t { Windows1252, Windows1250 };
+
+// The code page in which a language's words are shown: Windows-1250 for
+// Hungarian, whose words hold 0xF5 for the o with double acute; Windows-1252
+// for every other language.
+CodePage CodePageForLanguage(std::uint8_t languageIndex);
+
+// The Unicode code point of a byte in the code page (bytes the code page
+// leaves undefined map to the C1 control of the same value).
+char32_t ToUnicode(unsigned char byte, CodePage cp);
+
+// The byte of a code point in the code page, or -1 when it has none.
+int FromUnicode(char32_t cp32, CodePage cp);
+
+// Single-byte text to UTF-8.
+std::string ToUtf8(std::string_view bytes, CodePage cp);
+void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp);
+
+// UTF-8 text to single bytes; a character with no single-byte form (or an
+// invalid UTF-8 sequence) becomes `replacement`.
+std::string FromUtf8(std::string_view utf8, CodePage cp, char replacement = '?');
+
+} // namespace lq

@@ -1,0 +1,200 @@
+#include "currency.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace lq {
+
+namespace {
+
+constexpr std::string_view kMisplacedSeparator = "\r\n(Misplaced Thousand separator)";
+constexpr std::string_view kNotValidInteger = "\r\n(is not a valid integer)";
+
+// The text of a fixed-width field, up to its terminator.
+template <std::size_t N>
+std::string_view fieldText(const char (&field)[N])
+{
+    std::size_t n = 0;
+    while (n < N && field[n] != '\0')
+        ++n;
+    return { field, n };
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Every thousand separator must be followed by a multiple of three
+// characters, so that it and what follows it count a multiple of four.
+bool separatorsWellPlaced(std::string_view whole, char thousandSep)
+{
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] == thousandSep && (whole.size() - i) % 4 != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the whole text is a decimal number: optional leading white space,
+// an optional sign, digits with at most one "." and at least one digit, and
+// an optional exponent. An empty text counts as the number 0.
+bool isCompleteNumber(std::string_view s)
+{
+    if (s.empty())
+        return true;
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (isDigit(s[i]))
+            digits = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t expStart = i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i == expStart)
+            return false;
+    }
+    return i == s.size();
+}
+
+// Reads a text made only of an optional sign and decimal digits whose value
+// fits a signed 64-bit integer; any other text, an over-long one included,
+// reads as 0.
+std::int64_t readInt64(std::string_view s)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (i == s.size())
+        return 0;
+    // Accumulate the magnitude as a negative number, whose range reaches the
+    // most negative value.
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (!isDigit(s[i]))
+            return 0;
+        const int d = s[i] - '0';
+        if (v < (kMin + d) / 10)
+            return 0;
+        v = v * 10 - d;
+    }
+    if (negative)
+        return v;
+    return v == kMin ? 0 : -v;
+}
+
+// Inserts `sep` before the last 3, 6, 9 and 12 characters (at most four
+// separators), keeping a leading minus sign in front.
+std::string groupDigits(std::string_view text, char sep)
+{
+    std::string out;
+    out.reserve(text.size() + 4);
+    if (!text.empty() && text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t after = n - i;
+        if (i > 0 && after % 3 == 0 && after <= 12)
+            out += sep;
+        out += text[i];
+    }
+    return out;
+}
+
+// Said after the words of a whole number of millions, before the unit name.
+std::string_view millionsSuffix(std::uint8_t language)
+{
+    switch (language) {
+    case 13: // Portuguese (Br)
+    case 14: // Portuguese (Pt)
+    case 15: // Spanish
+        return " de";
+    case 10: // Italian
+        return " di";
+    case 7: // French
+        return " du";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+CurrencyResult CurrencyToWords(std::string_view amount, const Pais& country, const Idioma& lang,
+                               Separators sep)
+{
+    CurrencyResult result;
+
+    const std::size_t decimalAt = amount.find(sep.decimal);
+    const bool hasDecimal = decimalAt != std::string_view::npos;
+    std::string_view whole = amount;
+    std::string fraction;
+    if (hasDecimal) {
+        whole = amount.substr(0, decimalAt);
+        const std::size_t digits = country.SubunitsPerUnit == 1000 ? 3 : 2;
+        fraction = amount.substr(decimalAt + 1, digits);
+    }
+
+    result.gender = country.UnitGender;
+    if (!separatorsWellPlaced(whole, sep.thousand)) {
+        result.text.append(whole).append(kMisplacedSeparator);
+        return result;
+    }
+
+    const std::string normalized = StripSeparators(whole, sep);
+    if (!isCompleteNumber(normalized)) {
+        result.text.append(normalized).append(kNotValidInteger);
+        return result;
+    }
+
+    std::string& text = result.text;
+    text = groupDigits(normalized, country.ThousandSep);
+    if (hasDecimal) {
+        text += country.DecimalSep;
+        text += fraction;
+    }
+    result.formatsDiffer = country.ThousandSep != sep.thousand;
+
+    text += "\r\n";
+    text += NumberToWords(normalized, lang, country.UnitGender, sep);
+    const std::int64_t units = readInt64(normalized);
+    if (units != 0 && units % 1'000'000 == 0)
+        text += millionsSuffix(country.Language);
+    text += units <= 1 ? fieldText(country.UnitOne) : fieldText(country.UnitMany);
+
+    if (hasDecimal && readInt64(fraction) != 0) {
+        text += fieldText(lang.Connector);
+        result.gender = country.SubunitGender;
+        // With two subunit digits a single typed digit counts tens.
+        if (country.SubunitsPerUnit == 100 && fraction.size() == 1)
+            fraction += '0';
+        text += NumberToWords(fraction, lang, country.SubunitGender, sep);
+        const std::int64_t subunits = readInt64(fraction);
+        text += subunits <= 1 ? fieldText(country.SubunitOne) : fieldText(country.SubunitMany);
+    }
+    return result;
+}
+
+} // namespace lq

@@ -1,0 +1,122 @@
+#include "idioma.h"
+
+#include "word_tables.h"
+
+#include <cstring>
+
+namespace lq {
+
+namespace {
+
+// Per-language parameters, in language index order.
+struct LanguageParams {
+    std::string_view name;
+    char thousandSep;
+    char decimalSep;
+    char zeroWord[kShortWidth];
+    char mark[2];
+    char minusWord[kShortWidth];
+    char connector[kShortWidth];
+    std::uint8_t thousandMillions;
+    const WordTables* tables;
+};
+
+constexpr LanguageParams kParams[kLanguageCount] = {
+    { "Catalan", '.', ',', "zero", "", "menos", " i ", 1, &tables::kCatalan },
+    { "Danish", '.', ',', "null", ",", "minus", " og ", 0, &tables::kDanish },
+    { "Dutch", '.', ',', "null", "", "minus ", " en ", 1, &tables::kDutch },
+    { "English (GB)", ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishGB },
+    { "English (US)", ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishUS },
+    { "Esperanto", '.', ',', "nulo", ",", "minus", " ", 0, &tables::kEsperanto },
+    { "Finnish", ' ', ',', "nolla", ",", "miinus", ", ", 0, &tables::kFinnish },
+    { "French", ' ', ',', "z\xE9ro", ",", "moins", " et ", 0, &tables::kFrench },
+    { "German", '.', ',', "null", "", "minus ", " und ", 0, &tables::kGerman },
+    { "Hungarian", '.', ',', "null", ",", "m\xEDnusz ", ", ", 0, &tables::kHungarian },
+    { "Italian", '.', ',', "zero", "", "meno ", " e ", 0, &tables::kItalian },
+    { "Japanese", ',', '.', "rei", "", "mainasu", ", ", 0, &tables::kJapanese },
+    { "Norwegian", ' ', ',', "null", ",", "minus", " og ", 0, &tables::kNorwegian },
+    { "Portuguese (Br)", '.', ',', "zero", ",", "menos", " e ", 0, &tables::kPortugueseBr },
+    { "Portuguese (Pt)", '.', ',', "zero", ",", "menos", " e ", 1, &tables::kPortuguesePt },
+    { "Spanish", '.', ',', "cero", "", "menos", ", con ", 1, &tables::kSpanish },
+    { "Swedish", '.', ',', "null", ",", "minos", " och ", 0, &tables::kSwedish },
+};
+
+// Copies a text field up to and including its terminator.
+template <std::size_t N>
+void copyText(char (&dst)[N], const char (&src)[N])
+{
+    std::size_t i = 0;
+    while (i < N - 1 && src[i] != '\0') {
+        dst[i] = src[i];
+        ++i;
+    }
+    dst[i] = '\0';
+}
+
+// The Hungarian cells whose "ketto" ends in 0xF4 in the constant tables and
+// in 0xF5 (Windows-1250 o with double acute) in the record.
+void patchHungarian(WordTables& t)
+{
+    auto patch = [](Cell& cell) {
+        char* p = std::strstr(cell, "kett");
+        if (p != nullptr && static_cast<unsigned char>(p[4]) == 0xF4)
+            p[4] = static_cast<char>(0xF5);
+    };
+    for (int n = 2; n < 100; n += 10)
+        patch(t.Units[n][0]);
+    patch(t.HundredsAnd[2][0]);
+}
+
+} // namespace
+
+std::string_view LanguageName(std::uint8_t index)
+{
+    return index < kLanguageCount ? kParams[index].name : std::string_view {};
+}
+
+Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decimalSep,
+                     const char (&zeroWord)[kShortWidth], const char (&mark)[2],
+                     const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
+                     std::uint8_t thousandMillions, const WordTables& t)
+{
+    rec.Id = id;
+    rec.ThousandSep = thousandSep;
+    rec.DecimalSep = decimalSep;
+    rec.ThousandMillions = thousandMillions;
+    copyText(rec.ZeroWord, zeroWord);
+    copyText(rec.Mark, mark);
+    copyText(rec.MinusWord, minusWord);
+    copyText(rec.Connector, connector);
+    for (int n = 0; n < 100; ++n)
+        for (int g = 0; g < 3; ++g)
+            copyText(rec.Units[n][g], t.Units[n][g]);
+    for (int h = 0; h < 10; ++h)
+        for (int g = 0; g < 3; ++g)
+            copyText(rec.Hundreds[h][g], t.Hundreds[h][g]);
+    for (int h = 0; h < 10; ++h)
+        for (int g = 0; g < 3; ++g)
+            copyText(rec.HundredsAnd[h][g], t.HundredsAnd[h][g]);
+    for (int k = 0; k < 5; ++k)
+        for (int g = 0; g < 3; ++g)
+            copyText(rec.ScaleOne[k][g], t.ScaleOne[k][g]);
+    for (int k = 0; k < 5; ++k)
+        copyText(rec.ScaleMany[k], t.ScaleMany[k]);
+    return rec;
+}
+
+Idioma& LoadLanguage(Idioma& rec, std::uint8_t index)
+{
+    if (index >= kLanguageCount)
+        return rec;
+    const LanguageParams& p = kParams[index];
+    if (index == kHungarian) {
+        WordTables patched = *p.tables;
+        patchHungarian(patched);
+        return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark,
+                            p.minusWord, p.connector, p.thousandMillions, patched);
+    }
+    return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark, p.minusWord,
+                        p.connector, p.thousandMillions, *p.tables);
+}
+
+} // namespace lq

@@ -1,0 +1,378 @@
+// The integer composer.
+//
+// The text is first normalised (blanks trimmed, one leading and one trailing
+// separator dropped, thousand separators removed), checked for length (at
+// most 16 characters), read as a decimal number truncated toward zero, and
+// checked for range (magnitude below 10^15). A value is then written group by
+// group from the highest scale divisor d (10^12, 10^9, 10^6, 10^3, 1): the
+// quotient q = v div d is the group, v keeps the remainder, and the loop stops
+// as soon as the remainder is 0, so trailing zero groups say nothing. A group
+// of 1 takes the single word for "one <scale>" (ScaleOne), a group of 2 or
+// more takes the group's words followed by the counted scale name (ScaleMany).
+// Groups that multiply a thousand or more are written in the Masculine
+// column, the last group in the requested gender. Languages that say 10^9 as
+// "a thousand millions" write a billion group followed by a non-zero millions
+// group as thousands followed by the millions in their counted form. The
+// stored words carry their own spaces; the result is tidied at the end by
+// dropping leading blanks and collapsing doubled spaces (a trailing space
+// stays). Japanese counts in groups of four digits through its own branch.
+
+#include "numwords.h"
+
+#include <array>
+#include <cstring>
+
+namespace lq {
+
+namespace {
+
+constexpr std::int64_t kMaxMagnitude = 999'999'999'999'999;
+constexpr std::size_t kMaxNormalisedLength = 16;
+
+std::string_view cellText(const char* cell)
+{
+    return std::string_view(cell, ::strnlen(cell, kCellWidth));
+}
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpaceForReader(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// What reading the normalised text as a decimal number gave.
+struct Reading {
+    std::size_t consumed = 0;  // length of the longest prefix that is a number
+    bool tooLarge = false;     // magnitude of 10^15 or more
+    bool negative = false;
+    std::int64_t magnitude = 0;  // truncated toward zero; valid unless tooLarge
+};
+
+// Reads [blanks][sign]digits[.digits][(e|E)[sign]digits], the usual decimal
+// syntax and nothing else (no hexadecimal, no infinity or NaN words). The
+// value is worked out exactly from its decimal digits, so an exponent of any
+// size is safe and nothing is ever converted out of range.
+Reading readDecimal(std::string_view s)
+{
+    Reading r;
+    std::size_t i = 0;
+    while (i < s.size() && isSpaceForReader(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    // Significant digits of the mantissa (leading zeros dropped) and the
+    // number of them that stand before the point.
+    std::array<char, 32> digits {};
+    std::size_t nDigits = 0;
+    long pointPos = 0;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (nDigits == 0 && c == '0') {
+                if (seenPoint)
+                    --pointPos;
+                continue;
+            }
+            if (nDigits < digits.size())
+                digits[nDigits++] = c;
+            if (!seenPoint)
+                ++pointPos;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return r;  // nothing read: the whole text is left over
+    std::size_t end = i;
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            expNegative = s[j] == '-';
+            ++j;
+        }
+        if (j < s.size() && isDigit(s[j])) {
+            for (; j < s.size() && isDigit(s[j]); ++j) {
+                if (exponent < 100'000)
+                    exponent = exponent * 10 + (s[j] - '0');
+            }
+            if (expNegative)
+                exponent = -exponent;
+            end = j;
+        }
+    }
+    r.consumed = end;
+    r.negative = negative;
+    // The integer part has intDigits digits: the first intDigits significant
+    // digits, padded with zeros when the exponent reaches past them.
+    long intDigits = nDigits == 0 ? 0 : pointPos + exponent;
+    if (intDigits > 15) {
+        r.tooLarge = true;
+        return r;
+    }
+    std::int64_t v = 0;
+    for (long k = 0; k < intDigits; ++k)
+        v = v * 10 + (k < static_cast<long>(nDigits) ? digits[k] - '0' : 0);
+    r.magnitude = v;
+    return r;
+}
+
+// Resolves a word cell for a gender column: the column itself, else the
+// column to its left, else column 0.
+const char* resolve(const Cell (&cells)[3], int column)
+{
+    if (cells[column][0] != '\0')
+        return cells[column];
+    if (column >= 1 && cells[column - 1][0] != '\0')
+        return cells[column - 1];
+    return cells[0];
+}
+
+// The result under construction, in a fixed buffer: the longest result
+// (five groups of hundreds, units and scale word plus the minus word) is far
+// below its size. Appending does the tidying pass on the fly: blanks at the
+// very start are dropped, and with `collapse` set a word's leading space is
+// dropped when the text so far ends in a space. No stored word holds two
+// spaces in a row, so spaces can only double where two words meet.
+struct Sink {
+    char buf[1024];
+    std::size_t n = 0;
+    bool collapse = true;
+
+    void put(const char* w, std::size_t len)
+    {
+        if (n == 0) {
+            while (len > 0 && isBlank(*w)) {
+                ++w;
+                --len;
+            }
+        } else if (collapse && len > 0 && *w == ' ' && buf[n - 1] == ' ') {
+            ++w;
+            --len;
+        }
+        std::memcpy(buf + n, w, len);
+        n += len;
+    }
+    void put(const char* cell) { put(cell, ::strnlen(cell, kCellWidth)); }
+    void put(std::string_view w) { put(w.data(), w.size()); }
+};
+
+void appendGroup(Sink& out, const Idioma& lang, int n, int column)
+{
+    if (n == 0)
+        return;
+    int h = n / 100;
+    int t = n % 100;
+    if (h != 0)
+        out.put(resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column));
+    out.put(resolve(lang.Units[t], column));
+}
+
+constexpr std::int64_t kDivisors[] = { 1'000'000'000'000, 1'000'000'000, 1'000'000, 1'000, 1 };
+
+// Writes v (1 .. 10^15 - 1) group by group from the highest. Group k counts
+// units of 10^(3k); zero groups say nothing.
+void composeGroups(Sink& out, const Idioma& lang, Gender gender, std::int64_t v)
+{
+    const int groups[5] = {
+        static_cast<int>(v % 1'000),
+        static_cast<int>(v / 1'000 % 1'000),
+        static_cast<int>(v / 1'000'000 % 1'000),
+        static_cast<int>(v / 1'000'000'000 % 1'000),
+        static_cast<int>(v / 1'000'000'000'000),
+    };
+    // A count of 10^9 followed by a non-zero millions group is said as a
+    // count of thousands, the millions then following in their counted form.
+    const bool thousandMillions = lang.ThousandMillions == 1 && groups[2] != 0;
+    bool pending = false;  // a thousand millions said, their millions still to come
+    for (int k = 4; k >= 0; --k) {
+        const int q = groups[k];
+        if (q == 0)
+            continue;
+        if (q == 1) {
+            switch (k) {
+            case 3:
+                out.put(resolve(lang.ScaleOne[thousandMillions ? 1 : 3], gender));
+                pending = thousandMillions;
+                break;
+            case 2:
+                if (pending) {
+                    appendGroup(out, lang, 1, Masculine);
+                    out.put(lang.ScaleMany[2]);
+                } else {
+                    out.put(resolve(lang.ScaleOne[2], gender));
+                }
+                break;
+            default:
+                out.put(resolve(lang.ScaleOne[k], gender));
+                break;
+            }
+        } else {
+            appendGroup(out, lang, q, k >= 1 ? int(Masculine) : int(gender));
+            if (k == 3) {
+                out.put(lang.ScaleMany[thousandMillions ? 1 : 3]);
+                pending = thousandMillions;
+            } else if (k >= 1) {
+                out.put(lang.ScaleMany[k]);
+            }
+        }
+    }
+}
+
+void appendJapanese(Sink& out, const Idioma& lang, std::int64_t v)
+{
+    out.collapse = false;
+    if (v < 0) {
+        out.put(lang.MinusWord);
+        v = -v;
+    }
+    static constexpr struct {
+        std::int64_t div;
+        std::string_view unit;
+    } kParts[] = {
+        { 1'000'000'000'000, " chou" },
+        { 100'000'000, " oku" },
+        { 10'000, " man" },
+        { 1, "" },
+    };
+    for (const auto& part : kParts) {
+        const int p = static_cast<int>(v / part.div);
+        v %= part.div;
+        if (p == 0)
+            continue;
+        const int t = p / 1'000;
+        const int u = p % 1'000;
+        if (t >= 2)
+            appendGroup(out, lang, t, Feminine);
+        if (t >= 1)
+            out.put(" sen");
+        appendGroup(out, lang, u, Feminine);
+        out.put(part.unit);
+    }
+}
+
+// Normalises into a small buffer: returns the normalised length, which may
+// exceed the buffer (only the first `cap` characters are kept then).
+std::size_t stripInto(std::string_view text, Separators sep, char* buf, std::size_t cap)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    if (b < e && (text[b] == sep.decimal || text[b] == sep.thousand))
+        ++b;
+    if (b < e && (text[e - 1] == sep.thousand || text[e - 1] == sep.decimal))
+        --e;
+    std::size_t n = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (text[i] == sep.thousand)
+            continue;
+        if (n < cap)
+            buf[n] = text[i];
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+std::string StripSeparators(std::string_view text, Separators sep)
+{
+    std::string out(text.size(), '\0');
+    out.resize(stripInto(text, sep, out.data(), out.size()));
+    return out;
+}
+
+std::string GroupToWords(const Idioma& lang, int n, int column)
+{
+    // The group's words as stored, leading space included.
+    std::string r;
+    if (n != 0) {
+        const int h = n / 100;
+        const int t = n % 100;
+        if (h != 0)
+            r += resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column);
+        r += resolve(lang.Units[t], column);
+    }
+    return r;
+}
+
+std::int64_t ScaleDivisor(std::int64_t v)
+{
+    for (std::int64_t d : kDivisors)
+        if (d <= v)
+            return d;
+    return 1;
+}
+
+std::string_view ScaleOneWord(const Idioma& lang, int k, Gender gender)
+{
+    return cellText(resolve(lang.ScaleOne[k], gender));
+}
+
+std::string_view ScaleManyWord(const Idioma& lang, int k) { return cellText(lang.ScaleMany[k]); }
+
+std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
+{
+    Sink out;
+    appendJapanese(out, lang, v);
+    return std::string(out.buf, out.n);
+}
+
+void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
+                   Separators sep)
+{
+    char s[kMaxNormalisedLength];
+    const std::size_t len = stripInto(text, sep, s, sizeof s);
+    if (len > kMaxNormalisedLength) {
+        out = kRangeMessage;
+        return;
+    }
+    const std::string_view norm(s, len);
+    const Reading r = readDecimal(norm);
+    if (r.consumed < len) {
+        const std::size_t tail = norm.find(norm[r.consumed]);
+        out = "(\"";
+        out += norm.substr(tail);
+        out += "\" is not an integer)\r\n";
+        return;
+    }
+    if (r.tooLarge || r.magnitude > kMaxMagnitude) {
+        out = kRangeMessage;
+        return;
+    }
+    if (r.magnitude == 0) {
+        out = cellText(lang.ZeroWord);
+        return;
+    }
+    Sink sink;
+    if (lang.Id == kJapanese) {
+        appendJapanese(sink, lang, r.negative ? -r.magnitude : r.magnitude);
+    } else {
+        if (r.negative)
+            sink.put(lang.MinusWord);
+        composeGroups(sink, lang, gender, r.magnitude);
+    }
+    out.assign(sink.buf, sink.n);
+}
+
+std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep)
+{
+    std::string out;
+    NumberToWords(out, text, lang, gender, sep);
+    return out;
+}
+
+} // namespace lq

@@ -1,0 +1,42 @@
+#pragma once
+// The integer composer: writes the text of an integer (up to fifteen digits)
+// in words for a language record and gender.
+
+#include "idioma.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+// The user's input format: the characters typed between digit groups and
+// before a fraction.
+struct Separators {
+    char thousand = ',';
+    char decimal = '.';
+};
+
+inline constexpr std::string_view kRangeMessage
+    = "(Not converted - a valid integer is less than or equal to 999,999,999,999,999)";
+
+// Trims blanks and control characters, drops one leading and one trailing
+// separator of either kind and every remaining thousand separator.
+std::string StripSeparators(std::string_view text, Separators sep);
+
+// The words for the text, or one of the composer's messages; never empty.
+std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep);
+
+// As above, writing into `out` (cleared first) so that a caller converting
+// many numbers reuses one buffer.
+void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
+                   Separators sep);
+
+// Parts of the composer, exposed for the currency composer and for tests.
+std::string GroupToWords(const Idioma& lang, int n, int column);
+std::int64_t ScaleDivisor(std::int64_t v);
+std::string_view ScaleOneWord(const Idioma& lang, int k, Gender gender);
+std::string_view ScaleManyWord(const Idioma& lang, int k);
+std::string JapaneseToWords(const Idioma& lang, std::int64_t v);
+
+} // namespace lq

@@ -1,0 +1,285 @@
+#include "pais.h"
+
+namespace lq {
+
+namespace {
+
+// Language indices, as the language list orders them.
+enum Lang : std::uint8_t {
+    Catalan,
+    Danish,
+    Dutch,
+    EnglishGB,
+    EnglishUS,
+    Esperanto,
+    Finnish,
+    French,
+    German,
+    Hungarian,
+    Italian,
+    Japanese,
+    Norwegian,
+    PortugueseBr,
+    PortuguesePt,
+    Spanish,
+    Swedish,
+};
+
+struct CountryRow {
+    std::string_view name;
+    Lang language;
+    char thousandSep;
+    char decimalSep;
+    char symbol[kSymbolWidth];
+    char unitOne[kUnitWidth];
+    char unitMany[kUnitWidth];
+    Gender unitGender;
+    char subunitOne[kSubunitWidth];
+    char subunitMany[kSubunitWidth];
+    std::int32_t subunitsPerUnit;
+    Gender subunitGender;
+};
+
+// One row per country, in the order of the country list. Names keep their
+// leading space so that they can follow the words directly.
+constexpr CountryRow kCountries[kCountryCount] = {
+    { "Andorra", Catalan, '.', ',', "EUR", " euro", " euros",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Angola", PortuguesePt, '.', ',', "K$", " kwanza", " kwanza",
+        Masculine, " lwei", " lwei", 100, Masculine },
+    { "Antigua and Barbuda", EnglishGB, ',', '.', "EC$", " E.C. dollar", " E.C. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Argentina", Spanish, '.', ',', "Arg$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Australia", EnglishGB, ',', '.', "$A", " Australian dollar", " Australian dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Austria", German, '.', ',', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "Bahamas", EnglishUS, ',', '.', "B$", " Bahamian dollar", " Bahamian dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Barbados", EnglishUS, ',', '.', "BD$", " Barbados dollar", " Barbados dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Belgium", Dutch, '.', ',', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "Belize", EnglishUS, ',', '.', "BZ$", " Belize dollar", " Belize dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Benin", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Bolivia", Spanish, '.', ',', "Bs", " boliviano", " bolivianos",
+        Masculine, " peso", " pesos", 1000, Masculine },
+    { "Brazil", PortugueseBr, '.', ',', "R$", " real", " reais",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Burkina Faso", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Burundi", French, ' ', ',', "FBu", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Canada", EnglishUS, ',', '.', "Can$", " Canadian dollar", " Canadian dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Cape Verde", PortuguesePt, '.', ',', "CV E", " escudo", " escudos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Central African Republic", French, ' ', ',', "CFAC", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Chile", Spanish, '.', ',', "Ch$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Colombia", Spanish, '.', ',', "Col$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Comoros", French, ' ', ',', "CF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Congo", French, ' ', ',', "NZ", " zaire", " zaires",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Costa Rica", Spanish, '.', ',', "C/.", " col\xF3n", " colones",
+        Masculine, " c\xE9ntimo", " c\xE9ntimos", 100, Masculine },
+    { "Cuba", Spanish, '.', ',', "CUP", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Denmark", Danish, '.', ',', "Dkr", " krone", " kroner",
+        Masculine, " \xF8re", " \xF8rer", 100, Masculine },
+    { "Djibouti", French, ' ', ',', "DF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Dominica", EnglishUS, ',', '.', "EC$", " E.C. dollar", " E.C. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Dominican Republic", Spanish, '.', ',', "RD$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Ecuador", Spanish, '.', ',', "S/.", " sucre", " sucres",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "El salvador", Spanish, '.', ',', "\xA2", " col\xF3n", " colones",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Equatorial Guinea", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Fiji", EnglishUS, ',', '.', "F$", " Fiji dollar", " Fiji dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Finland", Finnish, ' ', ',', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "France", French, ' ', ',', "EUR", " euro", " euros",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Gabon", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Germany", German, '.', ',', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "Grenada", EnglishUS, ',', '.', "EC$", " E.C. dollar", " E.C. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Guatemala", Spanish, '.', ',', "Q", " quetzal", " quetzales",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Guinea", French, ' ', ',', "GF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Guinea Bissau", PortuguesePt, '.', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Guyana", EnglishUS, ',', '.', "G$", " Guyana dollar", " Guyana dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Haiti", French, ' ', ',', "G", " gourde", " gourdes",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Honduras", Spanish, '.', ',', "L", " lempira", " lempiras",
+        Feminine, " centavo", " centavos", 100, Masculine },
+    { "Hungary", Hungarian, '.', ',', "Ft", " forint", " forint",
+        Masculine, " fill\xE9r", " fill\xE9r", 100, Masculine },
+    { "Ireland", EnglishGB, ',', '.', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "Italy", Italian, '.', ',', "EUR", " euro", " euro",
+        Masculine, " centesimo", " centesimi", 100, Masculine },
+    { "Ivory Coast", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Jamaica", EnglishUS, ',', '.', "J$", " Jamaican dollar", " Jamaican dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Japan", Japanese, ',', '.', "\xA5", " yen", " yen",
+        Masculine, " sen", " sen", 100, Masculine },
+    { "Kenya", EnglishGB, ',', '.', "K Sh", " shilling", " shillings",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Liberia", EnglishUS, ',', '.', "L$", " Liberian dollar", " Liberian dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Liechtenstein", German, '\'', '.', "SwF", " Swiss franc", " Swiss franc",
+        Masculine, " centime", " centime", 100, Masculine },
+    { "Luxembourg", French, ' ', ',', "Lux F", " euro", " euros",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Madagascar", French, ' ', ',', "FMG", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Mali", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Mexico", Spanish, '.', ',', "Mex$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Monaco", French, ' ', ',', "F", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Mozambique", PortuguesePt, '.', ',', "Mt", " metical", " meticales",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Namibia", EnglishUS, ',', '.', "N$", " Namibian dollar", " Namibian dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Netherlands", Dutch, '.', ',', "EUR", " euro", " euro",
+        Masculine, " cent", " cent", 100, Masculine },
+    { "New Zealand", EnglishGB, ',', '.', "$NZ", " N.Z. dollar", " N.Z. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Nicaragua", Spanish, '.', ',', "C$", " c\xF3rdoba", " c\xF3rdobas",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Niger", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Norway", Norwegian, ' ', ',', "Nkr", " krone", " kroner",
+        Masculine, " \xF8re", " \xF8rer", 100, Masculine },
+    { "Panama", Spanish, '.', ',', "B", " balboa", " balboas",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Paraguay", Spanish, '.', ',', "G/.", " guaran\xED", " guaran\xED" "es",
+        Masculine, " c\xE9ntimo", " c\xE9ntimos", 100, Masculine },
+    { "Peru", Spanish, '.', ',', "S./", " sol", " soles",
+        Masculine, " c\xE9ntimo", " c\xE9ntimos", 100, Masculine },
+    { "Philippines", EnglishUS, ',', '.', "Ph$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Portugal", PortuguesePt, '.', ',', "EUR", " euro", " euros",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Puerto Rico", Spanish, ',', '.', "US $", " d\xF3lar", " d\xF3lares",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Rwanda", French, ' ', ',', "RF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "San Marino", Italian, '.', ',', "Lit", " lira", " lire",
+        Feminine, " centesime", " centesimi", 100, Masculine },
+    { "Sao Tome and Principe", PortuguesePt, '.', ',', "DB", " dobra", " dobras",
+        Feminine, " c\xEAntimo", " c\xEAntimos", 100, Masculine },
+    { "Senegal", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Singapore", EnglishUS, ',', '.', "S$", " S. dollar", " S. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Solomon Islands", EnglishUS, ',', '.', "SI$", " S.I. dollar", " S.I. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "South Africa", EnglishGB, ',', '.', "R", " rand", " rands",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Spain", Spanish, '.', ',', "EUR", " euro", " euros",
+        Masculine, " c\xE9ntimo", " c\xE9ntimos", 100, Masculine },
+    { "St. Kitts and Nevis", EnglishUS, ',', '.', "EC$", " E.C. dollar", " E.C. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "St. Lucia", EnglishUS, ',', '.', "EC$", " E.C. dollar", " E.C. dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "St. Vicent and Grenadines", EnglishUS, ',', '.', "EC$",
+        " Eastern Caribbean dollar", " Eastern Caribbean dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Sweden", Swedish, '.', ',', "Skr", " krona", " kronor",
+        Masculine, " \xF6re", " \xF6ren", 100, Masculine },
+    { "Switzerland", French, '\'', '.', "Sw F", " Swiss franc", " Swiss francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Tanzania", EnglishUS, ',', '.', "T sh", " shilling", " shillings",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Togo", French, ' ', ',', "CFAF", " franc", " francs",
+        Masculine, " centime", " centimes", 100, Masculine },
+    { "Trinidad and Tobago", EnglishUS, ',', '.', "TT$", " TT dollar", " TT dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Tuvalu", EnglishUS, ',', '.', "$T", " Tuvalu dollar", " Tuvalu dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Uganda", EnglishUS, ',', '.', "U Sh", " Uganda shilling", " Uganda shillings",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "United Kingdom", EnglishGB, ',', '.', "\xA3", " pound sterling", " pound sterling",
+        Masculine, " new pence", " new pence", 100, Masculine },
+    { "United States", EnglishUS, ',', '.', "US $", " dollar", " dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+    { "Uruguay", Spanish, '.', ',', "Uru$", " peso", " pesos",
+        Masculine, " centavo", " centavos", 100, Masculine },
+    { "Venezuela", Spanish, '.', ',', "Bs", " bol\xEDvar", " bol\xEDvares",
+        Masculine, " c\xE9ntimo", " c\xE9ntimos", 100, Masculine },
+    { "Zimbabwe", EnglishUS, ',', '.', "Z$", " Zimbabwe dollar", " Zimbabwe dollars",
+        Masculine, " cent", " cents", 100, Masculine },
+};
+
+// Copies a text field up to and including its terminator.
+template <std::size_t N>
+void copyText(char (&dst)[N], const char (&src)[N])
+{
+    std::size_t i = 0;
+    while (i < N - 1 && src[i] != '\0') {
+        dst[i] = src[i];
+        ++i;
+    }
+    dst[i] = '\0';
+}
+
+} // namespace
+
+std::string_view CountryName(std::uint8_t index)
+{
+    return index < kCountryCount ? kCountries[index].name : std::string_view {};
+}
+
+Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char decimalSep,
+                   const char (&symbol)[kSymbolWidth], const char (&unitOne)[kUnitWidth],
+                   const char (&unitMany)[kUnitWidth], Gender unitGender,
+                   const char (&subunitOne)[kSubunitWidth],
+                   const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit,
+                   Gender subunitGender)
+{
+    rec.Language = language;
+    rec.ThousandSep = thousandSep;
+    rec.DecimalSep = decimalSep;
+    copyText(rec.Symbol, symbol);
+    copyText(rec.UnitOne, unitOne);
+    copyText(rec.UnitMany, unitMany);
+    rec.UnitGender = unitGender;
+    copyText(rec.SubunitOne, subunitOne);
+    copyText(rec.SubunitMany, subunitMany);
+    rec.SubunitsPerUnit = subunitsPerUnit;
+    rec.SubunitGender = subunitGender;
+    return rec;
+}
+
+Pais& LoadCurrency(Pais& rec, std::uint8_t index)
+{
+    if (index >= kCountryCount)
+        return rec;
+    const CountryRow& c = kCountries[index];
+    return FillCurrency(rec, c.language, c.thousandSep, c.decimalSep, c.symbol, c.unitOne,
+                        c.unitMany, c.unitGender, c.subunitOne, c.subunitMany, c.subunitsPerUnit,
+                        c.subunitGender);
+}
+
+} // namespace lq

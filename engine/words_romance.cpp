@@ -1,0 +1,300 @@
+// The word tables of Catalan, French, Italian, Portuguese (Brazil and Portugal) and
+// Spanish, built at compile time from each language's base words and its rules for
+// 21..99, the Masculine and Neuter forms, the hundreds and the scale words. Some
+// spellings are irregular on purpose (Catalan " cinqanta-", French " cinquente",
+// Italian " diece", " due cento"): the tables reproduce them exactly.
+#include "table_builder.h"
+#include "word_tables.h"
+
+namespace lq::tables {
+namespace {
+
+using detail::bare;
+using detail::BaseWords;
+using detail::dropLast;
+using detail::put;
+using detail::putBase;
+using detail::Word;
+
+// Scale words in column 0: one[k] is exactly one of 10^(3k) (one[0] the plain
+// word for one), many[k] the unit after a count of two or more.
+struct ScaleWords {
+    Word one[5];
+    Word many[5];  // [0] unused
+};
+
+constexpr void putScales(WordTables& t, const ScaleWords& s)
+{
+    for (int k = 0; k < 5; ++k)
+        put(t.ScaleOne[k][0], s.one[k]);
+    for (int k = 1; k < 5; ++k)
+        put(t.ScaleMany[k], s.many[k]);
+}
+
+// Hundreds words of the languages that count hundreds with one stem and a
+// gender ending: h * 100 is stem[h] + "as" (Feminine) or + "os" (Masculine).
+constexpr void putHundredsByStem(WordTables& t, const Word (&stem)[10], int from)
+{
+    for (int h = from; h < 10; ++h) {
+        put(t.Hundreds[h][0], stem[h] + "as");
+        put(t.Hundreds[h][1], stem[h] + "os");
+    }
+}
+
+constexpr BaseWords kCatalanBase {
+    { "", " una", " dues", " tres", " quatre", " cinc", " sis", " set", " vuit", " nou", " deu",
+      " onze", " dotze", " tretze", " catorze", " quinze", " setze", " d\xE8" "sset",
+      " d\xE8" "vuit", " d\xE8" "nou" },
+    { "", "", " vint", " trenta", " quaranta", " cinquanta", " seixanta", " setanta",
+      " vuitanta", " noranta" },
+};
+
+constexpr BaseWords kFrenchBase {
+    { "", " un", " deux", " trois", " quatre", " cinq", " six", " sept", " huit", " neuf", " dix",
+      " onze", " douze", " treize", " quatorze", " quinze", " seize", " dix-sept", " dix-huit",
+      " dix-neuf" },
+    { "", "", " vingt", " trente", " quarante", " cinquente", " soixante", " soixante-dix",
+      " quatre-vingts", " quatre-vingt-dix" },
+};
+
+constexpr BaseWords kItalianBase {
+    { "", " una", " due", " tre", " quattro", " cinque", " sei", " sette", " otto", " nove",
+      " diece", " undici", " dodici", " tredici", " quattordici", " quindici", " sedici",
+      " diciasette", " diciotto", " dicianove" },
+    { "", "", " venti", " trenta", " quaranta", " cinquanta", " sessanta", " settanta",
+      " ottanta", " novanta" },
+};
+
+constexpr BaseWords kPortugueseBrBase {
+    { "", " uma", " duas", " tr\xEA" "s", " quatro", " cinco", " seis", " sete", " oito", " nove",
+      " dez", " onze", " doze", " treze", " quatorze", " quinze", " dezesseis", " dezessete",
+      " dezoito", " dezenove" },
+    { "", "", " vinte", " trinta", " quarenta", " cinq\xFC" "enta", " sessenta", " setenta",
+      " oitenta", " noventa" },
+};
+
+constexpr BaseWords kPortuguesePtBase {
+    { "", " uma", " duas", " tr\xEA" "s", " quatro", " cinco", " seis", " sete", " oito", " nove",
+      " dez", " onze", " doze", " treze", " catorze", " quinze", " dezasseis", " dezassete",
+      " dezoito", " dezanove" },
+    { "", "", " vinte", " trinta", " quarenta", " cinq\xFC" "enta", " sessenta", " setenta",
+      " oitenta", " noventa" },
+};
+
+constexpr BaseWords kSpanishBase {
+    { "", " una", " dos", " tres", " cuatro", " cinco", " seis", " siete", " ocho", " nueve",
+      " diez", " once", " doce", " trece", " catorce", " quince", " diecis\xE9" "is",
+      " diecisiete", " dieciocho", " diecinueve" },
+    { "", "", " veinte", " treinta", " cuarenta", " cincuenta", " sesenta", " setenta",
+      " ochenta", " noventa" },
+};
+
+// Catalan: 21..99 join the tens and the unit with "-i-"; one and two have
+// Masculine forms, which also give the Masculine hundreds " dos-cents" etc.
+constexpr WordTables makeCatalan()
+{
+    const BaseWords& b = kCatalanBase;
+    const Word masculine[3] = { "", " un", " dos" };
+    WordTables t {};
+    putBase(t, b);
+    put(t.Units[1][1], masculine[1]);
+    put(t.Units[2][1], masculine[2]);
+    for (int k = 2; k < 10; ++k) {
+        // 51..59 are built on a stem spelled differently from 50 itself.
+        const Word stem = k == 5 ? Word(" cinqanta") : b.tens[k];
+        for (int u = 1; u < 10; ++u)
+            put(t.Units[k * 10 + u][0], stem + "-i-" + bare(b.unit[u]));
+        for (int u = 1; u <= 2; ++u)
+            put(t.Units[k * 10 + u][1], stem + "-i-" + bare(masculine[u]));
+    }
+
+    // A bare hundred is " cent" in every column; before a remainder its Neuter
+    // cell is left empty and falls back to the Masculine one.
+    for (int g = 0; g < 3; ++g)
+        put(t.Hundreds[1][g], " cent");
+    put(t.HundredsAnd[1][0], " cent");
+    put(t.HundredsAnd[1][1], " cent");
+    for (int h = 2; h < 10; ++h) {
+        // The count is the Masculine word in both columns (" dos-centes").
+        const Word count = Word(" ") + bare(h == 2 ? masculine[2] : b.unit[h]);
+        put(t.Hundreds[h][0], count + "-centes");
+        put(t.Hundreds[h][1], count + "-cents");
+        put(t.HundredsAnd[h][0], count + "-centes");
+        put(t.HundredsAnd[h][1], count + "-cents");
+    }
+
+    putScales(t, { { b.unit[1], " mil", " un mill\xF3", " mil mill\xF3" "s", " un bill\xF3" },
+                   { "", " mil", " mill\xF3" "s", " mil mill\xF3" "s", " bill\xF3" "s" } });
+    put(t.ScaleOne[0][1], masculine[1]);
+    return t;
+}
+
+// French: "et un" for 21..61, 71 as sixty-eleven, 72..79 and 91..99 on the
+// words for 12..19; no Masculine or Neuter forms.
+constexpr WordTables makeFrench()
+{
+    const BaseWords& b = kFrenchBase;
+    WordTables t {};
+    putBase(t, b);
+    for (int k = 2; k < 7; ++k) {
+        // 51..59 are built on " cinquante", unlike the stored word for 50.
+        const Word tens = k == 5 ? Word(" cinquante") : b.tens[k];
+        put(t.Units[k * 10 + 1][0], tens + " et un");
+        for (int u = 2; u < 10; ++u)
+            put(t.Units[k * 10 + u][0], tens + "-" + bare(b.unit[u]));
+    }
+    put(t.Units[71][0], " soixante et onze");
+    for (int u = 1; u < 10; ++u) {
+        if (u > 1)
+            put(t.Units[70 + u][0], Word(" soixante-") + bare(b.unit[10 + u]));
+        put(t.Units[80 + u][0], Word(" quatre-vingt-") + bare(b.unit[u]));
+        put(t.Units[90 + u][0], Word(" quatre-vingt-") + bare(b.unit[10 + u]));
+    }
+
+    // Hundreds take the plural "cents" only when nothing follows them.
+    put(t.Hundreds[1][0], " cent");
+    put(t.HundredsAnd[1][0], " cent");
+    for (int h = 2; h < 10; ++h) {
+        put(t.Hundreds[h][0], b.unit[h] + " cents");
+        put(t.HundredsAnd[h][0], b.unit[h] + " cent");
+    }
+
+    putScales(t, { { b.unit[1], " mille", " un million", " un milliard", " un billion" },
+                   { "", " mille", " millions", " milliards", " billions" } });
+    return t;
+}
+
+// Italian: 21..99 are single words; the tens drop their final vowel before
+// "uno" and "otto". One has a Masculine "un" and a Neuter "uno".
+constexpr WordTables makeItalian()
+{
+    const BaseWords& b = kItalianBase;
+    WordTables t {};
+    putBase(t, b);
+    put(t.Units[1][1], " un");
+    put(t.Units[1][2], " uno");
+    for (int k = 2; k < 10; ++k) {
+        const Word elided = dropLast(b.tens[k]);
+        for (int u = 1; u < 10; ++u) {
+            const Word& tens = (u == 1 || u == 8) ? elided : b.tens[k];
+            put(t.Units[k * 10 + u][0], tens + bare(b.unit[u]));
+        }
+        put(t.Units[k * 10 + 1][1], elided + "un");
+        put(t.Units[k * 10 + 1][2], elided + "uno");
+    }
+
+    // The same hundreds stand before a remainder; two hundred is two words.
+    for (int h = 1; h < 10; ++h) {
+        const Word word = h == 1 ? Word(" cento") : b.unit[h] + (h == 2 ? " cento" : "cento");
+        put(t.Hundreds[h][0], word);
+        put(t.HundredsAnd[h][0], word);
+    }
+
+    putScales(t, { { b.unit[1], " mille", " un milione", " un miliardo", " un bill\xF3n" },
+                   { "", " mila", " milioni", " miliardi", " billoni" } });
+    put(t.ScaleOne[0][1], " un");
+    put(t.ScaleOne[0][2], " uno");
+    return t;
+}
+
+// Portuguese (both variants): 21..99 join the tens and the unit with " e";
+// one, two and the hundreds 200..900 have Masculine forms, and a hundred
+// followed by a remainder carries the " e" itself.
+constexpr WordTables makePortuguese(const BaseWords& b, const ScaleWords& scales)
+{
+    const Word masculine[3] = { "", " um", " dois" };
+    const Word stems[10] = { "", "", " duzent", " trezent", " quatrocent", " quinhent",
+                             " seiscent", " setecent", " oitocent", " novecent" };
+    WordTables t {};
+    putBase(t, b);
+    put(t.Units[1][1], masculine[1]);
+    put(t.Units[2][1], masculine[2]);
+    for (int k = 2; k < 10; ++k) {
+        for (int u = 1; u < 10; ++u)
+            put(t.Units[k * 10 + u][0], b.tens[k] + " e" + b.unit[u]);
+        for (int u = 1; u <= 2; ++u)
+            put(t.Units[k * 10 + u][1], b.tens[k] + " e" + masculine[u]);
+    }
+
+    put(t.Hundreds[1][0], " cem");
+    put(t.HundredsAnd[1][0], " cento e");
+    putHundredsByStem(t, stems, 2);
+    for (int h = 2; h < 10; ++h) {
+        for (int g = 0; g < 2; ++g)
+            put(t.HundredsAnd[h][g], Word(t.Hundreds[h][g]) + " e");
+    }
+
+    putScales(t, scales);
+    put(t.ScaleOne[0][1], masculine[1]);
+    return t;
+}
+
+// Portuguese (Br): 10^9 and 10^12 are the billion and the trillion.
+constexpr WordTables makePortugueseBr()
+{
+    return makePortuguese(kPortugueseBrBase,
+        { { kPortugueseBrBase.unit[1], " mil", " um milh\xE3o", " um bilh\xE3o", " um trilh\xE3o" },
+          { "", " mil", " milh\xF5" "es", " bilh\xF5" "es", " trilh\xF5" "es" } });
+}
+
+// Portuguese (Pt): 10^9 is a thousand millions and 10^12 the billion.
+constexpr WordTables makePortuguesePt()
+{
+    return makePortuguese(kPortuguesePtBase,
+        { { kPortuguesePtBase.unit[1], " mil", " um milh\xE3o", " um milhar de milh\xE3o",
+            " um bilh\xE3o" },
+          { "", " mil", " milh\xF5" "es", " milhares de milh\xE3o", " bilh\xF5" "es" } });
+}
+
+// Spanish: 21..29 are single words, 31..99 join the tens and the unit with
+// " y"; one has the apocopated Masculine "un" and a Neuter "uno", and the
+// hundreds 200..900 have Masculine forms.
+constexpr WordTables makeSpanish()
+{
+    const BaseWords& b = kSpanishBase;
+    const Word twenties[10] = { "", " veintiuna", " veintid\xF3" "s", " veintitr\xE9" "s",
+                                " veinticuatro", " veinticinco", " veintis\xE9" "is",
+                                " veintisiete", " veintiocho", " veintinueve" };
+    const Word stems[10] = { "", "", " doscient", " trescient", " cuatrocient", " quinient",
+                             " seiscient", " setecient", " ochocient", " novecient" };
+    WordTables t {};
+    putBase(t, b);
+    put(t.Units[1][1], " un");
+    put(t.Units[1][2], " uno");
+    for (int u = 1; u < 10; ++u)
+        put(t.Units[20 + u][0], twenties[u]);
+    put(t.Units[21][1], " veinti\xFAn");
+    put(t.Units[21][2], " veintiuno");
+    for (int k = 3; k < 10; ++k) {
+        for (int u = 1; u < 10; ++u)
+            put(t.Units[k * 10 + u][0], b.tens[k] + " y" + b.unit[u]);
+        put(t.Units[k * 10 + 1][1], b.tens[k] + " y un");
+        put(t.Units[k * 10 + 1][2], b.tens[k] + " y uno");
+    }
+
+    // A bare hundred is " cien", one followed by a remainder " ciento".
+    put(t.Hundreds[1][0], " cien");
+    put(t.HundredsAnd[1][0], " ciento");
+    putHundredsByStem(t, stems, 2);
+    for (int h = 2; h < 10; ++h) {
+        for (int g = 0; g < 2; ++g)
+            put(t.HundredsAnd[h][g], Word(t.Hundreds[h][g]));
+    }
+
+    putScales(t, { { b.unit[1], " mil", " un mill\xF3n", " mil millones", " un bill\xF3n" },
+                   { "", " mil", " millones", " mil millones", " billones" } });
+    put(t.ScaleOne[0][1], " un");
+    put(t.ScaleOne[0][2], " uno");
+    return t;
+}
+
+} // namespace
+
+constinit const WordTables kCatalan = makeCatalan();             // Catalan, language 0
+constinit const WordTables kFrench = makeFrench();               // French, language 7
+constinit const WordTables kItalian = makeItalian();             // Italian, language 10
+constinit const WordTables kPortugueseBr = makePortugueseBr();   // Portuguese (Br), language 13
+constinit const WordTables kPortuguesePt = makePortuguesePt();   // Portuguese (Pt), language 14
+constinit const WordTables kSpanish = makeSpanish();             // Spanish, language 15
+
+} // namespace lq::tables

@@ -1,0 +1,252 @@
+#include "input_rules.h"
+
+#include <algorithm>
+
+namespace lq {
+
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kCtrlC = 3;
+constexpr char kCtrlV = 22;
+constexpr char kCtrlX = 24;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The white space a decimal reader skips in front of a number.
+bool IsReaderSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep)
+{
+    const std::size_t n = integerPart.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Characters from this separator to the end, itself included.
+        if (integerPart[i] == thousandSep && (n - i) % 4)
+            return false;
+    }
+    return true;
+}
+
+bool IsCompleteNumber(std::string_view normalised)
+{
+    std::size_t i = 0;
+    const std::size_t n = normalised.size();
+    while (i < n && IsReaderSpace(normalised[i]))
+        ++i;
+    if (i < n && (normalised[i] == '+' || normalised[i] == '-'))
+        ++i;
+
+    std::size_t digits = 0;
+    while (i < n && IsDigit(normalised[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && normalised[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(normalised[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (!digits)
+        return false;
+
+    // An exponent counts only with at least one digit; "1e" stops before the e.
+    if (i < n && (normalised[i] == 'e' || normalised[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (normalised[j] == '+' || normalised[j] == '-'))
+            ++j;
+        if (j < n && IsDigit(normalised[j])) {
+            while (j < n && IsDigit(normalised[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i == n;
+}
+
+std::string GroupDigits(std::string_view text, char sep)
+{
+    std::string result;
+    if (!text.empty() && text.front() == '-') {
+        result += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t n = text.size();
+    const std::size_t groups = n > 3 ? std::min<std::size_t>((n - 1) / 3, 4) : 0;
+    std::size_t head = n - 3 * groups;
+    result.reserve(result.size() + n + groups);
+    result += text.substr(0, head);
+    for (std::size_t g = 0; g < groups; ++g, head += 3) {
+        result += sep;
+        result += text.substr(head, 3);
+    }
+    return result;
+}
+
+DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
+{
+    return { GroupDigits(StripSeparators(text, sep), lang.ThousandSep),
+             lang.ThousandSep != sep.thousand };
+}
+
+std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, const Idioma& lang,
+                                                 Gender gender, Separators sep)
+{
+    if (TrimBlanks(fieldText).empty())
+        return std::nullopt;
+
+    // With equal separators the character is a thousand separator, so the whole
+    // text is the integer part; otherwise the fraction is dropped.
+    std::string_view integerPart = fieldText;
+    if (sep.decimal != sep.thousand)
+        integerPart = integerPart.substr(0, integerPart.find(sep.decimal));
+
+    if (!SeparatorsWellPlaced(integerPart, sep.thousand))
+        return DisplayNumber { std::string(integerPart).append(kMisplacedThousandSeparator) };
+
+    std::string normalised = StripSeparators(integerPart, sep);
+    // Only a fraction was typed (",5"): its integer part is zero.
+    if (normalised.empty())
+        normalised.push_back('0');
+    if (!IsCompleteNumber(normalised))
+        return DisplayNumber { normalised.append(kNotValidInteger) };
+
+    DisplayNumber result { GroupDigits(normalised, lang.ThousandSep),
+                           lang.ThousandSep != sep.thousand };
+    result.text += "\r\n";
+    result.text += NumberToWords(normalised, lang, gender, sep);
+    return result;
+}
+
+bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key,
+                      Separators sep)
+{
+    if (key == kBackspace)
+        return true;
+    const bool admitted = IsDigit(key) || key == '-' || key == kCtrlC || key == kCtrlV
+        || key == kCtrlX || key == sep.thousand || key == sep.decimal;
+    if (!admitted)
+        return false;
+
+    if (key == sep.thousand) {
+        // Neighbouring separators of the text with the key inserted at the caret
+        // must stand a multiple of four apart.
+        std::string withKey(fieldText);
+        withKey.insert(std::min(caretIndex, withKey.size()), 1, key);
+        std::size_t previous = std::string::npos;
+        for (std::size_t i = 0; i < withKey.size(); ++i) {
+            if (withKey[i] != key)
+                continue;
+            if (previous != std::string::npos && (i - previous) % 4)
+                return false;
+            previous = i;
+        }
+        return true;
+    }
+    if (key == sep.decimal)
+        return fieldText.find(key) == std::string_view::npos;
+    return true;
+}
+
+std::string_view ReminderText(Reminder reminder)
+{
+    return reminder == Reminder::ChangeDecimal ? kChangeDecimalReminder : kChangeThousandReminder;
+}
+
+namespace {
+
+enum class Field { None, Thousand, Decimal };
+
+// The other of "." and ",", or 0 for any other character.
+char SwappedSeparator(char c)
+{
+    if (c == '.')
+        return ',';
+    if (c == ',')
+        return '.';
+    return 0;
+}
+
+// Runs the rule of the field whose text has just changed, then the rules that
+// its own field updates trigger, until both fields are at rest. Each rule
+// writes the other field's text to a single character that it has just
+// settled, so the chain stops after at most three rules; the bound guards it.
+SeparatorFieldsChange RunFieldRules(SeparatorFields fields, Field changed)
+{
+    SeparatorFieldsChange change;
+    Separators& sep = fields.separators;
+    for (int runs = 0; changed != Field::None && runs < 8; ++runs) {
+        if (changed == Field::Thousand) {
+            sep.thousand = fields.thousandText.empty() ? ' ' : fields.thousandText.front();
+            fields.spaceLabelVisible = fields.thousandText == " ";
+            if (sep.thousand == sep.decimal) {
+                if (const char other = SwappedSeparator(sep.decimal))
+                    sep.decimal = other;
+                else
+                    change.reminders.push_back(Reminder::ChangeDecimal);
+            }
+            const std::string shown(1, sep.decimal);
+            changed = fields.decimalText == shown ? Field::None : Field::Decimal;
+            fields.decimalText = shown;
+        } else {
+            if (!fields.decimalText.empty())
+                sep.decimal = fields.decimalText.front();
+            if (sep.decimal == sep.thousand) {
+                if (const char other = SwappedSeparator(sep.thousand))
+                    sep.thousand = other;
+                else
+                    change.reminders.push_back(Reminder::ChangeThousand);
+            }
+            const std::string shown(1, sep.thousand);
+            changed = fields.thousandText == shown ? Field::None : Field::Thousand;
+            fields.thousandText = shown;
+        }
+    }
+    change.fields = std::move(fields);
+    return change;
+}
+
+} // namespace
+
+SeparatorFieldsChange ThousandFieldChange(const SeparatorFields& before, std::string_view text)
+{
+    if (before.thousandText == text)
+        return { before, {} };
+    SeparatorFields fields = before;
+    fields.thousandText = text;
+    return RunFieldRules(std::move(fields), Field::Thousand);
+}
+
+SeparatorFieldsChange DecimalFieldChange(const SeparatorFields& before, std::string_view text)
+{
+    if (before.decimalText == text)
+        return { before, {} };
+    SeparatorFields fields = before;
+    fields.decimalText = text;
+    return RunFieldRules(std::move(fields), Field::Decimal);
+}
+
+} // namespace lq

@@ -1,0 +1,128 @@
+#pragma once
+// The input layer: checks, normalisation and regrouping of typed and pasted
+// digit strings, the key filter of the input field and the rules of the two
+// input-separator fields. Plain functions over explicit inputs: the caller
+// passes the user's separators, the language record and the gender, and gets
+// back texts and flags that the window applies to its widgets.
+
+#include "idioma.h"
+#include "numwords.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lq {
+
+// Error texts appended to a number, and the status-bar note.
+inline constexpr std::string_view kMisplacedThousandSeparator
+    = "\r\n(Misplaced Thousand separator)";
+inline constexpr std::string_view kMisplacedThousandSeparatorLine
+    = "\r\n(Misplaced Thousand separator)\r\n"; // a clipboard number's entry
+inline constexpr std::string_view kNotValidInteger = "\r\n(is not a valid integer)";
+inline constexpr std::string_view kFormatNote
+    = " Note the different format of the input and output numbers.";
+
+// The separator reminders: message boxes with an information icon and one OK button.
+inline constexpr std::string_view kReminderCaption = "Remember";
+inline constexpr std::string_view kChangeDecimalReminder = "Change the Decimal separator also";
+inline constexpr std::string_view kChangeThousandReminder = "Change the Thousand separator also";
+
+// Texts of the " Your input: " group that holds the two separator fields.
+inline constexpr std::string_view kInputGroupCaption = " Your input: ";
+inline constexpr std::string_view kThousandFieldLabel = "Thousand separator:";
+inline constexpr std::string_view kDecimalFieldLabel = "Decimal separator:";
+inline constexpr std::string_view kThousandFieldHint
+    = " Thousand separator must match the numbers format";
+inline constexpr std::string_view kDecimalFieldHint
+    = " Decimal separator must match the numbers format";
+inline constexpr std::string_view kSpaceLabel = "(Space)";
+
+// True when every thousand separator in the integer part has a multiple of
+// four characters from itself to the end (itself included). A part without
+// separators, and an empty one, pass.
+bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep);
+
+// True when the whole normalised text reads as a decimal number: optional
+// leading white space, optional sign, digits with at most one "." and at
+// least one digit, optional exponent. Nothing may follow; no infinity,
+// not-a-number or hexadecimal forms.
+bool IsCompleteNumber(std::string_view normalised);
+
+// Inserts `sep` before the last 3, 6, 9 and 12 characters (at most four
+// separators); a leading minus sign stays in front. Texts of three characters
+// or fewer, sign not counted, come back unchanged.
+std::string GroupDigits(std::string_view text, char sep);
+
+// A number written in the output format. `formatsDiffer` is true when the
+// output thousand separator differs from the input one: the window then puts
+// kFormatNote into the status bar (it never clears it on false).
+struct DisplayNumber {
+    std::string text;
+    bool formatsDiffer = false;
+};
+
+// Normalises the text with the input separators and groups it with the
+// language's thousand separator.
+DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep);
+
+// Converts the input field's text on the Integers page: the echoed number, a
+// line break and its words, or the echoed input and an error text. Anything
+// after the first decimal separator is dropped. Returns nothing for a field
+// that is empty or holds only blanks; the caller keeps its result text then.
+// An integer part that is empty or only blanks (the field begins with the
+// decimal separator) is read as 0. When the two separators are the same
+// character, it is read as the thousand separator, as the key filter does.
+// `formatsDiffer` is set only for a converted number.
+std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, const Idioma& lang,
+                                                 Gender gender, Separators sep);
+
+// The key filter of the input field: whether `key`, about to be typed with the
+// caret (or the start of the selection) at `caretIndex` (0-based), may go in.
+// Backspace, Ctrl+C, Ctrl+V, Ctrl+X, digits, the minus sign and the two
+// separators pass; a thousand separator only when, with it inserted at the
+// caret, every two neighbouring thousand separators stand a multiple of four
+// apart; a decimal separator only when the field holds none yet. A selection
+// is not removed for these tests. Pasted text is not filtered.
+bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key,
+                      Separators sep);
+
+// The two one-character fields through which the user sets the separators.
+struct SeparatorFields {
+    std::string thousandText;      // the thousand-separator field
+    std::string decimalText;       // the decimal-separator field
+    Separators separators;         // the separators in force
+    bool spaceLabelVisible = false; // kSpaceLabel beside the thousand field
+};
+
+enum class Reminder : unsigned char { ChangeDecimal, ChangeThousand };
+
+// The message-box text of a reminder; its caption is kReminderCaption.
+std::string_view ReminderText(Reminder reminder);
+
+// The fields at rest after a change, and the reminders to show in order (at
+// most two: a change can run both fields' rules).
+struct SeparatorFieldsChange {
+    SeparatorFields fields;
+    std::vector<Reminder> reminders;
+};
+
+// The thousand field's text becomes `text`. Its first character (a space when
+// it is empty) becomes the thousand separator; if that equals the decimal
+// separator, "." and "," swap the decimal separator to the other one and any
+// other character asks for a reminder. The decimal field then shows the
+// decimal separator, which runs its rule when that changes its text.
+// A text equal to the field's current one changes nothing.
+SeparatorFieldsChange ThousandFieldChange(const SeparatorFields& before, std::string_view text);
+
+// The decimal field's text becomes `text`. Its first character, if any,
+// becomes the decimal separator (an empty field keeps the old one); a clash
+// with the thousand separator is resolved as above on the thousand side. The
+// thousand field then shows the thousand separator, which runs its rule when
+// that changes its text. A text equal to the field's current one changes
+// nothing.
+SeparatorFieldsChange DecimalFieldChange(const SeparatorFields& before, std::string_view text);
+
+} // namespace lq

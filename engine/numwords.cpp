@@ -20,6 +20,9 @@
 #include "numwords.h"
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 namespace lq {
@@ -127,9 +130,31 @@ Reading readDecimal(std::string_view s)
     return r;
 }
 
+// Reads the common form, an optional minus sign and digits only, directly;
+// anything else goes through the full reader.
+Reading readPlainInteger(std::string_view s)
+{
+    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (i == s.size())
+        return readDecimal(s);
+    std::int64_t v = 0;  // at most 16 digits: no overflow
+    for (std::size_t k = i; k < s.size(); ++k) {
+        const unsigned d = static_cast<unsigned char>(s[k]) - unsigned('0');
+        if (d > 9)
+            return readDecimal(s);
+        v = v * 10 + d;
+    }
+    Reading r;
+    r.consumed = s.size();
+    r.negative = i == 1;
+    r.tooLarge = v > kMaxMagnitude;
+    r.magnitude = v;
+    return r;
+}
+
 // Resolves a word cell for a gender column: the column itself, else the
 // column to its left, else column 0.
-const char* resolve(const Cell (&cells)[3], int column)
+const Cell& resolve(const Cell (&cells)[3], int column)
 {
     if (cells[column][0] != '\0')
         return cells[column];
@@ -163,7 +188,50 @@ struct Sink {
         std::memcpy(buf + n, w, len);
         n += len;
     }
-    void put(const char* cell) { put(cell, ::strnlen(cell, kCellWidth)); }
+
+    // Length of the text just copied to p from a cell: the position of its
+    // first zero byte, which every cell holds within its 30 bytes. Reads 32
+    // bytes, which the buffer always has room for.
+    static std::size_t copiedLength(const char* p)
+    {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const auto lo = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), zero)));
+        const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), zero)));
+        return static_cast<std::size_t>(__builtin_ctz(lo | (hi << 16)));
+#else
+        return ::strnlen(p, kCellWidth);
+#endif
+    }
+
+    // Appends a whole cell: its bytes are copied in one fixed-size move
+    // (from the second byte when its leading space is to be dropped) and the
+    // length is found in the copy. Works on a local copy of the length so
+    // that the byte stores cannot force it to be reloaded.
+    void put(const Cell& cell)
+    {
+        std::size_t pos = n;
+        char* dst = buf + pos;
+        std::size_t len;
+        if (cell[0] == ' ' && (pos == 0 || (collapse && buf[pos - 1] == ' '))) {
+            std::memcpy(dst, cell + 1, kCellWidth - 1);
+            len = copiedLength(dst);
+        } else {
+            std::memcpy(dst, cell, kCellWidth);
+            len = copiedLength(dst);
+        }
+        if (pos == 0 && len != 0 && isBlank(dst[0])) {
+            std::size_t from = 0;
+            while (from < len && isBlank(dst[from]))
+                ++from;
+            std::memmove(dst, dst + from, len - from);
+            len -= from;
+        }
+        n = pos + len;
+    }
+
     void put(std::string_view w) { put(w.data(), w.size()); }
 };
 
@@ -286,6 +354,69 @@ std::size_t stripInto(std::string_view text, Separators sep, char* buf, std::siz
     return n;
 }
 
+// The common input, an optional minus sign, digits and thousand separators
+// between them, read in one pass without normalising it first. Returns false
+// for anything else (blanks, separators at either end, a fraction, an
+// exponent, a sign other than a leading minus, too many characters), which
+// the full path handles.
+bool readTypicalInput(std::string_view text, Separators sep, Reading& r)
+{
+    const std::size_t size = text.size();
+    if (size == 0 || size > 32)
+        return false;
+    const char first = text[0];
+    const char last = text[size - 1];
+    if (first == sep.thousand || first == sep.decimal || last == sep.thousand
+        || last == sep.decimal || !isDigit(last))
+        return false;
+    std::size_t i = 0;
+    std::size_t kept = 0;
+    if (first == '-') {
+        i = 1;
+        kept = 1;
+    }
+    std::int64_t v = 0;
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (c == sep.thousand)
+            continue;
+        const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
+        if (d > 9)
+            return false;
+        v = v * 10 + d;  // at most 16 digits are taken: no overflow
+        if (++kept > kMaxNormalisedLength)
+            return false;
+    }
+    r.consumed = kept;
+    r.negative = first == '-';
+    r.tooLarge = v > kMaxMagnitude;
+    r.magnitude = v;
+    return true;
+}
+
+// The words for a value that was read in full: the range message, the zero
+// word, or the composed words.
+void appendWords(std::string& out, const Idioma& lang, Gender gender, const Reading& r)
+{
+    if (r.tooLarge || r.magnitude > kMaxMagnitude) {
+        out = kRangeMessage;
+        return;
+    }
+    if (r.magnitude == 0) {
+        out = cellText(lang.ZeroWord);
+        return;
+    }
+    Sink sink;
+    if (lang.Id == kJapanese) {
+        appendJapanese(sink, lang, r.negative ? -r.magnitude : r.magnitude);
+    } else {
+        if (r.negative)
+            sink.put(lang.MinusWord);
+        composeGroups(sink, lang, gender, r.magnitude);
+    }
+    out.assign(sink.buf, sink.n);
+}
+
 } // namespace
 
 std::string StripSeparators(std::string_view text, Separators sep)
@@ -303,8 +434,8 @@ std::string GroupToWords(const Idioma& lang, int n, int column)
         const int h = n / 100;
         const int t = n % 100;
         if (h != 0)
-            r += resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column);
-        r += resolve(lang.Units[t], column);
+            r += cellText(resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column));
+        r += cellText(resolve(lang.Units[t], column));
     }
     return r;
 }
@@ -334,6 +465,11 @@ std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
 void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
                    Separators sep)
 {
+    Reading fast;
+    if (readTypicalInput(text, sep, fast)) {
+        appendWords(out, lang, gender, fast);
+        return;
+    }
     char s[kMaxNormalisedLength];
     const std::size_t len = stripInto(text, sep, s, sizeof s);
     if (len > kMaxNormalisedLength) {
@@ -341,7 +477,7 @@ void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, 
         return;
     }
     const std::string_view norm(s, len);
-    const Reading r = readDecimal(norm);
+    const Reading r = readPlainInteger(norm);
     if (r.consumed < len) {
         const std::size_t tail = norm.find(norm[r.consumed]);
         out = "(\"";
@@ -349,23 +485,7 @@ void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, 
         out += "\" is not an integer)\r\n";
         return;
     }
-    if (r.tooLarge || r.magnitude > kMaxMagnitude) {
-        out = kRangeMessage;
-        return;
-    }
-    if (r.magnitude == 0) {
-        out = cellText(lang.ZeroWord);
-        return;
-    }
-    Sink sink;
-    if (lang.Id == kJapanese) {
-        appendJapanese(sink, lang, r.negative ? -r.magnitude : r.magnitude);
-    } else {
-        if (r.negative)
-            sink.put(lang.MinusWord);
-        composeGroups(sink, lang, gender, r.magnitude);
-    }
-    out.assign(sink.buf, sink.n);
+    appendWords(out, lang, gender, r);
 }
 
 std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep)

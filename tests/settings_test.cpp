@@ -1,0 +1,446 @@
+// The profile-file reader and writer (names, trimming, integers, what a write
+// keeps, saving safely) and the settings read from and written to it.
+
+#include "idioma.h"
+#include "pais.h"
+#include "profile_file.h"
+#include "settings.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lq {
+
+void PrintTo(const Settings& s, std::ostream* os)
+{
+    *os << "{lang " << s.language << ", country " << s.country << ", gender " << s.gender
+        << ", thousand " << testing::PrintToString(s.thousandText) << ", decimal "
+        << testing::PrintToString(s.decimalText) << ", font " << testing::PrintToString(s.fontName)
+        << " " << s.fontSize << " colour " << s.fontColor << " charset " << s.fontCharset
+        << ", background " << s.backgroundColor << "}";
+}
+
+} // namespace lq
+
+namespace {
+
+namespace fs = std::filesystem;
+using lq::ProfileFile;
+using lq::Settings;
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_path = fs::temp_directory_path()
+            / (std::string("lq_settings_") + info->test_suite_name() + "_" + info->name());
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Listing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// ---- Reading ------------------------------------------------------------
+
+TEST(ProfileRead, NamesCaseInsensitiveValuesTrimmed)
+{
+    const ProfileFile file = ProfileFile::fromText("top=outside any section\r\n"
+                                                   "; a comment\r\n"
+                                                   "[Combos]\r\n"
+                                                   "Lang=7\r\n"
+                                                   "  country = 12  \r\n"
+                                                   "empty=\r\n"
+                                                   "space= \r\n"
+                                                   "nokey\r\n"
+                                                   "[ Font ]\r\n"
+                                                   "NAME=  Times New Roman\t\r\n"
+                                                   "quoted=\"Courier New\"\r\n"
+                                                   "apostrophe='\r\n"
+                                                   "nbsp=\xA0\r\n"
+                                                   ";hidden=1\r\n"
+                                                   "dup=first\r\n"
+                                                   "dup=second\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "Combos", "Lang", "7" },
+        { "combos", "lang", "7" },
+        { "COMBOS", "LANG", "7" },
+        { " Combos ", " Lang ", "7" },
+        { "Combos", "country", "12" },
+        { "Combos", "empty", "" },        // present and empty: not the default
+        { "Combos", "space", "" },        // a space after "=" reads back empty
+        { "Combos", "nokey", "<default>" }, // a line without "=" is no key
+        { "Combos", "missing", "<default>" },
+        { "Combos", "name", "<default>" }, // keys of the next section do not leak back
+        { "Nowhere", "Lang", "<default>" },
+        { "font", "name", "Times New Roman" },
+        { "font", "quoted", "Courier New" },
+        { "font", "apostrophe", "'" },
+        { "font", "nbsp", "\xA0" }, // only ASCII blanks are trimmed
+        { "font", "hidden", "<default>" },
+        { "font", ";hidden", "<default>" },
+        { "font", "dup", "first" },
+        { "", "top", "<default>" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(file.readString(c.section, c.key, "<default>"), c.expected);
+    }
+}
+
+TEST(ProfileRead, Integers)
+{
+    struct Case {
+        const char* value;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        { "42", 42 },
+        { " 7 ", 7 },
+        { "+5", 5 },
+        { "-2147483640", -2147483640 },
+        { "-2147483648", INT_MIN },
+        { "2147483647", INT_MAX },
+        { "0x0000FF", 255 },
+        { "0X1f", 31 },
+        { "0x80000008", static_cast<std::int32_t>(0x80000008u) },
+        { "0xFFFFFFFF", -1 },
+        { "0x0000000001", 1 },
+        // Unreadable values give the default.
+        { "", -99 },
+        { "abc", -99 },
+        { "12abc", -99 },
+        { "1.5", -99 },
+        { "1e3", -99 },
+        { "-", -99 },
+        { "0x", -99 },
+        { "0xG1", -99 },
+        { "-0x10", -99 },
+        { "0x100000000", -99 },
+        { "2147483648", -99 },
+        { "-2147483649", -99 },
+        { "99999999999999999999", -99 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("size=") + c.value);
+        const ProfileFile file = ProfileFile::fromText(std::string("[font]\r\nsize=") + c.value);
+        EXPECT_EQ(file.readInteger("FONT", "Size", -99), c.expected);
+    }
+    EXPECT_EQ(ProfileFile::fromText("[font]\r\n").readInteger("font", "size", -99), -99);
+}
+
+TEST(ProfileRead, LineEndsAndByteOrderMark)
+{
+    const char* const texts[]
+        = { "[a]\nx=1\n", "[a]\rx=1\r", "[a]\r\nx=1", "\xEF\xBB\xBF[a]\r\nx=1\r\n" };
+    for (const char* text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(ProfileFile::fromText(text).readInteger("a", "x", 0), 1);
+    }
+}
+
+// ---- Writing ------------------------------------------------------------
+
+TEST(ProfileWrite, KeepsEverythingElse)
+{
+    ProfileFile file = ProfileFile::fromText("; kept comment\n"
+                                             "[Other]\n"
+                                             "Key = value \n"
+                                             "\n"
+                                             "[combos]\n"
+                                             "lang=1\n"
+                                             "odd line\n"
+                                             "\n"
+                                             "[font]\n"
+                                             "name=Arial\n");
+    file.writeInteger("Combos", "Lang", 7);
+    file.writeInteger("Combos", "country", 89);
+    file.writeString("separators", "thousand", " ");
+    file.writeInteger("font", "size", 12);
+    file.writeString("separators", "decimal", ",");
+
+    EXPECT_EQ(file.text(), "; kept comment\n"
+                           "[Other]\n"
+                           "Key = value \n"
+                           "\n"
+                           "[combos]\n"
+                           "lang=7\n" // the name keeps its spelling in the file
+                           "odd line\n"
+                           "country=89\n" // after the section's last line, before the blank one
+                           "\n"
+                           "[font]\n"
+                           "name=Arial\n"
+                           "size=12\n"
+                           "[separators]\n"
+                           "thousand= \n"
+                           "decimal=,\n");
+}
+
+TEST(ProfileWrite, SmallCases)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string value;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        { "new file", "", "1", "[a]\r\nx=1\r\n" },
+        { "no final line end", "[a]\r\ny=0", "1", "[a]\r\ny=0\r\nx=1\r\n" },
+        { "change keeps a missing final line end", "[a]\nx=0\n[b]\ny=0", "1",
+          "[a]\nx=1\n[b]\ny=0" },
+        { "empty section", "[a]\r\n", "1", "[a]\r\nx=1\r\n" },
+        { "duplicate key: first changes", "[a]\r\nx=0\r\nx=5\r\n", "1", "[a]\r\nx=1\r\nx=5\r\n" },
+        { "commented key stays", "[a]\r\n;x=0\r\n", "1", "[a]\r\n;x=0\r\nx=1\r\n" },
+        { "byte order mark kept", "\xEF\xBB\xBF[a]\r\nx=0\r\n", "1", "\xEF\xBB\xBF[a]\r\nx=1\r\n" },
+        { "value ends at a line break", "[a]\r\n", "1\r\n[b]\r\ny=2", "[a]\r\nx=1\r\n" },
+        { "value ends at NUL", "[a]\r\n", std::string("1\0[b]", 5), "[a]\r\nx=1\r\n" },
+        { "space after equals", "[a]\r\nx=.\r\n", " ", "[a]\r\nx= \r\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileFile file = ProfileFile::fromText(c.before);
+        file.writeString("a", "x", c.value);
+        EXPECT_EQ(file.text(), c.after);
+    }
+}
+
+// ---- Saving -------------------------------------------------------------
+
+TEST(ProfileSave, WritesAndReplacesTheFile)
+{
+    const TempFolder folder;
+    const fs::path path = folder.path() / "lexiquanta.INI";
+    WriteBytes(path, "; mine\n[font]\nname=Courier New\n");
+
+    ProfileFile file = ProfileFile::fromFile(path);
+    EXPECT_EQ(file.readString("font", "name", ""), "Courier New");
+    file.writeInteger("font", "size", 14);
+    const auto result = file.save();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadBytes(path), "; mine\n[font]\nname=Courier New\nsize=14\n");
+    EXPECT_EQ(Listing(folder.path()), std::set<std::string> { "lexiquanta.INI" });
+
+    // A missing file reads as empty and is created.
+    ProfileFile fresh = ProfileFile::fromFile(folder.path() / "new.INI");
+    EXPECT_EQ(fresh.readString("a", "x", "none"), "none");
+    fresh.writeInteger("a", "x", 1);
+    ASSERT_TRUE(fresh.save().ok);
+    EXPECT_EQ(ReadBytes(folder.path() / "new.INI"), "[a]\r\nx=1\r\n");
+}
+
+TEST(ProfileSave, FailureIsReportedAndDamagesNothing)
+{
+    const TempFolder folder;
+    const std::string original = "[font]\r\nname=Courier New\r\n";
+    WriteBytes(folder.path() / "plain.txt", original);
+    WriteBytes(folder.path() / "readonly.INI", original);
+    fs::permissions(folder.path() / "readonly.INI",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(folder.path() / "folder.INI");
+
+    struct Case {
+        const char* name;
+        fs::path path;
+    };
+    const Case cases[] = {
+        { "folder does not exist", folder.path() / "missing" / "x.INI" },
+        { "parent is a file", folder.path() / "plain.txt" / "x.INI" },
+        { "read-only file", folder.path() / "readonly.INI" },
+        { "a folder in the file's place", folder.path() / "folder.INI" },
+    };
+    const auto before = Listing(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileFile file = ProfileFile::fromFile(c.path);
+        file.writeInteger("Combos", "Lang", 7);
+        lq::ProfileSaveResult result;
+        ASSERT_NO_THROW(result = file.save());
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "Unable to write to " + c.path.string());
+        EXPECT_EQ(Listing(folder.path()), before); // no temporary file left behind
+    }
+    EXPECT_EQ(ReadBytes(folder.path() / "plain.txt"), original);
+    EXPECT_EQ(ReadBytes(folder.path() / "readonly.INI"), original);
+
+    const auto noPath = ProfileFile::fromText("[a]\r\nx=1\r\n").save();
+    EXPECT_FALSE(noPath.ok);
+}
+
+TEST(ProfileSave, SettingsPathBesideTheExecutable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "/opt/lq/lexiquanta.exe", "/opt/lq/lexiquanta.INI" },
+        { "/opt/lq/lexiquanta", "/opt/lq/lexiquanta.INI" },
+        { "/opt/lq.d/lexiquanta", "/opt/lq.d/lexiquanta.INI" },
+        { "/opt/lq/lexi.quanta.exe", "/opt/lq/lexi.quanta.INI" },
+    };
+    for (const auto& [executable, expected] : cases)
+        EXPECT_EQ(lq::SettingsPathFor(executable), fs::path(expected)) << executable;
+}
+
+// ---- Settings -----------------------------------------------------------
+
+TEST(Settings, ListsAndDefaultsMatchTheEngine)
+{
+    EXPECT_EQ(lq::kLanguageListSize, lq::kLanguageCount);
+    EXPECT_EQ(lq::kCountryListSize, lq::kCountryCount);
+    EXPECT_EQ(lq::kGenderListSize, lq::Neuter + 1);
+    const Settings defaults;
+    EXPECT_EQ(lq::LanguageName(static_cast<std::uint8_t>(defaults.language)), "English (US)");
+    EXPECT_EQ(lq::CountryName(static_cast<std::uint8_t>(defaults.country)), "United States");
+    EXPECT_EQ(defaults.gender, lq::Neuter);
+}
+
+TEST(Settings, StoredFromDefaultsIntoANewFile)
+{
+    Settings settings;
+    settings.thousandText = ",";
+    settings.decimalText = ".";
+    ProfileFile file;
+    lq::StoreSettings(file, settings);
+    EXPECT_EQ(file.text(), "[Combos]\r\n"
+                           "Lang=4\r\n"
+                           "country=89\r\n"
+                           "gender=2\r\n"
+                           "[separators]\r\n"
+                           "thousand=,\r\n"
+                           "decimal=.\r\n"
+                           "[font]\r\n"
+                           "name=Arial\r\n"
+                           "size=10\r\n"
+                           "color=-2147483640\r\n"
+                           "charset=0\r\n"
+                           "[bkgrnd]\r\n"
+                           "color=-2147483643\r\n");
+}
+
+TEST(Settings, RoundTripOfEveryField)
+{
+    Settings stored;
+    stored.language = 16;
+    stored.country = 0;
+    stored.gender = 0;
+    stored.thousandText = "'";
+    stored.decimalText = ",x"; // longer than one character: kept whole
+    stored.fontName = "Courier New";
+    stored.fontSize = 14;
+    stored.fontColor = 0x000000FF;
+    stored.fontCharset = 238;
+    stored.backgroundColor = 0x80000018;
+    ASSERT_NE(stored, Settings {});
+
+    const TempFolder folder;
+    const fs::path path = folder.path() / "lexiquanta.INI";
+    // Written over an older file with other values, in another order, and a
+    // section of someone else's.
+    WriteBytes(path, "[bkgrnd]\r\ncolor=0\r\n[extra]\r\nkeep=me\r\n[combos]\r\nLANG=3\r\n");
+    ProfileFile file = ProfileFile::fromFile(path);
+    lq::StoreSettings(file, stored);
+    ASSERT_TRUE(file.save().ok);
+
+    const ProfileFile reread = ProfileFile::fromFile(path);
+    EXPECT_EQ(lq::LoadSettings(reread, '.', ','), stored);
+    EXPECT_EQ(reread.readString("extra", "keep", ""), "me");
+    EXPECT_NE(reread.text().find("[combos]\r\nLANG=16\r\n"), std::string::npos);
+    EXPECT_TRUE(reread.text().starts_with("[bkgrnd]\r\ncolor=-2147483624\r\n[extra]"));
+}
+
+TEST(Settings, LoadedValues)
+{
+    struct Case {
+        const char* ini;
+        std::function<void(Settings&)> expect; // changes from the defaults
+    };
+    const Case cases[] = {
+        { "", [](Settings&) { } },
+        { "[COMBOS]\nLANG=7\nCountry=30\nGENDER=1",
+          [](Settings& s) { s.language = 7, s.country = 30, s.gender = 1; } },
+        { "[Combos]\nLang=0x10\ncountry=92\ngender=0",
+          [](Settings& s) { s.language = 16, s.country = 92, s.gender = 0; } },
+        // An index outside its list falls back to that key's default.
+        { "[Combos]\nLang=17\ncountry=93\ngender=3", [](Settings&) { } },
+        { "[Combos]\nLang=-1\ncountry=-1\ngender=-1", [](Settings&) { } },
+        { "[Combos]\nLang=0x80000004\ncountry=abc\ngender=", [](Settings&) { } },
+        { "[Combos]\nLang=-1\ncountry=5", [](Settings& s) { s.country = 5; } },
+        { "[font]\nsize=abc", [](Settings&) { } },
+        { "[font]\nsize=0", [](Settings&) { } },
+        { "[font]\nsize=-12", [](Settings&) { } },
+        { "[font]\nsize=1639", [](Settings&) { } },
+        { "[font]\nsize=1", [](Settings& s) { s.fontSize = 1; } },
+        { "[font]\nsize=1638", [](Settings& s) { s.fontSize = 1638; } },
+        { "[font]\nname=", [](Settings&) { } },
+        { "[font]\nname= Times New Roman ", [](Settings& s) { s.fontName = "Times New Roman"; } },
+        { "[font]\ncolor=0x0000FF", [](Settings& s) { s.fontColor = 0x000000FF; } },
+        { "[font]\ncolor=-2147483643", [](Settings& s) { s.fontColor = 0x80000005; } },
+        { "[font]\ncolor=red", [](Settings&) { } },
+        { "[font]\ncharset=238", [](Settings& s) { s.fontCharset = 238; } },
+        { "[font]\ncharset=0x1EE", [](Settings& s) { s.fontCharset = 0xEE; } },
+        { "[font]\ncharset=-1", [](Settings& s) { s.fontCharset = 255; } },
+        { "[bkgrnd]\ncolor=16432041", [](Settings& s) { s.backgroundColor = 0xFABBA9; } },
+        { "[font]\nname=Courier\n[bkgrnd]\nname=Wingdings",
+          [](Settings& s) { s.fontName = "Courier"; } },
+        // Separators: a space comes back empty, an empty field stays empty,
+        // and longer texts are kept whole.
+        { "[separators]\nthousand= \ndecimal=",
+          [](Settings& s) { s.thousandText.clear(), s.decimalText.clear(); } },
+        { "[separators]\nthousand=.", [](Settings& s) { s.thousandText = "."; } },
+        { "[separators]\ndecimal=ab", [](Settings& s) { s.decimalText = "ab"; } },
+        { "[Separators]\nTHOUSAND=.\nDECIMAL=.",
+          [](Settings& s) { s.thousandText = ".", s.decimalText = "."; } },
+    };
+    constexpr char kNbsp = '\xA0'; // a regional thousand separator that is not trimmed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.ini));
+        Settings expected;
+        // The separators as in force before the file is applied.
+        expected.thousandText.assign(1, kNbsp);
+        expected.decimalText.assign(1, ',');
+        c.expect(expected);
+        EXPECT_EQ(lq::LoadSettings(ProfileFile::fromText(c.ini), kNbsp, ','), expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,380 @@
+#include "profile_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <system_error>
+
+namespace lq {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUnableToWrite = "Unable to write to ";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    a = Trim(a);
+    b = Trim(b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The name of the section that `line` opens: the text between a leading '['
+// and the first ']' after it, without blanks. Other lines have none.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    line = Trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// A "key=value" line; comments, blank lines and lines without a key name
+// before the first '=' are not entries.
+std::optional<Entry> KeyEntry(std::string_view line)
+{
+    line = Trim(line);
+    if (line.empty() || line.front() == ';')
+        return std::nullopt;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = Trim(line.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return Entry { key, Trim(line.substr(equals + 1)) };
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts)
+{
+    std::string result;
+    for (const std::string_view part : parts)
+        result += part;
+    return result;
+}
+
+std::string_view StripQuotes(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    const char lower = AsciiLower(c);
+    if (lower >= 'a' && lower <= 'f')
+        return lower - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text)
+{
+    constexpr std::uint64_t kMaxUnsigned = 0xFFFFFFFFu;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint64_t value = 0;
+        for (const char c : text.substr(2)) {
+            const int digit = HexDigitValue(c);
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + static_cast<std::uint64_t>(digit);
+            if (value > kMaxUnsigned)
+                return std::nullopt;
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// A name for the temporary file beside `target` that is not in use yet.
+std::optional<fs::path> FreeTemporaryPath(const fs::path& target)
+{
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path candidate = target;
+        candidate += ".";
+        candidate += std::to_string(generator() % 1000000000000ULL);
+        candidate += ".tmp";
+        std::error_code ec;
+        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+bool WriteWhole(const fs::path& path, const std::string& contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    out.close();
+    return !out.fail();
+}
+
+} // namespace
+
+ProfileFile ProfileFile::fromFile(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return fromText({}, path);
+
+    std::string contents;
+    bool readable = !ec && fs::is_regular_file(status);
+    if (readable) {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            readable = !in.bad();
+        } else {
+            readable = false;
+        }
+    }
+    if (!readable) {
+        ProfileFile file = fromText({}, path);
+        file.m_unreadable = true;
+        return file;
+    }
+    return fromText(contents, path);
+}
+
+ProfileFile ProfileFile::fromText(std::string_view text, fs::path path)
+{
+    ProfileFile file;
+    file.m_path = std::move(path);
+    if (text.starts_with(kByteOrderMark)) {
+        file.m_byteOrderMark = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+
+    bool lineEndSeen = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            file.m_lines.push_back({ std::string(text), {} });
+            break;
+        }
+        const std::size_t endLength = text.substr(end).starts_with("\r\n") ? 2 : 1;
+        const std::string_view lineEnd = text.substr(end, endLength);
+        if (!lineEndSeen) {
+            file.m_lineEnd = lineEnd;
+            lineEndSeen = true;
+        }
+        file.m_lines.push_back({ std::string(text.substr(0, end)), std::string(lineEnd) });
+        text.remove_prefix(end + endLength);
+    }
+    return file;
+}
+
+std::optional<ProfileFile::SectionRange> ProfileFile::findSection(std::string_view section) const
+{
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const auto name = SectionName(m_lines[i].text);
+        if (!name || !SameName(*name, section))
+            continue;
+        std::size_t end = i + 1;
+        while (end < m_lines.size() && !SectionName(m_lines[end].text))
+            ++end;
+        return SectionRange { i, end };
+    }
+    return std::nullopt;
+}
+
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const
+{
+    if (const auto range = findSection(section)) {
+        for (std::size_t i = range->header + 1; i < range->end; ++i) {
+            const auto entry = KeyEntry(m_lines[i].text);
+            if (entry && SameName(entry->key, key))
+                return std::string(StripQuotes(entry->value));
+        }
+    }
+    return std::string(defaultValue);
+}
+
+std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view key,
+                                      std::int32_t defaultValue) const
+{
+    const std::string text = readString(section, key, {});
+    return ParseInteger(text).value_or(defaultValue);
+}
+
+void ProfileFile::insertLine(std::size_t index, std::string text)
+{
+    // A last line without a line end gets one before anything follows it.
+    if (index == m_lines.size() && !m_lines.empty() && m_lines.back().end.empty())
+        m_lines.back().end = m_lineEnd;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index),
+                   Line { std::move(text), m_lineEnd });
+}
+
+void ProfileFile::writeString(std::string_view section, std::string_view key,
+                              std::string_view value)
+{
+    value = value.substr(0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)),
+                                     value.size()));
+    const std::string_view keyName = Trim(key);
+
+    const auto range = findSection(section);
+    if (!range) {
+        insertLine(m_lines.size(), Concat({ "[", Trim(section), "]" }));
+        insertLine(m_lines.size(), Concat({ keyName, "=", value }));
+        return;
+    }
+
+    std::size_t insertAt = range->header + 1;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        const auto entry = KeyEntry(m_lines[i].text);
+        if (entry && SameName(entry->key, keyName)) {
+            // The name keeps its spelling in the file.
+            m_lines[i].text = Concat({ entry->key, "=", value });
+            return;
+        }
+        if (!Trim(m_lines[i].text).empty())
+            insertAt = i + 1;
+    }
+    insertLine(insertAt, Concat({ keyName, "=", value }));
+}
+
+void ProfileFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    writeString(section, key, std::to_string(value));
+}
+
+std::string ProfileFile::text() const
+{
+    std::string result;
+    if (m_byteOrderMark)
+        result += kByteOrderMark;
+    for (const Line& line : m_lines) {
+        result += line.text;
+        result += line.end;
+    }
+    return result;
+}
+
+ProfileSaveResult ProfileFile::save() const
+{
+    try {
+        std::error_code ec;
+        fs::path fullPath = fs::absolute(m_path, ec);
+        if (ec)
+            fullPath = m_path;
+        const ProfileSaveResult failure { false, std::string(kUnableToWrite) + fullPath.string() };
+        if (m_path.empty() || m_unreadable)
+            return failure;
+
+        // Write through a link to the file it names, rather than replacing the link.
+        fs::path target = fullPath;
+        const fs::file_status status = fs::status(target, ec);
+        const bool exists = fs::exists(status);
+        if (ec && status.type() != fs::file_type::not_found)
+            return failure;
+        if (exists) {
+            constexpr fs::perms kAnyWrite
+                = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+            const bool readOnly = (status.permissions() & kAnyWrite) == fs::perms::none;
+            if (!fs::is_regular_file(status) || readOnly)
+                return failure;
+            target = fs::canonical(target, ec);
+            if (ec)
+                return failure;
+        }
+
+        const auto temporary = FreeTemporaryPath(target);
+        if (!temporary)
+            return failure;
+        if (!WriteWhole(*temporary, text())) {
+            fs::remove(*temporary, ec);
+            return failure;
+        }
+        if (exists)
+            fs::permissions(*temporary, status.permissions(), ec);
+        fs::rename(*temporary, target, ec);
+        if (ec) {
+            fs::remove(*temporary, ec);
+            return failure;
+        }
+        return {};
+    } catch (...) {
+        // Out of memory, or a path that has no narrow form.
+        return { false, std::string(kUnableToWrite) };
+    }
+}
+
+fs::path SettingsPathFor(const fs::path& executablePath)
+{
+    fs::path result = executablePath;
+    result.replace_extension(".INI");
+    return result;
+}
+
+} // namespace lq

@@ -1,8 +1,12 @@
 // lexiquanta-cli: numbers and amounts in words from the command line.
 
 #include "codepage.h"
+#include "currency.h"
+#include "digits.h"
 #include "idioma.h"
+#include "input_rules.h"
 #include "numwords.h"
+#include "pais.h"
 #include "options.h"
 #include "stream.h"
 
@@ -118,6 +122,67 @@ int runWords(const std::string& language, const std::string& gender, const Commo
     return out.flush() ? 0 : 1;
 }
 
+std::uint8_t countryOption(const std::string& text)
+{
+    const auto c = ParseIndexOrName(text, kCountryCount, &CountryName);
+    if (!c)
+        throw UsageError { "unknown country \"" + text
+                           + "\" (see: lexiquanta-cli list countries)" };
+    return *c;
+}
+
+// The "formats differ" note, once per result that sets it, on standard error.
+void noteFormatsDiffer(bool differ)
+{
+    if (differ)
+        std::fprintf(stderr, "%.*s\n", int(kFormatNote.size() - 1), kFormatNote.data() + 1);
+}
+
+int runAmount(const std::string& country, const CommonOptions& common,
+              const std::vector<std::string>& amounts)
+{
+    Pais pais {};
+    LoadCurrency(pais, countryOption(country));
+    Idioma lang {};
+    LoadLanguage(lang, pais.Language);
+    const Separators sep = common.separators();
+    const Encoding enc = common.outputEncoding();
+    const CodePage cp = CodePageForLanguage(lang.Id);
+    ResultWriter out(stdout, enc, common.nul);
+    forEachInput(amounts, enc, [&](std::string_view text) {
+        const CurrencyResult r = CurrencyToWords(text, pais, lang, sep);
+        out.write(r.text, cp);
+        if (r.formatsDiffer) {
+            out.flush();
+            noteFormatsDiffer(true);
+        }
+    });
+    return out.flush() ? 0 : 1;
+}
+
+int runConvert(const std::string& language, const std::string& gender,
+               const CommonOptions& common, const std::vector<std::string>& texts)
+{
+    Idioma lang {};
+    LoadLanguage(lang, languageOption(language));
+    const Gender g = genderOption(gender);
+    const Separators sep = common.separators();
+    const Encoding enc = common.outputEncoding();
+    const CodePage cp = CodePageForLanguage(lang.Id);
+    ResultWriter out(stdout, enc, common.nul);
+    forEachInput(texts, enc, [&](std::string_view text) {
+        // The page trims the field before converting; a blank field does
+        // nothing, which gives an empty result here so streams stay in step.
+        const auto r = ConvertIntegerInput(text, lang, g, sep);
+        out.write(r ? std::string_view(r->text) : std::string_view(), cp);
+        if (r && r->formatsDiffer) {
+            out.flush();
+            noteFormatsDiffer(true);
+        }
+    });
+    return out.flush() ? 0 : 1;
+}
+
 int runList(const std::string& what)
 {
     ResultWriter out(stdout, Encoding::Utf8, false);
@@ -127,7 +192,17 @@ int runList(const std::string& what)
                       CodePage::Windows1252);
         return out.flush() ? 0 : 1;
     }
-    throw UsageError { "unknown list \"" + what + "\" (use languages)" };
+    if (what == "countries") {
+        for (std::uint8_t i = 0; i < kCountryCount; ++i) {
+            Pais p {};
+            LoadCurrency(p, i);
+            out.write(std::to_string(i) + "\t" + std::string(CountryName(i)) + "\t"
+                          + std::string(LanguageName(p.Language)) + "\t" + p.Symbol,
+                      CodePage::Windows1252);
+        }
+        return out.flush() ? 0 : 1;
+    }
+    throw UsageError { "unknown list \"" + what + "\" (use languages or countries)" };
 }
 
 } // namespace
@@ -149,9 +224,31 @@ int main(int argc, char** argv)
     wordsOpts.addTo(*words);
     words->add_option("NUMBER", numbers, "numbers; none: one per line from standard input");
 
+    std::string country = "United States";
+    CommonOptions amountOpts;
+    std::vector<std::string> amounts;
+    CLI::App* amount = app.add_subcommand("amount", "write money amounts in words");
+    amount->add_option("-c,--country", country, "country: index 0-92 or name")
+        ->capture_default_str();
+    amountOpts.addTo(*amount);
+    amount->add_option("AMOUNT", amounts, "amounts; none: one per line from standard input");
+
+    std::string convertLanguage = "English (US)";
+    std::string convertGender = "neuter";
+    CommonOptions convertOpts;
+    std::vector<std::string> texts;
+    CLI::App* convert
+        = app.add_subcommand("convert", "what the Integers page shows for a typed text");
+    convert->add_option("-l,--language", convertLanguage, "language: index 0-16 or name")
+        ->capture_default_str();
+    convert->add_option("-g,--gender", convertGender, "feminine, masculine, neuter or 0, 1, 2")
+        ->capture_default_str();
+    convertOpts.addTo(*convert);
+    convert->add_option("TEXT", texts, "typed texts; none: one per line from standard input");
+
     std::string listWhat;
-    CLI::App* list = app.add_subcommand("list", "list the languages");
-    list->add_option("WHAT", listWhat, "languages")->required();
+    CLI::App* list = app.add_subcommand("list", "list the languages or the countries");
+    list->add_option("WHAT", listWhat, "languages or countries")->required();
 
     try {
         app.parse(argc, argv);
@@ -167,6 +264,10 @@ int main(int argc, char** argv)
     try {
         if (words->parsed())
             return runWords(language, gender, wordsOpts, numbers);
+        if (amount->parsed())
+            return runAmount(country, amountOpts, amounts);
+        if (convert->parsed())
+            return runConvert(convertLanguage, convertGender, convertOpts, texts);
         if (list->parsed())
             return runList(listWhat);
     } catch (const UsageError& e) {

@@ -1,14 +1,13 @@
 #include "currency.h"
 
+#include "digits.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace lq {
 
 namespace {
-
-constexpr std::string_view kMisplacedSeparator = "\r\n(Misplaced Thousand separator)";
-constexpr std::string_view kNotValidInteger = "\r\n(is not a valid integer)";
 
 // The text of a fixed-width field, up to its terminator.
 template <std::size_t N>
@@ -23,54 +22,6 @@ std::string_view fieldText(const char (&field)[N])
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Every thousand separator must be followed by a multiple of three
-// characters, so that it and what follows it count a multiple of four.
-bool separatorsWellPlaced(std::string_view whole, char thousandSep)
-{
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (whole[i] == thousandSep && (whole.size() - i) % 4 != 0)
-            return false;
-    }
-    return true;
-}
-
-// Whether the whole text is a decimal number: optional leading white space,
-// an optional sign, digits with at most one "." and at least one digit, and
-// an optional exponent. An empty text counts as the number 0.
-bool isCompleteNumber(std::string_view s)
-{
-    if (s.empty())
-        return true;
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
-        ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        if (isDigit(s[i]))
-            digits = true;
-        else if (s[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
-        return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        const std::size_t expStart = i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        if (i == expStart)
-            return false;
-    }
-    return i == s.size();
 }
 
 // Reads a text made only of an optional sign and decimal digits whose value
@@ -101,26 +52,6 @@ std::int64_t readInt64(std::string_view s)
     if (negative)
         return v;
     return v == kMin ? 0 : -v;
-}
-
-// Inserts `sep` before the last 3, 6, 9 and 12 characters (at most four
-// separators), keeping a leading minus sign in front.
-std::string groupDigits(std::string_view text, char sep)
-{
-    std::string out;
-    out.reserve(text.size() + 4);
-    if (!text.empty() && text.front() == '-') {
-        out += '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t after = n - i;
-        if (i > 0 && after % 3 == 0 && after <= 12)
-            out += sep;
-        out += text[i];
-    }
-    return out;
 }
 
 // Said after the words of a whole number of millions, before the unit name.
@@ -158,19 +89,21 @@ CurrencyResult CurrencyToWords(std::string_view amount, const Pais& country, con
     }
 
     result.gender = country.UnitGender;
-    if (!separatorsWellPlaced(whole, sep.thousand)) {
-        result.text.append(whole).append(kMisplacedSeparator);
+    if (!SeparatorsWellPlaced(whole, sep.thousand)) {
+        result.text.append(whole).append(kMisplacedThousandSeparator);
         return result;
     }
 
     const std::string normalized = StripSeparators(whole, sep);
-    if (!isCompleteNumber(normalized)) {
+    // An empty whole part (the amount begins with the decimal separator)
+    // reads as 0.
+    if (!normalized.empty() && !IsCompleteNumber(normalized)) {
         result.text.append(normalized).append(kNotValidInteger);
         return result;
     }
 
     std::string& text = result.text;
-    text = groupDigits(normalized, country.ThousandSep);
+    text = GroupDigits(normalized, country.ThousandSep);
     if (hasDecimal) {
         text += country.DecimalSep;
         text += fraction;

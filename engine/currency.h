@@ -12,15 +12,12 @@
 
 namespace lq {
 
-inline constexpr std::string_view kFormatsDifferNote
-    = " Note the different format of the input and output numbers.";
-
 struct CurrencyResult {
     // The echoed amount, CR LF and the words; or the whole part followed by
     // one of the two input messages. Never empty.
     std::string text;
     // The country's thousand separator differs from the input one, so the
-    // caller may show kFormatsDifferNote. Never set when a message is returned.
+    // caller may show kFormatNote. Never set when a message is returned.
     bool formatsDiffer = false;
     // The gender the amount was last written in: the unit gender, or the
     // subunit gender when subunits were written. A caller that keeps one

@@ -19,6 +19,8 @@
 
 #include "numwords.h"
 
+#include "digits.h"
+
 #include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -418,6 +420,8 @@ void appendWords(std::string& out, const Idioma& lang, Gender gender, const Read
 }
 
 } // namespace
+
+std::size_t DecimalPrefixLength(std::string_view text) { return readDecimal(text).consumed; }
 
 std::string StripSeparators(std::string_view text, Separators sep)
 {

@@ -16,12 +16,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The white space a decimal reader skips in front of a number.
-bool IsReaderSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsBlankOrControl(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
@@ -37,74 +31,6 @@ std::string_view TrimBlanks(std::string_view text)
 }
 
 } // namespace
-
-bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep)
-{
-    const std::size_t n = integerPart.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // Characters from this separator to the end, itself included.
-        if (integerPart[i] == thousandSep && (n - i) % 4)
-            return false;
-    }
-    return true;
-}
-
-bool IsCompleteNumber(std::string_view normalised)
-{
-    std::size_t i = 0;
-    const std::size_t n = normalised.size();
-    while (i < n && IsReaderSpace(normalised[i]))
-        ++i;
-    if (i < n && (normalised[i] == '+' || normalised[i] == '-'))
-        ++i;
-
-    std::size_t digits = 0;
-    while (i < n && IsDigit(normalised[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && normalised[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(normalised[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (!digits)
-        return false;
-
-    // An exponent counts only with at least one digit; "1e" stops before the e.
-    if (i < n && (normalised[i] == 'e' || normalised[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (normalised[j] == '+' || normalised[j] == '-'))
-            ++j;
-        if (j < n && IsDigit(normalised[j])) {
-            while (j < n && IsDigit(normalised[j]))
-                ++j;
-            i = j;
-        }
-    }
-    return i == n;
-}
-
-std::string GroupDigits(std::string_view text, char sep)
-{
-    std::string result;
-    if (!text.empty() && text.front() == '-') {
-        result += '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t n = text.size();
-    const std::size_t groups = n > 3 ? std::min<std::size_t>((n - 1) / 3, 4) : 0;
-    std::size_t head = n - 3 * groups;
-    result.reserve(result.size() + n + groups);
-    result += text.substr(0, head);
-    for (std::size_t g = 0; g < groups; ++g, head += 3) {
-        result += sep;
-        result += text.substr(head, 3);
-    }
-    return result;
-}
 
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
 {

@@ -5,6 +5,7 @@
 // passes the user's separators, the language record and the gender, and gets
 // back texts and flags that the window applies to its widgets.
 
+#include "digits.h"
 #include "idioma.h"
 #include "numwords.h"
 
@@ -16,14 +17,9 @@
 
 namespace lq {
 
-// Error texts appended to a number, and the status-bar note.
-inline constexpr std::string_view kMisplacedThousandSeparator
-    = "\r\n(Misplaced Thousand separator)";
+// A clipboard number's entry when its thousand separators are misplaced.
 inline constexpr std::string_view kMisplacedThousandSeparatorLine
-    = "\r\n(Misplaced Thousand separator)\r\n"; // a clipboard number's entry
-inline constexpr std::string_view kNotValidInteger = "\r\n(is not a valid integer)";
-inline constexpr std::string_view kFormatNote
-    = " Note the different format of the input and output numbers.";
+    = "\r\n(Misplaced Thousand separator)\r\n";
 
 // The separator reminders: message boxes with an information icon and one OK button.
 inline constexpr std::string_view kReminderCaption = "Remember";
@@ -39,22 +35,6 @@ inline constexpr std::string_view kThousandFieldHint
 inline constexpr std::string_view kDecimalFieldHint
     = " Decimal separator must match the numbers format";
 inline constexpr std::string_view kSpaceLabel = "(Space)";
-
-// True when every thousand separator in the integer part has a multiple of
-// four characters from itself to the end (itself included). A part without
-// separators, and an empty one, pass.
-bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep);
-
-// True when the whole normalised text reads as a decimal number: optional
-// leading white space, optional sign, digits with at most one "." and at
-// least one digit, optional exponent. Nothing may follow; no infinity,
-// not-a-number or hexadecimal forms.
-bool IsCompleteNumber(std::string_view normalised);
-
-// Inserts `sep` before the last 3, 6, 9 and 12 characters (at most four
-// separators); a leading minus sign stays in front. Texts of three characters
-// or fewer, sign not counted, come back unchanged.
-std::string GroupDigits(std::string_view text, char sep);
 
 // A number written in the output format. `formatsDiffer` is true when the
 // output thousand separator differs from the input one: the window then puts

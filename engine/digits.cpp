@@ -1,0 +1,42 @@
+#include "digits.h"
+
+#include <algorithm>
+
+namespace lq {
+
+bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep)
+{
+    const std::size_t n = integerPart.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Characters from this separator to the end, itself included.
+        if (integerPart[i] == thousandSep && (n - i) % 4)
+            return false;
+    }
+    return true;
+}
+
+bool IsCompleteNumber(std::string_view normalised)
+{
+    return !normalised.empty() && DecimalPrefixLength(normalised) == normalised.size();
+}
+
+std::string GroupDigits(std::string_view text, char sep)
+{
+    std::string result;
+    if (!text.empty() && text.front() == '-') {
+        result += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t n = text.size();
+    const std::size_t groups = n > 3 ? std::min<std::size_t>((n - 1) / 3, 4) : 0;
+    std::size_t head = n - 3 * groups;
+    result.reserve(result.size() + n + groups);
+    result += text.substr(0, head);
+    for (std::size_t g = 0; g < groups; ++g, head += 3) {
+        result += sep;
+        result += text.substr(head, 3);
+    }
+    return result;
+}
+
+} // namespace lq

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End-to-end checks of lexiquanta-cli: output bytes, streaming from standard
+# input, NUL-terminated results, encodings and usage errors.
+set -u
+cli="$1"
+failures=0
+passes=0
+
+# expect NAME EXPECTED_HEX -- COMMAND...: compares the command's standard
+# output, byte for byte, as hex.
+expect() {
+    local name="$1" want="$2"
+    shift 3
+    local got
+    got=$("$@" 2>/dev/null | od -An -v -tx1 | tr -d ' \n')
+    if [ "$got" = "$want" ]; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL $name: got $got, want $want"
+        failures=$((failures + 1))
+    fi
+}
+hex() { printf '%b' "$1" | od -An -v -tx1 | tr -d ' \n'; }
+
+expect spanish-feminine "$(hex 'veinti\xc3\xban mil\nmil un millones\n')" -- \
+    "$cli" words -l spanish -g feminine 21000 1001000000
+expect stdin-lines "$(hex 'twelve\n("a4" is not an integer)\r\n\nminus seven\n')" -- \
+    bash -c "printf '12\n12a4\n-7' | '$cli' words"
+expect nul-terminated "$(hex 'one\0two\0')" -- bash -c "printf '1\n2\n' | '$cli' words -0"
+expect hungarian-utf8 "$(hex 'kett\xc5\x91\n')" -- "$cli" words -l hungarian 2
+expect hungarian-cp1252 "$(hex 'kett\xf5\n')" -- "$cli" words -l 9 -e cp1252 2
+expect separators "$(hex 'one million two hundred thirty-four thousand five hundred sixty-seven\n')" -- \
+    "$cli" words -t ' ' -d , "1 234 567"
+expect amount-spain "$(hex '2.000.000,01\r\ndos millones de euros, con un c\xc3\xa9ntimo\n')" -- \
+    "$cli" amount -c spain -t . -d , 2000000,01
+expect amount-bolivia "$(hex '1,05\r\nun boliviano, con cinco pesos\n')" -- \
+    "$cli" amount -c bolivia -t . -d , 1,05
+expect convert-blank-keeps-step "$(hex '\n12\r\ntwelve\n')" -- bash -c "printf '  \n12\n' | '$cli' convert"
+expect list-languages-count "$(hex '17\n')" -- bash -c "'$cli' list languages | wc -l"
+expect list-countries-count "$(hex '93\n')" -- bash -c "'$cli' list countries | wc -l"
+
+# Usage errors: status 2 and exactly one line on standard error.
+for args in "words -l klingon 1" "words -t ab 1" "words -g plural 1" "words --bogus" \
+    "amount -c atlantis 1" "words -e latin1 1" "list planets"; do
+    err=$("$cli" $args 2>&1 >/dev/null)
+    status=$?
+    if [ $status -eq 2 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ]; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL usage '$args': status $status, stderr: $err"
+        failures=$((failures + 1))
+    fi
+done
+
+# The "formats differ" note goes to standard error, the result to standard output.
+note=$("$cli" convert -t . -d , 1.234 2>&1 >/dev/null)
+if [ "$note" = "Note the different format of the input and output numbers." ]; then
+    passes=$((passes + 1))
+else
+    echo "FAIL note: $note"
+    failures=$((failures + 1))
+fi
+
+echo "cli: $passes passed, $failures failed"
+[ $failures -eq 0 ]

@@ -172,9 +172,15 @@ const Cell& resolve(const Cell (&cells)[3], int column)
 // dropped when the text so far ends in a space. No stored word holds two
 // spaces in a row, so spaces can only double where two words meet.
 struct Sink {
-    char buf[1024];
+    // text() is storage[1 .. 1 + n): the byte in front lets a word whose
+    // leading space is dropped be copied whole, one byte to the left, over a
+    // byte that already holds a space (or over the spare byte at the start).
+    char storage[1 + 1024];
     std::size_t n = 0;
     bool collapse = true;
+
+    char* text() { return storage + 1; }
+    const char* text() const { return storage + 1; }
 
     void put(const char* w, std::size_t len)
     {
@@ -183,58 +189,54 @@ struct Sink {
                 ++w;
                 --len;
             }
-        } else if (collapse && len > 0 && *w == ' ' && buf[n - 1] == ' ') {
+        } else if (collapse && len > 0 && *w == ' ' && text()[n - 1] == ' ') {
             ++w;
             --len;
         }
-        std::memcpy(buf + n, w, len);
+        std::memcpy(text() + n, w, len);
         n += len;
     }
 
-    // Length of the text just copied to p from a cell: the position of its
-    // first zero byte, which every cell holds within its 30 bytes. Reads 32
-    // bytes, which the buffer always has room for.
-    static std::size_t copiedLength(const char* p)
-    {
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const auto lo = static_cast<std::uint32_t>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), zero)));
-        const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), zero)));
-        return static_cast<std::size_t>(__builtin_ctz(lo | (hi << 16)));
-#else
-        return ::strnlen(p, kCellWidth);
-#endif
-    }
-
-    // Appends a whole cell: its bytes are copied in one fixed-size move
-    // (from the second byte when its leading space is to be dropped) and the
-    // length is found in the copy. Works on a local copy of the length so
-    // that the byte stores cannot force it to be reloaded.
+    // Appends a whole cell. Its length is found in the cell itself, and its
+    // 30 bytes are copied in one fixed-size move, one byte to the left when
+    // its leading space is to be dropped; what lies past the word is
+    // overwritten by the next one.
     void put(const Cell& cell)
     {
-        std::size_t pos = n;
-        char* dst = buf + pos;
-        std::size_t len;
-        if (cell[0] == ' ' && (pos == 0 || (collapse && buf[pos - 1] == ' '))) {
-            std::memcpy(dst, cell + 1, kCellWidth - 1);
-            len = copiedLength(dst);
-        } else {
-            std::memcpy(dst, cell, kCellWidth);
-            len = copiedLength(dst);
-        }
-        if (pos == 0 && len != 0 && isBlank(dst[0])) {
+        const std::size_t cellLen = cellLength(cell);
+        const std::size_t pos = n;
+        const bool dropSpace = cell[0] == ' ' && (pos == 0 || (collapse && text()[pos - 1] == ' '));
+        std::memcpy(text() + pos - (dropSpace ? 1 : 0), cell, kCellWidth);
+        std::size_t len = cellLen - (dropSpace ? 1 : 0);
+        if (pos == 0 && len != 0 && isBlank(text()[0])) {
             std::size_t from = 0;
-            while (from < len && isBlank(dst[from]))
+            while (from < len && isBlank(text()[from]))
                 ++from;
-            std::memmove(dst, dst + from, len - from);
+            std::memmove(text(), text() + from, len - from);
             len -= from;
         }
         n = pos + len;
     }
-
     void put(std::string_view w) { put(w.data(), w.size()); }
+
+    // Length of the text in a cell: the position of its first zero byte,
+    // which every cell holds within its 30 bytes.
+    static std::size_t cellLength(const Cell& cell)
+    {
+#if defined(__SSE2__)
+        // Two overlapping 16-byte loads cover bytes 0..29 exactly.
+        const __m128i zero = _mm_setzero_si128();
+        const auto lo = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cell)), zero)));
+        if (lo != 0)
+            return static_cast<std::size_t>(__builtin_ctz(lo));
+        const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cell + 14)), zero)));
+        return 14 + static_cast<std::size_t>(__builtin_ctz(hi));
+#else
+        return ::strnlen(cell, kCellWidth);
+#endif
+    }
 };
 
 void appendGroup(Sink& out, const Idioma& lang, int n, int column)
@@ -416,7 +418,7 @@ void appendWords(std::string& out, const Idioma& lang, Gender gender, const Read
             sink.put(lang.MinusWord);
         composeGroups(sink, lang, gender, r.magnitude);
     }
-    out.assign(sink.buf, sink.n);
+    out.assign(sink.text(), sink.n);
 }
 
 } // namespace
@@ -463,7 +465,7 @@ std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
 {
     Sink out;
     appendJapanese(out, lang, v);
-    return std::string(out.buf, out.n);
+    return std::string(out.text(), out.n);
 }
 
 void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,

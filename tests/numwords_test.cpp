@@ -204,3 +204,33 @@ TEST(NumberToWordsSweep, EveryLanguageAroundEveryScale)
 }
 
 } // namespace
+
+namespace {
+
+// The composer tidies spaces as it joins words, which is only the same as
+// tidying the joined text when no stored word holds two spaces in a row.
+TEST(NumberToWordsSweep, NoStoredWordHoldsTwoSpacesInARow)
+{
+    for (std::uint8_t l = 0; l < lq::kLanguageCount; ++l) {
+        const lq::Idioma lang = load(l);
+        const auto check = [&](const char* cell) {
+            EXPECT_EQ(std::string_view(cell).find("  "), std::string_view::npos)
+                << lq::LanguageName(l) << ": \"" << cell << "\"";
+        };
+        for (const auto& entry : lang.Units)
+            for (const auto& cell : entry)
+                check(cell);
+        for (const auto* table : { &lang.Hundreds, &lang.HundredsAnd })
+            for (const auto& entry : *table)
+                for (const auto& cell : entry)
+                    check(cell);
+        for (const auto& entry : lang.ScaleOne)
+            for (const auto& cell : entry)
+                check(cell);
+        for (const auto& cell : lang.ScaleMany)
+            check(cell);
+        check(lang.MinusWord);
+    }
+}
+
+} // namespace

@@ -1,0 +1,660 @@
+// The main window driven through its widgets: conversions on both pages, the
+// key filter and separator fields, list and page changes, and the settings
+// file read at the first show and written when the window goes.
+
+#include "U_num.h"
+#include "recording_message_boxes.h"
+#include "widget_text.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using lq::BoxIcon;
+
+namespace {
+
+constexpr int kFrench = 7;
+constexpr int kGerman = 8;
+constexpr int kHungarian = 9;
+constexpr int kSpanish = 15;
+constexpr int kAndorra = 0;
+constexpr int kHungary = 43;
+constexpr int kSpain = 77;
+constexpr int kUnitedStates = 89;
+
+const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void convertsTypedIntegers_data();
+    void convertsTypedIntegers();
+    void convertReplacesAndTrims();
+    void keyFilter_data();
+    void keyFilter();
+    void separatorFields();
+    void languageChange();
+    void genderChange();
+    void pageChange();
+    void currencyPage();
+    void startupFromSettings_data();
+    void startupFromSettings();
+    void settingsRoundTrip();
+    void unwritableSettings();
+    void hintsAndGrowth();
+    void regionalSeparators_data();
+    void regionalSeparators();
+
+private:
+    // Shows the window, which reads the settings file.
+    void start();
+    QString settingsPath() const { return m_dir->filePath(QStringLiteral("lexiquanta.INI")); }
+    void writeSettings(const QByteArray& text);
+
+    template <typename T> T* find(const char* name) const
+    {
+        T* child = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no widget %s", name);
+        return child;
+    }
+    QLineEdit* input() const { return find<QLineEdit>("Edit1"); }
+    QLineEdit* thousandField() const { return find<QLineEdit>("Edit2"); }
+    QLineEdit* decimalField() const { return find<QLineEdit>("Edit3"); }
+    QPlainTextEdit* pane() const { return find<QPlainTextEdit>("Memo1"); }
+    QString status() const { return m_window->statusBar()->currentMessage(); }
+
+    // What a user does.
+    void type(QWidget* widget, const QString& keys) { QTest::keyClicks(widget, keys); }
+    void enter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
+    void convert(const QString& keys);
+    void clearInput();
+    void retypeSeparator(QLineEdit* field, const QString& text);
+    void pick(const char* listName, int index);
+    void showPage(int index);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingMessageBoxes m_boxes;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexiquanta"));
+}
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_boxes.clear();
+    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+}
+
+void MainWindowTest::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void MainWindowTest::start()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MainWindowTest::writeSettings(const QByteArray& text)
+{
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void MainWindowTest::convert(const QString& keys)
+{
+    clearInput();
+    type(input(), keys);
+    enter(input());
+}
+
+void MainWindowTest::clearInput()
+{
+    // Ctrl+A is refused by the key filter; select with Shift+End instead.
+    QTest::keyClick(input(), Qt::Key_Home);
+    QTest::keyClick(input(), Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(input(), Qt::Key_Backspace);
+}
+
+void MainWindowTest::retypeSeparator(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        type(field, text);
+}
+
+void MainWindowTest::pick(const char* listName, int index)
+{
+    // Drop the list down, move to the entry and press Enter, as a user would.
+    auto* list = find<QComboBox>(listName);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(view->viewport(), Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentIndex(), index);
+}
+
+void MainWindowTest::showPage(int index)
+{
+    QTabBar* tabs = find<QTabWidget>("PageControl1")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+void MainWindowTest::convertsTypedIntegers_data()
+{
+    QTest::addColumn<QString>("thousandSep");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("statusText");
+
+    const QString million
+        = QStringLiteral("one million two hundred thirty-four thousand five hundred sixty-seven");
+    QTest::newRow("plain") << ","
+                           << "1234567"
+                           << "1,234,567\n" + million << "";
+    QTest::newRow("other input format, decimals dropped") << "."
+                                                          << "1.234.567,89"
+                                                          << "1,234,567\n" + million << kNote;
+    QTest::newRow("negative") << ","
+                              << "-1234567"
+                              << "-1,234,567\nminus " + million << "";
+    QTest::newRow("misplaced separator") << ","
+                                         << "12,34"
+                                         << "12,34\n(Misplaced Thousand separator)"
+                                         << "";
+    QTest::newRow("not an integer") << ","
+                                    << "1-2"
+                                    << "1-2\n(is not a valid integer)"
+                                    << "";
+    QTest::newRow("sixteen digits")
+        << ","
+        << "1234567890123456"
+        << "1234,567,890,123,456\n(Not converted - a valid integer is less than or equal to "
+           "999,999,999,999,999)"
+        << "";
+}
+
+void MainWindowTest::convertsTypedIntegers()
+{
+    QFETCH(QString, thousandSep);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, statusText);
+
+    start();
+    retypeSeparator(thousandField(), thousandSep);
+    type(input(), typed);
+    QCOMPARE(input()->text(), typed);
+    enter(input());
+    QCOMPARE(pane()->toPlainText(), shown);
+    QCOMPARE(status(), statusText);
+}
+
+void MainWindowTest::convertReplacesAndTrims()
+{
+    start();
+    convert(QStringLiteral("21"));
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("21\ntwenty-one"));
+
+    // The button converts as Enter does, and replaces the earlier result.
+    clearInput();
+    type(input(), QStringLiteral("7"));
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("7\nseven"));
+
+    // Pasted text is not filtered; blanks around it are trimmed away at Convert.
+    QApplication::clipboard()->setText(QStringLiteral("  42 "));
+    clearInput();
+    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input()->text(), QStringLiteral("  42 "));
+    enter(input());
+    QCOMPARE(input()->text(), QStringLiteral("42"));
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("42\nforty-two"));
+
+    // Only blanks: the field and the pane are emptied.
+    QApplication::clipboard()->setText(QStringLiteral("   "));
+    clearInput();
+    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+    enter(input());
+    QCOMPARE(input()->text(), QString());
+    QCOMPARE(pane()->toPlainText(), QString());
+
+    // An empty field converts nothing: the pane keeps its text.
+    pane()->setPlainText(QStringLiteral("kept"));
+    enter(input());
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("kept"));
+}
+
+void MainWindowTest::keyFilter_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("expected");
+
+    // Input separators "." and ",".
+    const auto clicks = [](const char* text) {
+        QTestEventList events;
+        events.addKeyClicks(QString::fromLatin1(text));
+        return events;
+    };
+    QTest::newRow("separator three after another is refused") << clicks("1.23.") << "1.23";
+    QTest::newRow("separator four after another passes") << clicks("1.234.") << "1.234.";
+    QTest::newRow("separator eight after another passes") << clicks("1.2345678.") << "1.2345678.";
+    QTest::newRow("second decimal separator is refused") << clicks("12,3,4") << "12,34";
+    QTest::newRow("letters and blanks are refused, minus passes") << clicks("a1 b-2x") << "1-2";
+
+    QTestEventList undo = clicks("12");
+    undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z types a refused character") << undo << "12";
+
+    QTestEventList backspace = clicks("123");
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Backspace passes") << backspace << "12";
+
+    // The caret decides where a thousand separator would stand: "1.2.34" is refused
+    // although "1.234." passes.
+    QTestEventList caret = clicks("1.234");
+    caret.addKeyClick(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        caret.addKeyClick(Qt::Key_Right);
+    caret.addKeyClicks(QStringLiteral("."));
+    QTest::newRow("separator at the caret") << caret << "1.234";
+}
+
+void MainWindowTest::keyFilter()
+{
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, expected);
+
+    start();
+    retypeSeparator(thousandField(), QStringLiteral("."));
+    QCOMPARE(m_window->inputSeparators().decimal, ',');
+    keys.simulate(input());
+    QCOMPARE(input()->text(), expected);
+    QVERIFY(pane()->toPlainText().isEmpty());
+}
+
+void MainWindowTest::separatorFields()
+{
+    start();
+    auto* spaceLabel = find<QLabel>("Label9");
+    QCOMPARE(thousandField()->text(), QStringLiteral(","));
+    QCOMPARE(decimalField()->text(), QStringLiteral("."));
+    QVERIFY(!spaceLabel->isVisible());
+
+    // "." as thousand separator moves the decimal separator to ",".
+    retypeSeparator(thousandField(), QStringLiteral("."));
+    QCOMPARE(decimalField()->text(), QStringLiteral(","));
+    QCOMPARE(m_window->inputSeparators().thousand, '.');
+    QCOMPARE(m_window->inputSeparators().decimal, ',');
+
+    // An emptied field means a space, but only a typed space shows "(Space)".
+    retypeSeparator(thousandField(), QString());
+    QCOMPARE(m_window->inputSeparators().thousand, ' ');
+    QVERIFY(!spaceLabel->isVisible());
+    retypeSeparator(thousandField(), QStringLiteral(" "));
+    QVERIFY(spaceLabel->isVisible());
+    // The field takes one typed character.
+    type(thousandField(), QStringLiteral("x"));
+    QCOMPARE(thousandField()->text(), QStringLiteral(" "));
+    QVERIFY(m_boxes.shown().empty());
+
+    // Equal separators other than "." and "," are kept after a reminder.
+    showPage(1);
+    retypeSeparator(decimalField(), QStringLiteral(";"));
+    QVERIFY(m_boxes.shown().empty());
+    retypeSeparator(thousandField(), QStringLiteral(";"));
+    QCOMPARE(m_boxes.shown().size(), std::size_t(1));
+    QCOMPARE(m_boxes.shown()[0].caption, QStringLiteral("Remember"));
+    QCOMPARE(m_boxes.shown()[0].text, QStringLiteral("Change the Decimal separator also"));
+    QCOMPARE(m_boxes.shown()[0].icon, BoxIcon::Information);
+    QCOMPARE(m_boxes.shown()[0].owner, m_window.get());
+    QCOMPARE(m_window->inputSeparators().thousand, ';');
+    QCOMPARE(m_window->inputSeparators().decimal, ';');
+    QVERIFY(!spaceLabel->isVisible());
+
+    // The key filter then takes the character as a thousand separator.
+    type(input(), QStringLiteral("1;23;"));
+    QCOMPARE(input()->text(), QStringLiteral("1;23"));
+
+    retypeSeparator(decimalField(), QStringLiteral("x"));
+    retypeSeparator(decimalField(), QStringLiteral(";"));
+    QCOMPARE(m_boxes.shown().size(), std::size_t(2));
+    QCOMPARE(m_boxes.shown()[1].text, QStringLiteral("Change the Thousand separator also"));
+
+    // "," in the decimal field while it is the thousand separator swaps the other way.
+    retypeSeparator(thousandField(), QStringLiteral(","));
+    retypeSeparator(decimalField(), QStringLiteral(","));
+    QCOMPARE(thousandField()->text(), QStringLiteral("."));
+    QCOMPARE(m_boxes.shown().size(), std::size_t(2));
+}
+
+void MainWindowTest::languageChange()
+{
+    start();
+    // With both the field and the pane empty only the record and the character set change.
+    pick("ComboBox1", kHungarian);
+    QCOMPARE(m_window->paneCharset(), 238);
+    QCOMPARE(int(m_window->currentLanguage().Id), kHungarian);
+    QVERIFY(pane()->toPlainText().isEmpty());
+
+    // Hungarian words are shown through the East European code page.
+    convert(QStringLiteral("2"));
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("2\nkett\u0151"));
+
+    // With text in the field the new language converts it at once.
+    convert(QStringLiteral("1234"));
+    pick("ComboBox1", kGerman);
+    QCOMPARE(m_window->paneCharset(), 0);
+    QCOMPARE(
+        pane()->toPlainText(), QStringLiteral("1.234\neintausendzweihundertvierunddrei\u00dfig"));
+    QCOMPARE(status(), kNote);
+}
+
+void MainWindowTest::genderChange()
+{
+    start();
+    pick("ComboBox1", kSpanish);
+    convert(QStringLiteral("1"));
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("1\nuno"));
+    pick("ComboBox4", 0);
+    QCOMPARE(m_window->currentGender(), lq::Feminine);
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("1\nuna"));
+
+    // With an empty field a change of gender empties the pane.
+    clearInput();
+    pick("ComboBox4", 1);
+    QVERIFY(pane()->toPlainText().isEmpty());
+}
+
+void MainWindowTest::pageChange()
+{
+    start();
+    convert(QStringLiteral("5"));
+    showPage(1);
+    QVERIFY(input()->text().isEmpty());
+    QVERIFY(pane()->toPlainText().isEmpty());
+    for (const char* shown : { "ComboBox3", "Label4", "Edit3", "Label6" })
+        QVERIFY2(find<QWidget>(shown)->isVisible(), shown);
+    for (const char* hidden : { "ComboBox1", "Label1", "ComboBox4", "Label7" })
+        QVERIFY2(!find<QWidget>(hidden)->isVisible(), hidden);
+    QCOMPARE(find<QLabel>("Label11")->text(), QStringLiteral("US $"));
+
+    // Andorra writes in Catalan whatever the language list shows.
+    pick("ComboBox3", kAndorra);
+    QCOMPARE(find<QLabel>("Label11")->text(), QStringLiteral("EUR"));
+    QCOMPARE(int(m_window->currentLanguage().Id), 0);
+
+    // Hungary sets the East European character set, which the Integers page keeps.
+    pick("ComboBox3", kHungary);
+    QCOMPARE(m_window->paneCharset(), 238);
+    convert(QStringLiteral("7"));
+    showPage(0);
+    QVERIFY(pane()->toPlainText().isEmpty());
+    QVERIFY(find<QWidget>("ComboBox1")->isVisible());
+    QVERIFY(!find<QWidget>("Edit3")->isVisible());
+    QCOMPARE(m_window->paneCharset(), 238);
+    QCOMPARE(int(m_window->currentLanguage().Id), 4);
+    QCOMPARE(m_window->currentGender(), lq::Neuter);
+
+    // The country stays selected for the next visit.
+    showPage(1);
+    QCOMPARE(find<QComboBox>("ComboBox3")->currentIndex(), kHungary);
+    QCOMPARE(int(m_window->currentLanguage().Id), kHungarian);
+}
+
+void MainWindowTest::currencyPage()
+{
+    start();
+    retypeSeparator(thousandField(), QStringLiteral("."));
+    showPage(1);
+    pick("ComboBox3", kSpain);
+    convert(QStringLiteral("12,5"));
+    QCOMPARE(
+        pane()->toPlainText(), QStringLiteral("12,5\ndoce euros, con cincuenta c\u00e9ntimos"));
+    QCOMPARE(status(), QString());
+
+    // Another country converts the field again, echoed in its own format.
+    clearInput();
+    type(input(), QStringLiteral("1234,5"));
+    pick("ComboBox3", kUnitedStates);
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("1,234.5\none thousand two hundred thirty-four dollars and fifty cents"));
+    QCOMPARE(status(), kNote);
+    QCOMPARE(find<QLabel>("Label11")->text(), QStringLiteral("US $"));
+
+    // A field of blanks is no amount.
+    QApplication::clipboard()->setText(QStringLiteral("  "));
+    clearInput();
+    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+    enter(input());
+    QVERIFY(pane()->toPlainText().isEmpty());
+}
+
+void MainWindowTest::startupFromSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<QString>("thousand");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<bool>("spaceShown");
+
+    QTest::newRow("no file") << QByteArray() << 4 << 89 << 2 << ","
+                             << "." << false;
+    QTest::newRow("indexes outside the lists")
+        << QByteArray("[Combos]\r\nLang=40\r\ncountry=-1\r\ngender=3\r\n") << 4 << 89 << 2 << ","
+        << "." << false;
+    QTest::newRow("key names in any case")
+        << QByteArray("[COMBOS]\r\nLANG=7\r\nCountry=77\r\ngender=0\r\n") << kFrench << kSpain << 0
+        << ","
+        << "." << false;
+    QTest::newRow("space as thousand separator")
+        << QByteArray("[separators]\r\nthousand= \r\ndecimal=.\r\n") << 4 << 89 << 2 << " "
+        << "." << true;
+    QTest::newRow("equal separators resolved in reading order")
+        << QByteArray("[separators]\r\nthousand=.\r\ndecimal=.\r\n") << 4 << 89 << 2 << ","
+        << "." << false;
+    QTest::newRow("decimal saved empty")
+        << QByteArray("[separators]\r\nthousand=,\r\ndecimal=\r\n") << 4 << 89 << 2 << ","
+        << "" << false;
+}
+
+void MainWindowTest::startupFromSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, language);
+    QFETCH(int, country);
+    QFETCH(int, gender);
+    QFETCH(QString, thousand);
+    QFETCH(QString, decimal);
+    QFETCH(bool, spaceShown);
+
+    if (!file.isNull())
+        writeSettings(file);
+    start();
+    QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), language);
+    QCOMPARE(find<QComboBox>("ComboBox3")->currentIndex(), country);
+    QCOMPARE(find<QComboBox>("ComboBox4")->currentIndex(), gender);
+    QCOMPARE(int(m_window->currentLanguage().Id), language);
+    QCOMPARE(int(m_window->currentGender()), gender);
+    QCOMPARE(thousandField()->text(), thousand);
+    QCOMPARE(decimalField()->text(), decimal);
+    QCOMPARE(find<QLabel>("Label9")->isVisible(), spaceShown);
+    QCOMPARE(
+        m_window->inputSeparators().thousand, thousand.isEmpty() ? ' ' : thousand[0].toLatin1());
+    // An empty decimal field keeps the separator in force.
+    QCOMPARE(m_window->inputSeparators().decimal, decimal.isEmpty() ? '.' : decimal[0].toLatin1());
+    QVERIFY(m_boxes.shown().empty());
+
+    // The window works from whatever it restored.
+    convert(QStringLiteral("3"));
+    QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("3\n")));
+}
+
+void MainWindowTest::settingsRoundTrip()
+{
+    // A first run without a file writes the defaults.
+    start();
+    m_window.reset();
+    QFile written(settingsPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(),
+        QByteArray("[Combos]\r\nLang=4\r\ncountry=89\r\ngender=2\r\n"
+                   "[separators]\r\nthousand=,\r\ndecimal=.\r\n"
+                   "[font]\r\nname=Arial\r\nsize=10\r\ncolor=-2147483640\r\ncharset=0\r\n"
+                   "[bkgrnd]\r\ncolor=-2147483643\r\n"));
+    written.close();
+
+    // Font and colours come from the file (red text on yellow, East European).
+    writeSettings("[font]\r\nname=Courier New\r\nsize=14\r\ncolor=0x0000FF\r\ncharset=238\r\n"
+                  "[bkgrnd]\r\ncolor=65535\r\n");
+    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+    start();
+    QCOMPARE(pane()->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(pane()->font().pointSize(), 14);
+    QCOMPARE(pane()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(m_window->paneCharset(), 238);
+
+    // The user's choices, then Close.
+    pick("ComboBox1", kFrench);
+    pick("ComboBox4", 0);
+    retypeSeparator(thousandField(), QStringLiteral(" "));
+    showPage(1);
+    pick("ComboBox3", kSpain);
+    retypeSeparator(decimalField(), QStringLiteral(","));
+    find<QAction>("Open1")->trigger();
+    QVERIFY(!m_window->isVisible());
+    m_window.reset();
+    QVERIFY(m_boxes.shown().empty());
+
+    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+    start();
+    QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
+    QCOMPARE(find<QComboBox>("ComboBox3")->currentIndex(), kSpain);
+    QCOMPARE(find<QComboBox>("ComboBox4")->currentIndex(), 0);
+    QCOMPARE(int(m_window->currentLanguage().Id), kFrench);
+    QCOMPARE(thousandField()->text(), QStringLiteral(" "));
+    QVERIFY(find<QLabel>("Label9")->isVisible());
+    QCOMPARE(decimalField()->text(), QStringLiteral(","));
+    QCOMPARE(pane()->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(pane()->font().pointSize(), 14);
+    QCOMPARE(pane()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    // French was picked last, so the character set went back to Western.
+    QCOMPARE(m_window->paneCharset(), 0);
+    convert(QStringLiteral("1 234"));
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("1 234\nmille deux cent trente-quatre"));
+}
+
+void MainWindowTest::unwritableSettings()
+{
+    // The settings folder is a file, so nothing can be written there.
+    QFile blocker(m_dir->filePath(QStringLiteral("folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = m_dir->filePath(QStringLiteral("folder/lexiquanta.INI"));
+    m_window = std::make_unique<TFormMain>(path, m_boxes, lq::Separators { ',', '.' });
+    start();
+    convert(QStringLiteral("9"));
+    find<QAction>("Open1")->trigger();
+    m_window.reset();
+
+    QCOMPARE(m_boxes.shown().size(), std::size_t(1));
+    QCOMPARE(m_boxes.shown()[0].icon, BoxIcon::Error);
+    QCOMPARE(m_boxes.shown()[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(m_boxes.shown()[0].text, QStringLiteral("Unable to write to ") + path);
+    QVERIFY(!QFile::exists(path));
+}
+
+void MainWindowTest::hintsAndGrowth()
+{
+    start();
+    auto* load = find<QPushButton>("BitBtn2");
+    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard "));
+    QTest::mouseMove(load);
+    QTRY_COMPARE(
+        status(), QStringLiteral(" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));
+    QTest::mouseMove(thousandField());
+    QTRY_COMPARE(status(), QStringLiteral(" Thousand separator must match the numbers format"));
+
+    // The pane and the pages grow with the window; the lists' panel only gets taller.
+    auto* lists = find<QWidget>("Panel1");
+    auto* panel = find<QWidget>("Panel2");
+    const QRect listsBefore = lists->geometry();
+    const QRect paneBefore = panel->geometry();
+    const QRect inputBefore = input()->geometry();
+    m_window->resize(m_window->size() + QSize(100, 50));
+    QTRY_COMPARE(panel->geometry(), paneBefore.adjusted(0, 0, 100, 50));
+    QCOMPARE(lists->geometry(), listsBefore.adjusted(0, 0, 0, 50));
+    QCOMPARE(input()->geometry(), inputBefore);
+    QCOMPARE(paneBefore, QRect(186, 96, 402, 258));
+    QVERIFY(m_window->minimumHeight() > 355);
+    QVERIFY(m_window->minimumWidth() >= 592);
+}
+
+void MainWindowTest::regionalSeparators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("thousand");
+    QTest::addColumn<char>("decimal");
+
+    QTest::newRow("C") << "C" << ',' << '.';
+    QTest::newRow("German") << "de_DE" << '.' << ',';
+    QTest::newRow("narrow no-break space") << "fr_FR" << ' ' << ',';
+    QTest::newRow("no-break space") << "pl_PL" << ' ' << ',';
+    QTest::newRow("apostrophe outside ASCII") << "de_CH" << '\x92' << '.';
+    QTest::newRow("no Windows-1252 form") << "ar_EG" << ',' << '.';
+}
+
+void MainWindowTest::regionalSeparators()
+{
+    QFETCH(QString, locale);
+    QFETCH(char, thousand);
+    QFETCH(char, decimal);
+
+    const lq::Separators sep = lq::RegionalSeparators(QLocale(locale));
+    QCOMPARE(sep.thousand, thousand);
+    QCOMPARE(sep.decimal, decimal);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

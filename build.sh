@@ -9,7 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-    unrtf
+    unrtf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

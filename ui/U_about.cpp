@@ -1,0 +1,128 @@
+#include "U_about.h"
+
+#include "ui_U_about.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QMouseEvent>
+
+#include <array>
+
+#ifndef LQ_VERSION
+#error "LQ_VERSION must be defined by the build: the program's dotted version"
+#endif
+
+namespace {
+
+constexpr char kContactAddress[] = "lexiquanta@example.org";
+constexpr char kHomePage[] = "https://lexiquanta.example.org/";
+constexpr char kLicenseFile[] = "License.txt";
+constexpr char kProductName[] = "Lexiquanta";
+
+// The box is placed this far right of and below the top-left corner of the
+// window that opens it.
+constexpr QPoint kOffsetFromOwner(150, 30);
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+namespace lq {
+
+void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QString ContactAddress() { return QString::fromLatin1(kContactAddress); }
+
+QUrl ContactUrl()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(ContactAddress());
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(kProductName));
+    return url;
+}
+
+QUrl HomePageUrl() { return QUrl(QString::fromLatin1(kHomePage)); }
+
+QUrl LicenseUrl()
+{
+    return QUrl::fromLocalFile(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kLicenseFile)));
+}
+
+QString VersionText(const QString& dottedVersion)
+{
+    std::array<unsigned, 4> parts {};
+    const QStringList fields = dottedVersion.split(QLatin1Char('.'));
+    for (std::size_t i = 0; i < parts.size() && i < std::size_t(fields.size()); ++i) {
+        bool ok = false;
+        const unsigned value = fields[qsizetype(i)].toUInt(&ok);
+        parts[i] = ok ? value : 0;
+    }
+    return QStringLiteral("Version: %1.%2  Build: %3.%4")
+        .arg(parts[0])
+        .arg(parts[1])
+        .arg(parts[2])
+        .arg(parts[3]);
+}
+
+QString ProgramVersion() { return QStringLiteral(LQ_VERSION); }
+
+} // namespace lq
+
+TFAbout::TFAbout(QWidget* owner, lq::UrlOpener openUrl)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::TFAbout>())
+    , openUrl(std::move(openUrl))
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+
+    // The form font where it is installed; elsewhere Arial, or the sans serif
+    // that the system puts in its place.
+    if (!QFontDatabase::families().contains(font().family())) {
+        QFont form = font();
+        form.setFamily(QStringLiteral("Arial"));
+        setFont(form);
+    }
+
+    SetTextColor(ui->Label1, Qt::black);
+    SetTextColor(ui->Label2, Qt::black);
+    SetTextColor(ui->Label3, Qt::blue);
+    ui->Label3->setText(lq::ContactAddress());
+    ui->Label3->setCursor(Qt::PointingHandCursor);
+    ui->Label3->installEventFilter(this);
+    ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
+    for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3, ui->Label7 })
+        label->adjustSize();
+
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (owner)
+        move(owner->window()->pos() + kOffsetFromOwner);
+}
+
+TFAbout::~TFAbout() = default;
+
+bool TFAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Label3 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label3Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFAbout::Label3Click()
+{
+    if (openUrl)
+        openUrl(lq::ContactUrl());
+}

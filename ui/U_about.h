@@ -1,0 +1,54 @@
+#pragma once
+// The About box, and the addresses that the Help menu and the box open.
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFAbout;
+}
+
+namespace lq {
+
+// Hands an address to the desktop (browser, mail program, text viewer). The
+// result is not examined: without a program for it nothing visible happens.
+using UrlOpener = std::function<void(const QUrl&)>;
+void OpenWithDesktop(const QUrl& url);
+
+// The author's address, shown in the About box.
+QString ContactAddress();
+// A new mail to the author with the subject "Lexiquanta".
+QUrl ContactUrl();
+QUrl HomePageUrl();
+// "License.txt" in the program's folder.
+QUrl LicenseUrl();
+
+// "Version: 1.2  Build: 1.9" for the dotted version "1.2.1.9"; a part that is
+// missing or not a number counts as 0.
+QString VersionText(const QString& dottedVersion);
+
+// The program's version, as the build gives it.
+QString ProgramVersion();
+
+} // namespace lq
+
+class TFAbout : public QDialog {
+public:
+    // Placed 30 pixels below and 150 pixels right of `owner`'s top-left
+    // corner; the contact link is opened through `openUrl`.
+    explicit TFAbout(QWidget* owner, lq::UrlOpener openUrl = lq::OpenWithDesktop);
+    ~TFAbout() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Label3Click();
+
+    std::unique_ptr<Ui::TFAbout> ui;
+    lq::UrlOpener openUrl;
+};

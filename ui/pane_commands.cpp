@@ -1,0 +1,413 @@
+#include "pane_commands.h"
+
+#include "message_boxes.h"
+#include "rtf_writer.h"
+#include "widget_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr char kPrintJobTitle[] = "Printing Lexiquanta";
+
+// Lets waiting paint and timer events run, so the window is drawn again
+// after a dialog closed; input waits, so no command starts in between.
+void LetWaitingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// The hourglass for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+int RoundedTwips(int pixels, int dpi)
+{
+    return dpi > 0 ? static_cast<int>(std::lround(pixels * double(lq::kTwipsPerInch) / dpi)) : 0;
+}
+
+qreal TwipsToPixels(int twips, int dpi) { return twips * qreal(dpi) / lq::kTwipsPerInch; }
+
+} // namespace
+
+namespace lq {
+
+// ---- Edit items
+
+EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool canUndo)
+{
+    return { canUndo, hasSelection, hasSelection, clipboardHasText, hasSelection };
+}
+
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane)
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    return EditItemStatesFor(pane.textCursor().hasSelection(), clipboard && clipboard->hasText(),
+        pane.document()->isUndoAvailable());
+}
+
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane)
+{
+    const EditItemStates states = EditItemStatesOf(pane);
+    items.undo->setEnabled(states.undo);
+    items.cut->setEnabled(states.cut);
+    items.copy->setEnabled(states.copy);
+    items.paste->setEnabled(states.paste);
+    items.del->setEnabled(states.del);
+}
+
+void DeleteSelection(QPlainTextEdit& pane)
+{
+    QTextCursor cursor = pane.textCursor();
+    cursor.removeSelectedText();
+    pane.setTextCursor(cursor);
+}
+
+// ---- Save As
+
+QString PaneText(const QPlainTextEdit& pane)
+{
+    // The raw text keeps no-break spaces, which the plain-text view turns
+    // into ordinary ones; paragraphs are separated by U+2029 there.
+    QString text = pane.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+PaneFileFormat PaneFileFormatFor(const QString& fileName)
+{
+    const qsizetype slash
+        = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QDir::separator()));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return PaneFileFormat::PlainText;
+    const QStringView extension = QStringView(fileName).mid(dot);
+    return extension == u".rtf" || extension == u".RTF" ? PaneFileFormat::Rtf
+                                                        : PaneFileFormat::PlainText;
+}
+
+QByteArray PaneFileContents(const QString& text, const QFont& font, const QColor& textColor,
+    int charset, PaneFileFormat format)
+{
+    const std::string bytes = EngineText(text, CodePageForCharset(charset));
+    if (format == PaneFileFormat::PlainText)
+        return QByteArray::fromStdString(PlainTextDocument(bytes));
+
+    RtfFont rtf;
+    rtf.name = EngineText(font.family());
+    rtf.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const QColor rgb = textColor.toRgb();
+    rtf.red = static_cast<std::uint8_t>(rgb.red());
+    rtf.green = static_cast<std::uint8_t>(rgb.green());
+    rtf.blue = static_cast<std::uint8_t>(rgb.blue());
+    rtf.charset = charset;
+    return QByteArray::fromStdString(RtfDocument(bytes, rtf));
+}
+
+QString WritePaneFile(const QString& fileName, const QByteArray& contents)
+{
+    // Never falls back to writing in place: a folder where no new file can be
+    // made gives an error rather than a half-written file.
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    written = written && file.write(contents) == contents.size();
+    written = written && file.commit();
+    if (written)
+        return {};
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("Unable to write to %1\n%2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+SaveDialogSetup PaneSaveDialogSetup()
+{
+    return { { QStringLiteral("RTF Format (*.rtf)"), QStringLiteral("Text File (*txt)"),
+                 QStringLiteral("Any File (*.*)") },
+        QStringLiteral("TXT"), true };
+}
+
+// ---- Print
+
+PrintGeometry PrintGeometryOf(const QPrinter& printer)
+{
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    PrintGeometry g;
+    g.physicalWidth = qRound(paper.width());
+    g.physicalHeight = qRound(paper.height());
+    g.dpiX = printer.logicalDpiX();
+    g.dpiY = printer.logicalDpiY();
+    g.offsetX = qRound(printable.left() - paper.left());
+    g.offsetY = qRound(printable.top() - paper.top());
+    return g;
+}
+
+TwipRect PageRectangle(const PrintGeometry& g)
+{
+    return { 0, 0, RoundedTwips(g.physicalWidth - g.offsetX, g.dpiX),
+        RoundedTwips(g.physicalHeight - g.offsetY, g.dpiY) };
+}
+
+TwipRect TextRectangle(const PrintGeometry& g)
+{
+    // The offsets are turned into twips before they are taken off the
+    // margin, so the text stands one inch from the paper's edges whatever
+    // the printer's resolution.
+    const TwipRect page = PageRectangle(g);
+    return { kTwipsPerInch - RoundedTwips(g.offsetX, g.dpiX),
+        kTwipsPerInch - RoundedTwips(g.offsetY, g.dpiY), page.right - kTwipsPerInch,
+        page.bottom - kTwipsPerInch };
+}
+
+PaneLayout::PaneLayout(
+    const QString& text, const QFont& font, QPaintDevice* device, QSizeF textSize)
+    : m_document(std::make_unique<QTextDocument>())
+    , m_size(std::max<qreal>(textSize.width(), 1), std::max<qreal>(textSize.height(), 1))
+{
+    QTextDocument& doc = *m_document;
+    doc.setUndoRedoEnabled(false);
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font);
+    // A word wider than the line is broken rather than cut off at the margin.
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(option);
+    doc.documentLayout()->setPaintDevice(device);
+    doc.setPlainText(text);
+    doc.setTextWidth(m_size.width());
+
+    // The layout is made lazily; asking for the size finishes it, so the
+    // lines below have their places.
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    layout->documentSize();
+
+    // Each page takes lines as long as they fit below its first one.
+    const auto length = static_cast<std::int32_t>(doc.characterCount() - 1);
+    PageRange page { 0, -1 };
+    qreal pageTop = 0;
+    qreal lastBottom = 0;
+    bool pageHasLine = false;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const qreal top = lines->position().y() + line.y();
+            const qreal bottom = top + line.height();
+            const auto start = static_cast<std::int32_t>(block.position() + line.textStart());
+            if (pageHasLine && bottom - pageTop > m_size.height()) {
+                page.last = start - 1;
+                m_pages.push_back(page);
+                m_spans.push_back({ pageTop, top });
+                page.first = start;
+                pageTop = top;
+            }
+            pageHasLine = true;
+            lastBottom = bottom;
+        }
+    }
+    page.last = length - 1;
+    m_pages.push_back(page);
+    m_spans.push_back({ pageTop, std::max(lastBottom, pageTop) });
+}
+
+PaneLayout::~PaneLayout() = default;
+
+void PaneLayout::drawPage(
+    QPainter& painter, int index, const QPointF& origin, const QColor& textColor) const
+{
+    const Span span = m_spans.at(static_cast<std::size_t>(index));
+    // Only this page's lines: the clip ends where the next page's first line
+    // starts. Sideways it leaves room for glyphs that reach into the margin.
+    const QRectF clip(
+        -origin.x(), span.top, m_size.width() + 2 * origin.x(), span.bottom - span.top);
+    painter.save();
+    painter.translate(origin.x(), origin.y() - span.top);
+    painter.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    context.palette.setColor(QPalette::Text, textColor);
+    m_document->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+std::vector<int> PagesToPrint(const QPrinter& printer, int pageCount)
+{
+    std::vector<int> pages;
+    const QPageRanges ranges = printer.pageRanges();
+    const bool chosen = printer.printRange() == QPrinter::PageRange && !ranges.isEmpty();
+    for (int page = 1; page <= pageCount; ++page) {
+        if (!chosen || ranges.contains(page))
+            pages.push_back(page - 1);
+    }
+    return pages;
+}
+
+// ---- Dialogs
+
+QString SystemPaneDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(setup.nameFilters);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+std::optional<QFont> SystemPaneDialogs::chooseFont(QWidget* owner, const QFont& initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, owner);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> SystemPaneDialogs::chooseColor(QWidget* owner, const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, owner);
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+bool SystemPaneDialogs::choosePrint(QWidget* owner, QPrinter& printer, int first, int last)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(first, last);
+    dialog.setFromTo(first, last);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// ---- The commands
+
+PaneCommands::PaneCommands(
+    QPlainTextEdit& pane, QWidget* owner, PaneDialogs& dialogs, MessageBoxes& boxes)
+    : m_pane(pane)
+    , m_owner(owner)
+    , m_dialogs(dialogs)
+    , m_boxes(boxes)
+{
+}
+
+PaneCommands::~PaneCommands() = default;
+
+QPrinter& PaneCommands::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool PaneCommands::chooseFont()
+{
+    const std::optional<QFont> font = m_dialogs.chooseFont(m_owner, m_pane.font());
+    if (!font)
+        return false;
+    m_pane.setFont(*font);
+    return true;
+}
+
+std::optional<QColor> PaneCommands::chooseBackground()
+{
+    const std::optional<QColor> color = m_dialogs.chooseColor(m_owner, m_lastColor);
+    if (color)
+        m_lastColor = *color;
+    return color;
+}
+
+bool PaneCommands::saveAs(const QColor& textColor, int charset)
+{
+    const QString fileName = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
+    if (fileName.isEmpty())
+        return false;
+    const PaneFileFormat format = PaneFileFormatFor(fileName);
+    LetWaitingEventsRun();
+    const QString error = WritePaneFile(
+        fileName, PaneFileContents(PaneText(m_pane), m_pane.font(), textColor, charset, format));
+    if (!error.isEmpty()) {
+        m_boxes.error(m_owner, error);
+        return false;
+    }
+    return true;
+}
+
+bool PaneCommands::print(const QColor& textColor)
+{
+    QPrinter& device = printer();
+    std::optional<PaneLayout> layout;
+    QPointF origin;
+    {
+        const BusyCursor busy;
+        LetWaitingEventsRun();
+        // The breaks are measured on the printer selected now; a printer
+        // chosen in the dialog prints with them.
+        const PrintGeometry geometry = PrintGeometryOf(device);
+        const TwipRect text = TextRectangle(geometry);
+        origin
+            = { TwipsToPixels(text.left, geometry.dpiX), TwipsToPixels(text.top, geometry.dpiY) };
+        const QSizeF size(TwipsToPixels(text.right - text.left, geometry.dpiX),
+            TwipsToPixels(text.bottom - text.top, geometry.dpiY));
+        layout.emplace(PaneText(m_pane), m_pane.font(), &device, size);
+    }
+
+    const int pageCount = static_cast<int>(layout->pages().size());
+    if (!m_dialogs.choosePrint(m_owner, device, 1, pageCount))
+        return false;
+    device.setDocName(QString::fromLatin1(kPrintJobTitle));
+    const std::vector<int> pages = PagesToPrint(device, pageCount);
+    if (pages.empty())
+        return false;
+
+    bool printed = false;
+    {
+        const BusyCursor busy;
+        LetWaitingEventsRun();
+        QPainter painter;
+        printed = painter.begin(&device);
+        for (std::size_t i = 0; printed && i < pages.size(); ++i) {
+            if (i > 0)
+                printed = device.newPage();
+            if (printed)
+                layout->drawPage(painter, pages[i], origin, textColor);
+        }
+        if (painter.isActive())
+            printed = painter.end() && printed;
+    }
+    if (!printed) {
+        const QString target = device.outputFileName().isEmpty()
+            ? device.printerName()
+            : QDir::toNativeSeparators(device.outputFileName());
+        m_boxes.error(m_owner, QStringLiteral("Unable to print to %1").arg(target));
+    }
+    return printed;
+}
+
+} // namespace lq

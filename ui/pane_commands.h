@@ -1,0 +1,247 @@
+#pragma once
+// The commands that act on the output pane: the enabling of the edit items,
+// Font and Background, Save As (RTF or plain text) and Print. Every dialog
+// goes through `PaneDialogs` and every error box through `MessageBoxes`, so
+// the commands can be driven by tests without a modal window waiting.
+
+#include <QColor>
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QPaintDevice;
+class QPainter;
+class QPlainTextEdit;
+class QPointF;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace lq {
+
+class MessageBoxes;
+
+// ---- Edit items
+
+// Which edit items are enabled. Select All, Font and Background are always
+// enabled and are not part of it.
+struct EditItemStates {
+    bool undo = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool del = false;
+
+    bool operator==(const EditItemStates&) const = default;
+};
+
+// Cut, Copy and Delete need a selection, Paste needs text on the clipboard,
+// Undo needs an edit to undo.
+EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool canUndo);
+
+// The states for the pane as it is now and the clipboard's current content.
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane);
+
+// The items of one menu (the "Edit" menu or the pane's context menu).
+struct EditItems {
+    QAction* undo;
+    QAction* cut;
+    QAction* copy;
+    QAction* paste;
+    QAction* del;
+};
+
+// Enables the items of a menu for the pane; call it each time the menu opens.
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane);
+
+// Deletes the pane's selection, as one step that Undo takes back.
+void DeleteSelection(QPlainTextEdit& pane);
+
+// ---- Save As
+
+// The pane's whole text, lines separated by '\n', no-break spaces kept.
+QString PaneText(const QPlainTextEdit& pane);
+
+enum class PaneFileFormat { Rtf, PlainText };
+
+// RTF exactly when the name's extension (from the last dot after the last
+// path separator) is ".rtf" or ".RTF"; any other extension, mixed case
+// included, and a name without one give plain text.
+PaneFileFormat PaneFileFormatFor(const QString& fileName);
+
+// The file's bytes: the text in the code page of `charset` (Windows-1250 for
+// 238, else Windows-1252; a character the code page lacks becomes '?'), as
+// RTF with the font's face and size, the text colour and the character set,
+// or as plain text with CR LF line ends.
+QByteArray PaneFileContents(const QString& text, const QFont& font, const QColor& textColor,
+    int charset, PaneFileFormat format);
+
+// Writes `contents` to a new file beside `fileName` and renames it over
+// `fileName` once it is complete, so a failure at any point leaves an
+// existing file as it was. Returns the error text, empty on success.
+QString WritePaneFile(const QString& fileName, const QByteArray& contents);
+
+// What a save dialog offers.
+struct SaveDialogSetup {
+    QStringList nameFilters;
+    // Added to a name typed without an extension.
+    QString defaultSuffix;
+    // Ask before an existing file is replaced.
+    bool confirmOverwrite = true;
+};
+
+// The pane's save dialog: RTF, text and any file, default extension "TXT".
+SaveDialogSetup PaneSaveDialogSetup();
+
+// ---- Print
+
+// The printer's page, in device pixels, and its resolution: the paper's
+// size, and the offsets of the printable area from the paper's left and top
+// edges.
+struct PrintGeometry {
+    int physicalWidth = 0;
+    int physicalHeight = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+PrintGeometry PrintGeometryOf(const QPrinter& printer);
+
+// A rectangle in twips (1440 to the inch), measured from the top-left corner
+// of the printable area.
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const TwipRect&) const = default;
+};
+
+inline constexpr int kTwipsPerInch = 1440;
+
+// From the printable area's corner to the paper's right and bottom edges.
+TwipRect PageRectangle(const PrintGeometry& geometry);
+
+// The page less a margin of one inch from each edge of the paper.
+TwipRect TextRectangle(const PrintGeometry& geometry);
+
+// One printed page: the positions in the pane's text of its first and its
+// last character. An empty text is one page {0, -1}.
+struct PageRange {
+    std::int32_t first = 0;
+    std::int32_t last = -1;
+
+    bool operator==(const PageRange&) const = default;
+};
+
+// A text laid out for a paint device in lines of a given width, cut into
+// pages of a given height: every page holds whole lines, as many as fit, and
+// at least one.
+class PaneLayout {
+public:
+    // `textSize` is the text rectangle in the device's pixels.
+    PaneLayout(const QString& text, const QFont& font, QPaintDevice* device, QSizeF textSize);
+    ~PaneLayout();
+
+    const std::vector<PageRange>& pages() const { return m_pages; }
+
+    // Draws page `index` in `textColor` with the text rectangle's top-left
+    // corner at `origin`.
+    void drawPage(
+        QPainter& painter, int index, const QPointF& origin, const QColor& textColor) const;
+
+private:
+    struct Span {
+        qreal top;
+        qreal bottom;
+    };
+
+    std::unique_ptr<QTextDocument> m_document;
+    QSizeF m_size;
+    std::vector<PageRange> m_pages;
+    std::vector<Span> m_spans;
+};
+
+// The pages to print, 0-based, in order: the range chosen in the print
+// dialog, or all `pageCount` pages.
+std::vector<int> PagesToPrint(const QPrinter& printer, int pageCount);
+
+// ---- Dialogs
+
+class PaneDialogs {
+public:
+    virtual ~PaneDialogs() = default;
+
+    // The chosen file name, or an empty text when the user cancels.
+    virtual QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
+
+    virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;
+
+    virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
+
+    // The print dialog for `printer`, offering pages `first` to `last` as the
+    // allowed range and as the range shown. The choice (printer, copies, page
+    // range) is left in `printer`; false when the user cancels.
+    virtual bool choosePrint(QWidget* owner, QPrinter& printer, int first, int last) = 0;
+};
+
+// Qt's file, font, colour and print dialogs.
+class SystemPaneDialogs final : public PaneDialogs {
+public:
+    QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) override;
+    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
+    bool choosePrint(QWidget* owner, QPrinter& printer, int first, int last) override;
+};
+
+// ---- The commands
+
+// The commands of one pane. Dialogs and error boxes are owned by `owner`,
+// the window that holds the pane.
+class PaneCommands {
+public:
+    PaneCommands(QPlainTextEdit& pane, QWidget* owner, PaneDialogs& dialogs, MessageBoxes& boxes);
+    ~PaneCommands();
+
+    // Shows the font dialog on the pane's font; a confirmed font (face, size,
+    // style) becomes the pane's. True when the font was changed.
+    bool chooseFont();
+
+    // Shows the colour dialog on the colour last chosen in it (black at
+    // first) and returns the confirmed colour, or nothing.
+    std::optional<QColor> chooseBackground();
+
+    // Asks for a file name and writes the pane's text there, as RTF or plain
+    // text, with `textColor` and `charset` as the pane shows them. A failure
+    // is shown in an error box. True when a file was written.
+    bool saveAs(const QColor& textColor, int charset);
+
+    // Lays the pane's text out on the printer in pages with one-inch margins,
+    // offers the pages in the print dialog and prints the chosen ones, each
+    // on its own sheet, in `textColor`. A failure is shown in an error box.
+    // True when pages were printed.
+    bool print(const QColor& textColor);
+
+    // The printer, kept from one print to the next; made on first use.
+    QPrinter& printer();
+
+private:
+    QPlainTextEdit& m_pane;
+    QWidget* m_owner;
+    PaneDialogs& m_dialogs;
+    MessageBoxes& m_boxes;
+    std::unique_ptr<QPrinter> m_printer;
+    QColor m_lastColor { Qt::black };
+};
+
+} // namespace lq

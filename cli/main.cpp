@@ -1,5 +1,6 @@
 // lexiquanta-cli: numbers and amounts in words from the command line.
 
+#include "batch.h"
 #include "codepage.h"
 #include "currency.h"
 #include "digits.h"
@@ -8,12 +9,16 @@
 #include "numwords.h"
 #include "pais.h"
 #include "options.h"
+#include "series.h"
 #include "stream.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -205,6 +210,152 @@ int runList(const std::string& what)
     throw UsageError { "unknown list \"" + what + "\" (use languages or countries)" };
 }
 
+// Writes the engine's bytes as they are or as UTF-8, in large blocks.
+class BlockWriter {
+public:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    BlockWriter(Encoding encoding, CodePage cp)
+        : encoding_(encoding)
+        , cp_(cp)
+    {
+    }
+
+    // Writes `bytes` out and empties it once it holds a block, or always when
+    // `all` is set.
+    void drain(std::string& bytes, bool all = false)
+    {
+        if (bytes.empty() || (!all && bytes.size() < kBlock))
+            return;
+        std::string_view out = bytes;
+        if (encoding_ == Encoding::Utf8) {
+            converted_.clear();
+            AppendUtf8(converted_, bytes, cp_);
+            out = converted_;
+        }
+        ok_ = std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && ok_;
+        bytes.clear();
+    }
+
+    bool finish() { return std::fflush(stdout) == 0 && ok_; }
+
+private:
+    Encoding encoding_;
+    CodePage cp_;
+    std::string converted_;
+    bool ok_ = true;
+};
+
+// The clipboard command over a file or standard input: the pane text that the
+// batch makes, or the message that the pane shows when there is no number.
+int runTranslate(const std::string& language, const std::string& gender,
+    const std::optional<std::string>& country, const CommonOptions& common, const std::string& file)
+{
+    Idioma lang {};
+    Pais pais {};
+    BatchTarget target;
+    if (country) {
+        LoadCurrency(pais, countryOption(*country));
+        LoadLanguage(lang, pais.Language);
+        target = BatchTarget::amounts(pais, lang);
+    } else {
+        LoadLanguage(lang, languageOption(language));
+        target = BatchTarget::clipboardIntegers(lang, genderOption(gender));
+    }
+    const Separators sep = common.separators();
+    const Encoding enc = common.outputEncoding();
+
+    std::FILE* in = stdin;
+    if (!file.empty() && file != "-") {
+        in = std::fopen(file.c_str(), "rb");
+        if (!in) {
+            std::fprintf(stderr, "lexiquanta-cli: cannot open \"%s\": %s\n", file.c_str(),
+                std::strerror(errno));
+            return 1;
+        }
+    }
+
+    BatchTranslator translator(target, sep);
+    ClipboardDecoder decoder(sep);
+    BlockWriter writer(enc, CodePageForLanguage(lang.Id));
+    std::string block(BlockWriter::kBlock, '\0');
+    std::string pane;
+    while (!translator.stopped()) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), in);
+        if (n == 0)
+            break;
+        const std::string_view text(block.data(), n);
+        translator.feed(enc == Encoding::Utf8 ? decoder.decode(text) : text, pane);
+        writer.drain(pane);
+    }
+    const bool readFailed = std::ferror(in) != 0;
+    if (in != stdin)
+        std::fclose(in);
+    if (readFailed) {
+        std::fprintf(
+            stderr, "lexiquanta-cli: cannot read \"%s\"\n", file.empty() ? "-" : file.c_str());
+        return 1;
+    }
+    if (enc == Encoding::Utf8)
+        translator.feed(decoder.finish(), pane);
+    translator.finish(pane);
+    if (!translator.found())
+        pane = kNoNumbersMessage;
+    writer.drain(pane, true);
+    return writer.finish() ? 0 : 1;
+}
+
+struct SeriesOptions {
+    std::string from;
+    std::string to;
+    std::string step;
+    std::string random;
+    bool words = false;
+    std::string language = "English (US)";
+    std::string gender = "neuter";
+    std::string encoding = "utf-8";
+    std::optional<std::uint64_t> seed;
+};
+
+// A generated series: the series file's lines, or with words the pane's
+// entries. The fields are read as the generator reads them.
+int runSeries(const SeriesOptions& o, bool random)
+{
+    const SeriesMode mode = random ? SeriesMode::Random : SeriesMode::List;
+    const SeriesReading reading = ReadSeries(mode, o.from, o.to, random ? o.random : o.step);
+    if (!reading.error.empty())
+        throw UsageError { reading.error };
+
+    Idioma lang {};
+    Gender g = Neuter;
+    Encoding enc = Encoding::Utf8;
+    if (o.words) {
+        LoadLanguage(lang, languageOption(o.language));
+        g = genderOption(o.gender);
+        const auto e = ParseEncoding(o.encoding);
+        if (!e)
+            throw UsageError { "unknown encoding \"" + o.encoding + "\" (use utf-8 or cp1252)" };
+        enc = *e;
+    }
+    BlockWriter writer(enc, CodePageForLanguage(lang.Id));
+    SeriesValues values(reading.series, o.seed ? *o.seed : ClockSeed());
+    std::string out;
+    std::string words;
+    char digits[24];
+    std::int64_t v;
+    while (values.next(v)) {
+        if (o.words) {
+            AppendSeriesEntry(out, v, lang, g, words);
+        } else {
+            out += ValueText(v, digits);
+            out += "\r\n";
+        }
+        writer.drain(out);
+    }
+    writer.drain(out, true);
+    return writer.finish() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -246,6 +397,61 @@ int main(int argc, char** argv)
     convertOpts.addTo(*convert);
     convert->add_option("TEXT", texts, "typed texts; none: one per line from standard input");
 
+    std::string translateLanguage = "English (US)";
+    std::string translateGender = "neuter";
+    std::string translateCountry;
+    CommonOptions translateOpts;
+    std::string translateFile;
+    CLI::App* translate = app.add_subcommand(
+        "translate", "translate every number in a text, as the clipboard command does");
+    CLI::Option* translateL
+        = translate->add_option("-l,--language", translateLanguage, "language: index 0-16 or name")
+              ->capture_default_str();
+    CLI::Option* translateG
+        = translate
+              ->add_option("-g,--gender", translateGender, "feminine, masculine, neuter or 0, 1, 2")
+              ->capture_default_str();
+    translate
+        ->add_option("-c,--country", translateCountry, "amounts of a country: index 0-92 or name")
+        ->excludes(translateL)
+        ->excludes(translateG);
+    translate
+        ->add_option(
+            "-t,--thousand", translateOpts.thousandSep, "input thousand separator (one character)")
+        ->capture_default_str();
+    translate
+        ->add_option(
+            "-d,--decimal", translateOpts.decimalSep, "input decimal separator (one character)")
+        ->capture_default_str();
+    translate
+        ->add_option(
+            "-e,--encoding", translateOpts.encoding, "input and output encoding: utf-8 or cp1252")
+        ->capture_default_str();
+    translate->add_option("FILE", translateFile, "the text; none or -: standard input");
+
+    SeriesOptions seriesOpts;
+    CLI::App* series = app.add_subcommand("series", "a generated List or Random series");
+    series->add_option("--from", seriesOpts.from, "first value, or lower limit")->required();
+    series->add_option("--to", seriesOpts.to, "last value, or upper limit")->required();
+    CLI::Option* seriesStep = series->add_option("--step", seriesOpts.step, "List: the increment");
+    series->add_option("--random", seriesOpts.random, "Random: how many values")
+        ->excludes(seriesStep);
+    CLI::Option* seriesWords = series->add_flag(
+        "--words", seriesOpts.words, "the pane's entries: value, words, empty line");
+    series
+        ->add_option(
+            "-l,--language", seriesOpts.language, "language of the words: index 0-16 or name")
+        ->capture_default_str()
+        ->needs(seriesWords);
+    series->add_option("-g,--gender", seriesOpts.gender, "feminine, masculine, neuter or 0, 1, 2")
+        ->capture_default_str()
+        ->needs(seriesWords);
+    series
+        ->add_option(
+            "-e,--encoding", seriesOpts.encoding, "output encoding of the words: utf-8 or cp1252")
+        ->capture_default_str();
+    series->add_option("--seed", seriesOpts.seed, "seed of a Random series (default: the clock)");
+
     std::string listWhat;
     CLI::App* list = app.add_subcommand("list", "list the languages or the countries");
     list->add_option("WHAT", listWhat, "languages or countries")->required();
@@ -270,6 +476,16 @@ int main(int argc, char** argv)
             return runConvert(convertLanguage, convertGender, convertOpts, texts);
         if (list->parsed())
             return runList(listWhat);
+        if (translate->parsed())
+            return runTranslate(translateLanguage, translateGender,
+                translate->count("--country") ? std::optional(translateCountry) : std::nullopt,
+                translateOpts, translateFile);
+        if (series->parsed()) {
+            const bool random = series->count("--random") > 0;
+            if (!random && series->count("--step") == 0)
+                throw UsageError { "give --step (a List) or --random (a Random series)" };
+            return runSeries(seriesOpts, random);
+        }
     } catch (const UsageError& e) {
         std::cerr << "lexiquanta-cli: " << e.message << "\n";
         return 2;

@@ -39,9 +39,36 @@ expect convert-blank-keeps-step "$(hex '\n12\r\ntwelve\n')" -- bash -c "printf '
 expect list-languages-count "$(hex '17\n')" -- bash -c "'$cli' list languages | wc -l"
 expect list-countries-count "$(hex '93\n')" -- bash -c "'$cli' list countries | wc -l"
 
+# translate: the pane text of the clipboard batch; series: file lines or pane entries.
+thousand='1,234\r\none thousand two hundred thirty-four\r\n\r\n'
+expect translate-integers "$(hex "$thousand"'5,\r\n(Misplaced Thousand separator)\r\n\r\n')" -- \
+    bash -c "printf 'Pay 1,234 now, 5, x' | '$cli' translate"
+german='1.234\r\neintausendzweihundertvierunddrei\xc3\x9fig\r\n\r\n'
+expect translate-file-german "$(hex "$german")" -- \
+    bash -c "f=\$(mktemp) && printf -- '-1,234' >\"\$f\" \
+        && '$cli' translate -l german \"\$f\"; rm -f \"\$f\""
+expect translate-nbsp-separator "$(hex "$thousand")" -- \
+    bash -c "printf '1\xc2\xa0234' | '$cli' translate -t \$'\xc2\xa0'"
+expect translate-amounts "$(hex '12,5\r\ndoce euros, con cincuenta c\xc3\xa9ntimos\r\n\r\n')" -- \
+    bash -c "printf 'x 12.5' | '$cli' translate -c spain"
+expect translate-no-numbers "$(hex 'The clipboard does not contain numbers.')" -- \
+    bash -c "printf 'none, here.' | '$cli' translate"
+expect translate-nul-ends-text "$(hex '7\r\nseven\r\n\r\n')" -- \
+    bash -c "printf '7\0008' | '$cli' translate"
+expect series-list "$(hex '0\r\n3\r\n6\r\n9\r\n')" -- "$cli" series --from 0 --to 10 --step 3
+expect series-words "$(hex '8\r\nacht\r\n\r\n10\r\nzehn\r\n\r\n')" -- \
+    "$cli" series --from 10 --to 8 --step 2 --words -l german
+expect series-random-equal-limits "$(hex '5\r\n5\r\n')" -- \
+    "$cli" series --from -5 --to 5 --random 2
+expect series-random-count "$(hex '1000\n')" -- \
+    bash -c "'$cli' series --from 1 --to 6 --random 1000 | tr -d '\r' | grep -c '^[1-6]\$'"
+
 # Usage errors: status 2 and exactly one line on standard error.
 for args in "words -l klingon 1" "words -t ab 1" "words -g plural 1" "words --bogus" \
-    "amount -c atlantis 1" "words -e latin1 1" "list planets"; do
+    "amount -c atlantis 1" "words -e latin1 1" "list planets" \
+    "translate -l german -c spain" "translate -c atlantis" \
+    "series --from 0 --to 5 --step 0" "series --from 0 --to 5" \
+    "series --from 1e19 --to 1 --step 1" "series --from 0 --to 1 --random 2147483648"; do
     err=$("$cli" $args 2>&1 >/dev/null)
     status=$?
     if [ $status -eq 2 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ]; then

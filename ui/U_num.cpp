@@ -6,6 +6,7 @@
 #include "colors.h"
 #include "currency.h"
 #include "message_boxes.h"
+#include "pane_commands.h"
 #include "settings.h"
 #include "widget_text.h"
 
@@ -178,16 +179,19 @@ QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
 
 } // namespace
 
-TFormMain::TFormMain(
-    const QString& settingsPath, lq::MessageBoxes& boxes, lq::Separators regional, QWidget* parent)
+TFormMain::TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::PaneDialogs& dialogs,
+    lq::Separators regional, lq::UrlOpener openUrl, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFormMain>())
     , settingsPath(QFileInfo(settingsPath).absoluteFilePath())
     , boxes(boxes)
+    , openUrl(std::move(openUrl))
     , paneTextColor(lq::kSystemColorWindowText)
     , paneBackgroundColor(lq::kSystemColorWindow)
 {
     ui->setupUi(this);
+    // The pane exists only from here on.
+    paneCommands = std::make_unique<lq::PaneCommands>(*ui->Memo1, this, dialogs, boxes);
     buildWidgets();
     connectHandlers();
 
@@ -616,7 +620,55 @@ void TFormMain::PageControl1Change(int index)
     }
 }
 
+void TFormMain::SaveAs1Click() { paneCommands->saveAs(paneText(), charset); }
+
+void TFormMain::Print1Click() { paneCommands->print(paneText()); }
+
 void TFormMain::Open1Click() { close(); }
+
+void TFormMain::Undo1Click() { ui->Memo1->undo(); }
+
+void TFormMain::Cut1Click() { ui->Memo1->cut(); }
+
+void TFormMain::Copy1Click() { ui->Memo1->copy(); }
+
+void TFormMain::Paste1Click() { ui->Memo1->paste(); }
+
+void TFormMain::Delete1Click() { lq::DeleteSelection(*ui->Memo1); }
+
+void TFormMain::SelectAll1Click() { ui->Memo1->selectAll(); }
+
+void TFormMain::Edit4Click()
+{
+    lq::EnableEditItems({ ui->Undo1, ui->Cut1, ui->Copy1, ui->Paste1, ui->Delete1 }, *ui->Memo1);
+}
+
+void TFormMain::PopupMenu1Popup()
+{
+    lq::EnableEditItems({ menuItem("Undo2"), menuItem("Cut2"), menuItem("Copy2"),
+                            menuItem("Paste2"), menuItem("Delete2") },
+        *ui->Memo1);
+}
+
+void TFormMain::Font1Click() { paneCommands->chooseFont(); }
+
+void TFormMain::Background1Click()
+{
+    if (const std::optional<QColor> color = paneCommands->chooseBackground()) {
+        paneBackgroundColor = lq::ColorValueOf(*color);
+        applyPaneColors();
+    }
+}
+
+void TFormMain::Licenseagriment1Click() { openUrl(lq::LicenseUrl()); }
+
+void TFormMain::Homepage1Click() { openUrl(lq::HomePageUrl()); }
+
+void TFormMain::about1Click()
+{
+    TFAbout FAbout(this, openUrl);
+    FAbout.exec();
+}
 
 void TFormMain::loadLanguage(int index)
 {
@@ -641,6 +693,11 @@ void TFormMain::showSymbol()
 }
 
 void TFormMain::showFormatNote() { statusBar()->showMessage(QString::fromLatin1(lq::kFormatNote)); }
+
+QColor TFormMain::paneText() const
+{
+    return lq::ColorFromValue(paneTextColor, QApplication::palette(ui->Memo1));
+}
 
 void TFormMain::applyPaneColors()
 {

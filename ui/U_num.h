@@ -3,12 +3,14 @@
 // language, country and gender lists, the input-separator fields, the output
 // pane and the menus.
 
+#include "U_about.h"
 #include "idioma.h"
 #include "input_rules.h"
 #include "numwords.h"
 #include "pais.h"
 #include "profile_file.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
@@ -23,6 +25,8 @@ class QMenu;
 namespace lq {
 class Anchors;
 class MessageBoxes;
+class PaneCommands;
+class PaneDialogs;
 }
 namespace Ui {
 class TFormMain;
@@ -31,9 +35,12 @@ class TFormMain;
 class TFormMain : public QMainWindow {
 public:
     // `settingsPath` is the settings file read at the first show and written
-    // when the window is destroyed; every message box goes through `boxes`;
-    // `regional` seeds the input separators.
-    TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::Separators regional,
+    // when the window is destroyed; every message box goes through `boxes`
+    // and every file, font, colour and print dialog of the pane through
+    // `dialogs`; `regional` seeds the input separators; the Help menu and the
+    // About box hand their addresses to `openUrl`.
+    TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::PaneDialogs& dialogs,
+        lq::Separators regional, lq::UrlOpener openUrl = lq::OpenWithDesktop,
         QWidget* parent = nullptr);
     ~TFormMain() override;
 
@@ -71,22 +78,23 @@ private:
     // Commands whose work is still to come; they do nothing yet.
     void FromClipboard1Click() { }
     void Generate1Click() { }
-    void SaveAs1Click() { }
-    void Print1Click() { }
-    void Undo1Click() { }
-    void Cut1Click() { }
-    void Copy1Click() { }
-    void Paste1Click() { }
-    void Delete1Click() { }
-    void SelectAll1Click() { }
-    void Edit4Click() { }
-    void PopupMenu1Popup() { }
-    void Font1Click() { }
-    void Background1Click() { }
-    void Licenseagriment1Click() { }
-    void Homepage1Click() { }
-    void about1Click() { }
+
+    void SaveAs1Click();
+    void Print1Click();
     void Open1Click();
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void SelectAll1Click();
+    void Edit4Click();
+    void PopupMenu1Popup();
+    void Font1Click();
+    void Background1Click();
+    void Licenseagriment1Click();
+    void Homepage1Click();
+    void about1Click();
 
     // Translates the numbers shown in the pane again into the new language,
     // reading them with the previous language's separators. Still to come:
@@ -109,6 +117,8 @@ private:
     void showFormatNote();
     void applySeparatorFields(const lq::SeparatorFieldsChange& change);
     void applyPaneColors();
+    // The colour the pane's text is shown in.
+    QColor paneText() const;
     void pressDefaultButton();
     QAction* menuItem(const char* name) const;
 
@@ -118,6 +128,8 @@ private:
 
     QString settingsPath;
     lq::MessageBoxes& boxes;
+    lq::UrlOpener openUrl;
+    std::unique_ptr<lq::PaneCommands> paneCommands;
     std::optional<lq::ProfileFile> SettingsFile;
 
     lq::Idioma CurrentLanguage {};

@@ -3,6 +3,7 @@
 
 #include "U_num.h"
 #include "message_boxes.h"
+#include "pane_commands.h"
 #include "profile_file.h"
 #include "widget_text.h"
 
@@ -50,7 +51,9 @@ int main(int argc, char* argv[])
             = QFile::decodeName(QByteArray::fromStdString(lq::SettingsPathFor(exe).string()));
 
         lq::SystemMessageBoxes boxes;
-        TFormMain FormMain(settingsPath, boxes, lq::RegionalSeparators(QLocale::system()));
+        lq::SystemPaneDialogs paneDialogs;
+        TFormMain FormMain(
+            settingsPath, boxes, paneDialogs, lq::RegionalSeparators(QLocale::system()));
         FormMain.show();
         return app.exec();
     } catch (const std::exception& e) {

@@ -1,9 +1,12 @@
 // The main window driven through its widgets: conversions on both pages, the
-// key filter and separator fields, list and page changes, and the settings
-// file read at the first show and written when the window goes.
+// key filter and separator fields, list and page changes, the settings file
+// read at the first show and written when the window goes, the pane's
+// commands in the menus and the Help menu.
 
+#include "U_about.h"
 #include "U_num.h"
 #include "recording_message_boxes.h"
+#include "scripted_pane_dialogs.h"
 #include "widget_text.h"
 
 #include <QAbstractItemView>
@@ -11,19 +14,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using lq::BoxIcon;
 
@@ -39,6 +50,51 @@ constexpr int kSpain = 77;
 constexpr int kUnitedStates = 89;
 
 const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pages in a PDF file: the page objects, not the page tree.
+int PdfPageCount(const QString& path)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(ReadFile(path)).count(page));
+}
+
+// The scripted dialogs, whose print dialog also sends the job to a PDF file,
+// as a user choosing to print to a file would.
+class PdfPaneDialogs final : public lq::PaneDialogs {
+public:
+    ScriptedPaneDialogs scripted;
+    QString pdfFile;
+    // The printer of the last print dialog.
+    QPrinter* printer = nullptr;
+
+    QString saveFileName(QWidget* owner, const lq::SaveDialogSetup& setup) override
+    {
+        return scripted.saveFileName(owner, setup);
+    }
+    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override
+    {
+        return scripted.chooseFont(owner, initial);
+    }
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override
+    {
+        return scripted.chooseColor(owner, initial);
+    }
+    bool choosePrint(QWidget* owner, QPrinter& device, int first, int last) override
+    {
+        printer = &device;
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdfFile);
+        return scripted.choosePrint(owner, device, first, last);
+    }
+};
+
+enum class Menu { Edit, Context };
 
 } // namespace
 
@@ -68,7 +124,15 @@ private slots:
     void regionalSeparators_data();
     void regionalSeparators();
 
+    void editMenus();
+    void fontAndBackground();
+    void saveAs_data();
+    void saveAs();
+    void print();
+    void helpMenu();
+
 private:
+    std::unique_ptr<TFormMain> makeWindow(const QString& path);
     // Shows the window, which reads the settings file.
     void start();
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("lexiquanta.INI")); }
@@ -95,9 +159,18 @@ private:
     void retypeSeparator(QLineEdit* field, const QString& text);
     void pick(const char* listName, int index);
     void showPage(int index);
+    void trigger(const char* item) { find<QAction>(item)->trigger(); }
+    // Opens the "Edit" menu from the menu bar or the pane's context menu with
+    // a right click, and gives the edit items it enables; then closes it.
+    QStringList openMenu(Menu menu);
+    // Picks an item of a menu: opens the menu, closes it and triggers the
+    // item, which does nothing when the menu has disabled it.
+    void choose(Menu menu, const char* item);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingMessageBoxes m_boxes;
+    PdfPaneDialogs m_dialogs;
+    std::vector<QUrl> m_opened;
     std::unique_ptr<TFormMain> m_window;
 };
 
@@ -111,7 +184,16 @@ void MainWindowTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_boxes.clear();
-    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+    m_dialogs.scripted = ScriptedPaneDialogs();
+    m_dialogs.printer = nullptr;
+    m_opened.clear();
+    m_window = makeWindow(settingsPath());
+}
+
+std::unique_ptr<TFormMain> MainWindowTest::makeWindow(const QString& path)
+{
+    return std::make_unique<TFormMain>(path, m_boxes, m_dialogs, lq::Separators { ',', '.' },
+        [this](const QUrl& url) { m_opened.push_back(url); });
 }
 
 void MainWindowTest::cleanup()
@@ -175,6 +257,46 @@ void MainWindowTest::showPage(int index)
     QTabBar* tabs = find<QTabWidget>("PageControl1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+QStringList MainWindowTest::openMenu(Menu menu)
+{
+    QMenu* shown = nullptr;
+    const char* const* items = nullptr;
+    static const char* const editItems[] = { "Undo1", "Cut1", "Copy1", "Paste1", "Delete1" };
+    static const char* const contextItems[] = { "Undo2", "Cut2", "Copy2", "Paste2", "Delete2" };
+    if (menu == Menu::Edit) {
+        shown = find<QMenu>("Edit4");
+        items = editItems;
+        QMenuBar* bar = m_window->menuBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(shown->menuAction()).center());
+    } else {
+        shown = find<QMenu>("PopupMenu1");
+        items = contextItems;
+        const QPoint inPane(5, 5);
+        QContextMenuEvent click(
+            QContextMenuEvent::Mouse, inPane, pane()->viewport()->mapToGlobal(inPane));
+        QApplication::sendEvent(pane()->viewport(), &click);
+    }
+    if (!QTest::qWaitFor([shown] { return shown->isVisible(); }))
+        return { QStringLiteral("(the menu did not open)") };
+
+    QStringList enabled;
+    for (std::size_t i = 0; i < std::size(editItems); ++i) {
+        if (find<QAction>(items[i])->isEnabled())
+            enabled << QString::fromLatin1(items[i]).chopped(1);
+    }
+    shown->close();
+    if (!QTest::qWaitFor([shown] { return !shown->isVisible(); }))
+        enabled << QStringLiteral("(the menu did not close)");
+    return enabled;
+}
+
+void MainWindowTest::choose(Menu menu, const char* item)
+{
+    openMenu(menu);
+    trigger(item);
 }
 
 void MainWindowTest::convertsTypedIntegers_data()
@@ -546,7 +668,7 @@ void MainWindowTest::settingsRoundTrip()
     // Font and colours come from the file (red text on yellow, East European).
     writeSettings("[font]\r\nname=Courier New\r\nsize=14\r\ncolor=0x0000FF\r\ncharset=238\r\n"
                   "[bkgrnd]\r\ncolor=65535\r\n");
-    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+    m_window = makeWindow(settingsPath());
     start();
     QCOMPARE(pane()->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(pane()->font().pointSize(), 14);
@@ -566,7 +688,7 @@ void MainWindowTest::settingsRoundTrip()
     m_window.reset();
     QVERIFY(m_boxes.shown().empty());
 
-    m_window = std::make_unique<TFormMain>(settingsPath(), m_boxes, lq::Separators { ',', '.' });
+    m_window = makeWindow(settingsPath());
     start();
     QCOMPARE(find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
     QCOMPARE(find<QComboBox>("ComboBox3")->currentIndex(), kSpain);
@@ -592,7 +714,7 @@ void MainWindowTest::unwritableSettings()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString path = m_dir->filePath(QStringLiteral("folder/lexiquanta.INI"));
-    m_window = std::make_unique<TFormMain>(path, m_boxes, lq::Separators { ',', '.' });
+    m_window = makeWindow(path);
     start();
     convert(QStringLiteral("9"));
     find<QAction>("Open1")->trigger();
@@ -654,6 +776,203 @@ void MainWindowTest::regionalSeparators()
     const lq::Separators sep = lq::RegionalSeparators(QLocale(locale));
     QCOMPARE(sep.thousand, thousand);
     QCOMPARE(sep.decimal, decimal);
+}
+
+// The enabling of the edit items is worked out anew each time a menu opens.
+void MainWindowTest::editMenus()
+{
+    start();
+    QApplication::clipboard()->clear();
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(openMenu(menu), QStringList());
+
+    // A result and text on the clipboard, nothing selected: only Paste.
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    convert(QStringLiteral("21"));
+    const QString result = QStringLiteral("21\ntwenty-one");
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(openMenu(menu), QStringList { QStringLiteral("Paste") });
+
+    // A selection can be cut, copied and deleted.
+    choose(Menu::Context, "SelectAll2");
+    const QStringList selected { QStringLiteral("Cut"), QStringLiteral("Copy"),
+        QStringLiteral("Paste"), QStringLiteral("Delete") };
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(openMenu(menu), selected);
+
+    choose(Menu::Context, "Copy2");
+    QCOMPARE(QApplication::clipboard()->text(), result);
+    choose(Menu::Edit, "Delete1");
+    QCOMPARE(pane()->toPlainText(), QString());
+    QCOMPARE(
+        openMenu(Menu::Edit), QStringList({ QStringLiteral("Undo"), QStringLiteral("Paste") }));
+    choose(Menu::Context, "Undo2");
+    QCOMPARE(pane()->toPlainText(), result);
+
+    choose(Menu::Edit, "SelectAll1");
+    choose(Menu::Edit, "Cut1");
+    QCOMPARE(pane()->toPlainText(), QString());
+    choose(Menu::Edit, "Paste1");
+    choose(Menu::Context, "Paste2");
+    QCOMPARE(pane()->toPlainText(), result + result);
+}
+
+// Font and Background change the pane, and the settings file keeps them.
+void MainWindowTest::fontAndBackground()
+{
+    writeSettings("[bkgrnd]\r\ncolor=65535\r\n");
+    start();
+    const QFont original = pane()->font();
+    QCOMPARE(original.family(), QStringLiteral("Arial"));
+
+    // Cancelled, nothing changes.
+    trigger("Font1");
+    trigger("Background1");
+    QCOMPARE(m_dialogs.scripted.initialFont, original);
+    QCOMPARE(pane()->font(), original);
+    QCOMPARE(pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    QFont chosenFont(QStringLiteral("Courier New"), 14);
+    chosenFont.setItalic(true);
+    m_dialogs.scripted.font = chosenFont;
+    trigger("Font1");
+    QCOMPARE(pane()->font(), chosenFont);
+
+    // The colour dialog opens on the colour last chosen in it, black at
+    // first, not on the pane's colour.
+    QCOMPARE(m_dialogs.scripted.initialColor, QColor(Qt::black));
+    const QColor mint(0x80, 0xFF, 0xC0);
+    m_dialogs.scripted.color = mint;
+    trigger("Background1");
+    QCOMPARE(pane()->palette().color(QPalette::Base), mint);
+    m_dialogs.scripted.color.reset();
+    trigger("Background1");
+    QCOMPARE(m_dialogs.scripted.initialColor, mint);
+    QCOMPARE(pane()->palette().color(QPalette::Base), mint);
+
+    trigger("Open1");
+    m_window.reset();
+    const QByteArray saved = ReadFile(settingsPath());
+    QVERIFY2(saved.contains("[font]\r\nname=Courier New\r\nsize=14\r\n"), saved.constData());
+    QVERIFY2(saved.contains("[bkgrnd]\r\ncolor=12648320\r\n"), saved.constData());
+    QVERIFY(m_boxes.shown().empty());
+}
+
+void MainWindowTest::saveAs_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Red text from the settings file.
+    QTest::newRow("Spanish as RTF")
+        << kSpanish << "1000016"
+        << "result.rtf"
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+               "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+               "\\pard\\plain\\f0\\fs20\\cf1 1.000.016\\par\r\n"
+               "un mill\\'f3n diecis\\'e9is\\par\r\n}\r\n");
+    QTest::newRow("Spanish as text")
+        << kSpanish << "1000016"
+        << "result.txt" << QByteArray("1.000.016\r\nun mill\xF3n diecis\xE9is");
+    QTest::newRow("Hungarian as text") << kHungarian << "2"
+                                       << "result.TXT" << QByteArray("2\r\nkett\xF5");
+}
+
+// The pane's text as it is shown: its words, its code page and, for RTF, its
+// font and text colour.
+void MainWindowTest::saveAs()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+
+    writeSettings("[font]\r\ncolor=255\r\n");
+    start();
+    pick("ComboBox1", language);
+    convert(typed);
+    m_dialogs.scripted.fileName = m_dir->filePath(name);
+    trigger("SaveAs1");
+
+    QCOMPARE(m_dialogs.scripted.saveDialogs, 1);
+    QCOMPARE(ReadFile(m_dialogs.scripted.fileName), expected);
+    QVERIFY(m_boxes.shown().empty());
+}
+
+// Ctrl+P prints the pane; a short result is one page.
+void MainWindowTest::print()
+{
+    start();
+    convert(QStringLiteral("21"));
+    m_dialogs.pdfFile = m_dir->filePath(QStringLiteral("result.pdf"));
+    QCOMPARE(find<QAction>("Print1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QTest::keyClick(pane(), Qt::Key_P, Qt::ControlModifier);
+
+    QVERIFY(m_dialogs.printer);
+    QCOMPARE(m_dialogs.scripted.offeredFirst, 1);
+    QCOMPARE(m_dialogs.scripted.offeredLast, 1);
+    QCOMPARE(m_dialogs.printer->docName(), QStringLiteral("Printing Lexiquanta"));
+    QCOMPARE(PdfPageCount(m_dialogs.pdfFile), 1);
+    QCOMPARE(pane()->toPlainText(), QStringLiteral("21\ntwenty-one"));
+    QVERIFY(m_boxes.shown().empty());
+}
+
+// "License agreement" and "Home page" hand their addresses to the desktop;
+// "About..." shows a new box each time, placed beside the window wherever it
+// stands, whose contact link goes to the desktop too.
+void MainWindowTest::helpMenu()
+{
+    start();
+    trigger("Licenseagriment1");
+    trigger("Homepage1");
+    QCOMPARE(m_opened, (std::vector<QUrl> { lq::LicenseUrl(), lq::HomePageUrl() }));
+    m_opened.clear();
+
+    struct Box {
+        bool about;
+        QWidget* owner;
+        QPoint pos;
+        QString version;
+    };
+    std::vector<Box> boxes;
+    // Answers each box as a user would: notes it, clicks the contact link and OK.
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&boxes] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto* version = box->findChild<QLabel*>(QStringLiteral("Label7"));
+        boxes.push_back({ dynamic_cast<TFAbout*>(box) != nullptr, box->parentWidget(), box->pos(),
+            version ? version->text() : QString() });
+        if (auto* link = box->findChild<QLabel*>(QStringLiteral("Label3")))
+            QTest::mouseClick(link, Qt::LeftButton);
+        if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("Button1")))
+            ok->click();
+        else
+            box->reject();
+    });
+    user.start();
+    const QPoint corners[] = { QPoint(200, 100), QPoint(40, 260) };
+    for (const QPoint corner : corners) {
+        m_window->move(corner);
+        trigger("about1");
+    }
+    user.stop();
+
+    QCOMPARE(boxes.size(), std::size(corners));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY(boxes[i].about);
+        QCOMPARE(boxes[i].owner, m_window.get());
+        QCOMPARE(boxes[i].pos, corners[i] + QPoint(150, 30));
+        QCOMPARE(boxes[i].version, lq::VersionText(lq::ProgramVersion()));
+    }
+    QCOMPARE(m_opened, (std::vector<QUrl> { lq::ContactUrl(), lq::ContactUrl() }));
+    // Each box is gone once it closed.
+    QVERIFY(m_window->findChildren<QDialog*>().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

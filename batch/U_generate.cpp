@@ -1,0 +1,154 @@
+#include "U_generate.h"
+
+#include "ui_U_generate.h"
+
+#include "codepage.h"
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include <filesystem>
+
+namespace {
+
+QString fromEngine(std::string_view bytes)
+{
+    return QString::fromStdString(lq::ToUtf8(bytes, lq::CodePage::Windows1252));
+}
+
+const QString& caption()
+{
+    static const QString text = fromEngine(lq::kGeneratorCaption);
+    return text;
+}
+
+// The hourglass for as long as it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TFGenerate::TFGenerate(
+    lq::MessageBoxes& boxes, char inputThousandSep, QWidget* parent, FileNameChooser chooseFile)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TFGenerate>())
+    , boxes(boxes)
+    , thousandSep(inputThousandSep)
+    , chooseFile(chooseFile ? std::move(chooseFile) : &TFGenerate::AskSeriesFileName)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+
+    connect(ui->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton1Click();
+    });
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton2Click();
+    });
+    connect(ui->Button1, &QPushButton::clicked, this, &TFGenerate::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TFGenerate::reject);
+}
+
+TFGenerate::~TFGenerate() = default;
+
+void TFGenerate::reject() { done(mrCancel); }
+
+void TFGenerate::RadioButton1Click()
+{
+    const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::List);
+    ui->Label1->setText(fromEngine(labels.from));
+    ui->Label2->setText(fromEngine(labels.to));
+    ui->Label4->setText(fromEngine(labels.step));
+    okResult = mrOk;
+}
+
+void TFGenerate::RadioButton2Click()
+{
+    const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::Random);
+    ui->Label1->setText(fromEngine(labels.from));
+    ui->Label2->setText(fromEngine(labels.to));
+    ui->Label4->setText(fromEngine(labels.step));
+    okResult = mrYes;
+}
+
+void TFGenerate::Button1Click()
+{
+    const lq::SeriesMode mode = okResult == mrOk ? lq::SeriesMode::List : lq::SeriesMode::Random;
+    const lq::SeriesReading reading = lq::ReadSeries(mode, ui->Edit1->text().toStdString(),
+        ui->Edit2->text().toStdString(), ui->Edit3->text().toStdString());
+    if (!reading.error.empty()) {
+        QLineEdit* const fields[] = { ui->Edit1, ui->Edit2, ui->Edit3 };
+        refuse(reading.error, fields[reading.field]);
+        return;
+    }
+    series_ = reading.series;
+
+    // Above the first threshold the user confirms; above the second the
+    // series can only go to a file. A No keeps the dialog open.
+    const std::int64_t count = lq::SeriesCount(series_);
+    if (count > lq::kConfirmCountAbove && !confirm(lq::CountQuestion(count, thousandSep)))
+        return;
+    if (count > lq::kFileCountAbove) {
+        if (!confirm(lq::kFileQuestion))
+            return;
+        WriteSeriesFile();
+        done(mrCancel);
+        return;
+    }
+    done(okResult);
+}
+
+void TFGenerate::WriteSeriesFile()
+{
+    const QString name = chooseFile(this);
+    if (name.isEmpty())
+        return;
+    lq::SeriesFileResult result;
+    {
+        const WaitCursor wait;
+        result = lq::WriteSeriesFile(
+            std::filesystem::path(QFile::encodeName(name).toStdString()), series_, lq::ClockSeed());
+    }
+    if (result.status != lq::SeriesFileResult::Status::Written) {
+        const std::string shownName = QDir::toNativeSeparators(name).toStdString();
+        boxes.show(this, lq::BoxIcon::Error, caption(),
+            QString::fromStdString(lq::SeriesFileMessage(result, shownName)), lq::BoxButtons::Ok);
+    }
+}
+
+bool TFGenerate::confirm(std::string_view question)
+{
+    return boxes.show(
+               this, lq::BoxIcon::Question, caption(), fromEngine(question), lq::BoxButtons::YesNo)
+        == lq::BoxAnswer::Yes;
+}
+
+void TFGenerate::refuse(const std::string& message, QLineEdit* field)
+{
+    boxes.show(
+        this, lq::BoxIcon::Error, caption(), QString::fromStdString(message), lq::BoxButtons::Ok);
+    field->setFocus();
+    field->selectAll();
+}
+
+QString TFGenerate::AskSeriesFileName(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Text File (*txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,464 @@
+#include "batch.h"
+
+#include "codepage.h"
+#include "currency.h"
+#include "digits.h"
+#include "input_rules.h"
+
+#include <algorithm>
+
+namespace lq {
+
+namespace {
+
+    constexpr std::string_view kCrLf = "\r\n";
+
+    // The amount composer reads at most three digits after the decimal separator
+    // and nothing beyond them.
+    constexpr std::size_t kMaxFractionDigits = 3;
+
+    // Enough characters left in a number, thousand separators not counted, for
+    // the shortcuts of a long candidate: with 13 or more the display form groups
+    // only the last twelve, so leading digits print unchanged; with 17 or more the
+    // words are the range message whatever the digits; with 20 or more, the first
+    // being non-zero, the amount composer's count of units overflows to 0.
+    constexpr std::size_t kDigitsKeptForIntegers = 17;
+    constexpr std::size_t kDigitsKeptForAmounts = 20;
+
+    // About what an entry holds besides its number: the words, or the message,
+    // and the line ends.
+    constexpr std::size_t kEntryBytesBesideNumber = 72;
+
+    // How a byte acts in the scan.
+    enum ByteClass : unsigned char {
+        kEnds, // ends a candidate (a line end, or any other character)
+        kStarts, // a digit: starts a candidate or extends one
+        kExtends, // a separator that is a number character: extends a candidate
+        kStops, // NUL: ends the candidate and the whole text
+    };
+
+    unsigned char u8(char c) { return static_cast<unsigned char>(c); }
+
+    // The single byte for a character without a Windows-1252 form: one that is
+    // neither a separator nor a digit, so that it only ends a candidate.
+    char nonNumberByte(Separators sep)
+    {
+        for (const char c : { '?', '\x7F', '\x1A' })
+            if (c != sep.thousand && c != sep.decimal)
+                return c;
+        return '?';
+    }
+
+} // namespace
+
+bool IsNumberChar(char c, Separators sep, BatchPage page)
+{
+    if (c == sep.decimal && page == BatchPage::Integers)
+        return false;
+    if (c >= '0' && c <= '9')
+        return true;
+    return c == sep.thousand || c == sep.decimal;
+}
+
+namespace detail {
+
+    ScanState::ScanState(Separators sep, BatchPage page)
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            unsigned char cls = kEnds;
+            if (c == '\0')
+                cls = kStops;
+            else if (c == '\r' || c == '\n')
+                cls = kEnds;
+            else if (IsNumberChar(c, sep, page))
+                cls = c == sep.thousand || c == sep.decimal ? kExtends : kStarts;
+            classes[b] = cls;
+        }
+    }
+
+} // namespace detail
+
+namespace {
+
+    // Scans the next piece of text: `piece` receives each run of a candidate's
+    // bytes (a candidate cut by the end of the piece goes on in the next one), and
+    // `end` follows the last run of each candidate. A line end ends a candidate
+    // like any other character that is not a number character; the next line
+    // starts afresh at its first digit, so separators before it are skipped.
+    template <typename Piece, typename End>
+    void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end)
+    {
+        const char* p = text.data();
+        const char* const stop = p + text.size();
+        while (p < stop && !s.stopped) {
+            if (!s.inCandidate) {
+                while (p < stop && s.classes[u8(*p)] != kStarts) {
+                    if (s.classes[u8(*p)] == kStops) {
+                        s.stopped = true;
+                        return;
+                    }
+                    ++p;
+                }
+                if (p == stop)
+                    return;
+                s.inCandidate = true;
+                s.found = true;
+            }
+            const char* run = p;
+            while (p < stop && (s.classes[u8(*p)] == kStarts || s.classes[u8(*p)] == kExtends))
+                ++p;
+            piece(std::string_view(run, static_cast<std::size_t>(p - run)));
+            if (p < stop) {
+                s.stopped = s.classes[u8(*p)] == kStops;
+                ++p;
+                s.inCandidate = false;
+                end();
+            }
+        }
+    }
+
+    template <typename End> void finishScan(detail::ScanState& s, End&& end)
+    {
+        if (s.inCandidate) {
+            s.inCandidate = false;
+            end();
+        }
+    }
+
+} // namespace
+
+CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchPage page)
+{
+    CandidateList list;
+    detail::ScanState state(sep, page);
+    std::string current;
+    auto end = [&] {
+        list.candidates.push_back(std::move(current));
+        current.clear();
+    };
+    scan(
+        state, text, [&](std::string_view run) { current += run; }, end);
+    finishScan(state, end);
+    list.found = state.found;
+    return list;
+}
+
+BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std::size_t holdLimit)
+    : target_(target)
+    , sep_(sep)
+    , holdLimit_(holdLimit)
+    , settleAt_(holdLimit)
+    , scan_(sep, target.page())
+    , decimalAt_(std::string::npos)
+{
+}
+
+void BatchTranslator::feed(std::string_view text, std::string& out)
+{
+    scan(
+        scan_, text, [&](std::string_view run) { candidateBytes(run, out); },
+        [&] { endCandidate(out); });
+}
+
+void BatchTranslator::finish(std::string& out)
+{
+    finishScan(scan_, [&] { endCandidate(out); });
+}
+
+void BatchTranslator::candidateBytes(std::string_view bytes, std::string& out)
+{
+    if (holdLimit_ == 0) {
+        hold(bytes);
+        return;
+    }
+    while (!bytes.empty()) {
+        if (hold_ == Hold::Skip)
+            return;
+        if (hold_ == Hold::Raw) {
+            passRaw(bytes, out);
+            return;
+        }
+        const std::size_t n = std::min(bytes.size(), holdLimit_);
+        hold(bytes.substr(0, n));
+        bytes.remove_prefix(n);
+        if (candidate_.size() >= settleAt_)
+            settleLongCandidate(out);
+    }
+}
+
+void BatchTranslator::hold(std::string_view bytes)
+{
+    if (target_.kind == BatchTarget::Kind::Amounts) {
+        if (decimalAt_ == std::string::npos) {
+            const std::size_t at = bytes.find(sep_.decimal);
+            if (at != std::string_view::npos)
+                decimalAt_ = candidate_.size() + at;
+        }
+        if (decimalAt_ != std::string::npos) {
+            const std::size_t keep = decimalAt_ + 1 + kMaxFractionDigits;
+            if (candidate_.size() >= keep)
+                return;
+            bytes = bytes.substr(0, keep - candidate_.size());
+        }
+    }
+    candidate_ += bytes;
+}
+
+// A candidate known to be misplaced: its bytes go straight out. An amount's
+// whole part ends at its first decimal separator, after which the message
+// follows and the rest of the candidate is dropped.
+void BatchTranslator::passRaw(std::string_view bytes, std::string& out)
+{
+    if (target_.kind != BatchTarget::Kind::Amounts) {
+        out += bytes;
+        return;
+    }
+    const std::size_t at = bytes.find(sep_.decimal);
+    out += bytes.substr(0, at);
+    if (at != std::string_view::npos) {
+        out += kMisplacedThousandSeparator;
+        out += "\r\n\r\n";
+        hold_ = Hold::Skip;
+    }
+}
+
+void BatchTranslator::endCandidate(std::string& out)
+{
+    switch (hold_) {
+    case Hold::Whole:
+        appendEntry(candidate_, out);
+        break;
+    case Hold::Raw:
+        if (target_.kind == BatchTarget::Kind::Amounts) {
+            out += kMisplacedThousandSeparator;
+            out += "\r\n\r\n";
+        } else {
+            out += kMisplacedThousandSeparatorLine;
+            out += kCrLf;
+        }
+        break;
+    case Hold::Skip:
+        break;
+    }
+    candidate_.clear();
+    hold_ = Hold::Whole;
+    decimalAt_ = std::string::npos;
+    settleAt_ = holdLimit_;
+}
+
+void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
+{
+    const Idioma& lang = *target_.language;
+    if (target_.kind == BatchTarget::Kind::Amounts) {
+        CurrencyResult r = CurrencyToWords(candidate, *target_.country, lang, sep_);
+        formatsDiffer_ = formatsDiffer_ || r.formatsDiffer;
+        out += r.text;
+        out += "\r\n\r\n";
+        if (keepResult_)
+            resultText_ = std::move(r.text);
+        return;
+    }
+    if (target_.kind == BatchTarget::Kind::ClipboardIntegers
+        && !SeparatorsWellPlaced(candidate, sep_.thousand)) {
+        out += candidate;
+        out += kMisplacedThousandSeparatorLine;
+        out += kCrLf;
+        return;
+    }
+    const DisplayNumber shown = FormatForDisplay(candidate, lang, sep_);
+    formatsDiffer_ = formatsDiffer_ || shown.formatsDiffer;
+    out += shown.text;
+    out += kCrLf;
+    NumberToWords(words_, candidate, lang, target_.gender, sep_);
+    out += words_;
+    out += "\r\n\r\n";
+    if (keepResult_)
+        resultText_ = words_;
+}
+
+// Whether the thousand separators held so far can all be well placed for some
+// length that the candidate may still reach.
+bool BatchTranslator::canStillBePlaced(std::string_view part) const
+{
+    const char pad = sep_.thousand == '0' ? '1' : '0';
+    std::string padded(part);
+    padded.append(3, pad);
+    for (std::size_t extra = 0; extra <= 3; ++extra)
+        if (SeparatorsWellPlaced(
+                std::string_view(padded).substr(0, part.size() + extra), sep_.thousand))
+            return true;
+    return false;
+}
+
+// Writes out what is already settled of a long candidate, keeping the rest,
+// whose entry then gives the remaining bytes. See the constants above.
+void BatchTranslator::settleLongCandidate(std::string& out)
+{
+    const char thousand = sep_.thousand;
+    switch (target_.kind) {
+    case BatchTarget::Kind::ClipboardIntegers: {
+        if (!canStillBePlaced(candidate_)) {
+            out += candidate_;
+            candidate_.clear();
+            hold_ = Hold::Raw;
+            return;
+        }
+        // The digits before the first separator print as they stand whether the
+        // number turns out well placed or not.
+        const std::size_t digits = std::min(candidate_.find(thousand), candidate_.size());
+        if (digits > kDigitsKeptForIntegers) {
+            const std::size_t cut = digits - kDigitsKeptForIntegers;
+            out.append(candidate_, 0, cut);
+            candidate_.erase(0, cut);
+        }
+        break;
+    }
+    case BatchTarget::Kind::PaneIntegers: {
+        // Without the placement check every separator is dropped: the part
+        // before the last seventeen digits prints normalised.
+        std::size_t cut = candidate_.size();
+        for (std::size_t seen = 0; cut > 0 && seen < kDigitsKeptForIntegers;)
+            if (candidate_[--cut] != thousand)
+                ++seen;
+        std::size_t kept = 0;
+        for (std::size_t i = cut; i < candidate_.size(); ++i)
+            kept += candidate_[i] != thousand;
+        if (cut > 0 && kept == kDigitsKeptForIntegers) {
+            out += StripSeparators(std::string_view(candidate_).substr(0, cut), sep_);
+            candidate_.erase(0, cut);
+        }
+        break;
+    }
+    case BatchTarget::Kind::Amounts: {
+        if (decimalAt_ != std::string::npos)
+            break; // the candidate no longer grows
+        if (!canStillBePlaced(candidate_)) {
+            out += candidate_;
+            candidate_.clear();
+            hold_ = Hold::Raw;
+            return;
+        }
+        const std::size_t digits = std::min(candidate_.find(thousand), candidate_.size());
+        if (digits > kDigitsKeptForAmounts) {
+            // The kept part must start with a non-zero digit, unless all that
+            // goes out is zeros: then the count of units stays what it was.
+            const std::size_t last = digits - kDigitsKeptForAmounts;
+            std::size_t cut = last;
+            while (cut > 0 && candidate_[cut] == '0')
+                --cut;
+            if (cut == 0 && candidate_[0] == '0')
+                cut = last;
+            out.append(candidate_, 0, cut);
+            candidate_.erase(0, cut);
+        }
+        break;
+    }
+    }
+    settleAt_ = std::max(holdLimit_, 2 * candidate_.size());
+}
+
+BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Separators sep)
+{
+    BatchTranslator translator(target, sep, 0);
+    translator.keepResult_ = true;
+    BatchResult result;
+    // Room for the entries up front, from a count of the candidates: growing a
+    // text of megabytes step by step costs far more than a second scan.
+    std::size_t candidates = 0;
+    std::size_t candidateBytes = 0;
+    detail::ScanState probe(sep, target.page());
+    scan(
+        probe, text, [&](std::string_view run) { candidateBytes += run.size(); },
+        [&] { ++candidates; });
+    finishScan(probe, [&] { ++candidates; });
+    result.paneText.reserve(candidateBytes * 2 + candidates * kEntryBytesBesideNumber);
+    translator.feed(text, result.paneText);
+    translator.finish(result.paneText);
+    result.found = translator.found();
+    result.formatsDiffer = translator.formatsDiffer_;
+    result.resultText = std::move(translator.resultText_);
+    return result;
+}
+
+BatchResult TranslateClipboardIntegers(
+    std::string_view text, const Idioma& lang, Gender gender, Separators sep)
+{
+    return TranslateBatch(text, BatchTarget::clipboardIntegers(lang, gender), sep);
+}
+
+BatchResult TranslateAmounts(
+    std::string_view text, const Pais& country, const Idioma& lang, Separators sep)
+{
+    return TranslateBatch(text, BatchTarget::amounts(country, lang), sep);
+}
+
+BatchResult RetranslatePane(
+    std::string_view paneText, const Idioma& lang, Gender gender, Separators previous)
+{
+    return TranslateBatch(paneText, BatchTarget::paneIntegers(lang, gender), previous);
+}
+
+BatchResult RetranslateAmounts(
+    std::string_view paneText, const Pais& country, const Idioma& lang, Separators previous)
+{
+    return TranslateBatch(paneText, BatchTarget::amounts(country, lang), previous);
+}
+
+BatchResult TranslateClipboard(
+    std::optional<std::string_view> clipboard, const BatchTarget& target, Separators sep)
+{
+    if (!clipboard) {
+        BatchResult none;
+        none.paneText = kNoTextMessage;
+        return none;
+    }
+    BatchResult result = TranslateBatch(*clipboard, target, sep);
+    if (!result.found)
+        result.paneText = kNoNumbersMessage;
+    return result;
+}
+
+std::string ClipboardBytes(std::string_view utf8, Separators sep)
+{
+    return FromUtf8(utf8, CodePage::Windows1252, nonNumberByte(sep));
+}
+
+ClipboardDecoder::ClipboardDecoder(Separators sep)
+    : replacement_(nonNumberByte(sep))
+{
+}
+
+std::string_view ClipboardDecoder::decode(std::string_view utf8)
+{
+    std::string_view text = utf8;
+    if (!pending_.empty()) {
+        pending_ += utf8;
+        text = pending_;
+    }
+    // A character may be cut only after a lead byte among the last three; the
+    // text from that byte on waits. Any other cut falls between characters as
+    // the decoder reads them, since a non-continuation byte always starts one.
+    std::size_t cut = text.size();
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const unsigned char b = u8(text[text.size() - back]);
+        if ((b & 0xC0) != 0x80) {
+            if (b >= 0xC0)
+                cut = text.size() - back;
+            break;
+        }
+    }
+    out_ = FromUtf8(text.substr(0, cut), CodePage::Windows1252, replacement_);
+    std::string rest(text.substr(cut));
+    pending_ = std::move(rest);
+    return out_;
+}
+
+std::string_view ClipboardDecoder::finish()
+{
+    out_ = FromUtf8(pending_, CodePage::Windows1252, replacement_);
+    pending_.clear();
+    return out_;
+}
+
+} // namespace lq

@@ -1,0 +1,118 @@
+#pragma once
+// Generated series of integers: a List (every value from a first to a last one
+// by an increment) or a Random series (a number of values drawn uniformly
+// between two limits), read from the generator's three fields, shown in the
+// pane as entries (the value, its words, an empty line) or written to a series
+// file (one value a line, CR LF).
+
+#include "idioma.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+enum class SeriesMode : unsigned char { List, Random };
+
+struct Series {
+    SeriesMode mode = SeriesMode::List;
+    std::int64_t from = 0; // List: first value; Random: lower limit
+    std::int64_t to = 10; // List: last value that may occur; Random: upper limit
+    std::int32_t step = 1; // List: increment; Random: how many values
+};
+
+// A series above this count is confirmed first; above the second it can only
+// go to a file.
+inline constexpr std::int64_t kConfirmCountAbove = 10000;
+inline constexpr std::int64_t kFileCountAbove = 95000;
+
+inline constexpr std::string_view kGeneratorCaption = "Lexiquanta";
+inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
+inline constexpr std::string_view kFileQuestion
+    = "Wait; consider I can generate a file with this huge list of numbers instead.\n"
+      "Later, you can translate it by chunks.\n"
+      "Would I?";
+inline constexpr std::string_view kCannotOpenOutputFile = "Cannot open output file.";
+
+// The generator's field labels in each mode.
+struct SeriesLabels {
+    std::string_view from, to, step;
+};
+SeriesLabels LabelsFor(SeriesMode mode);
+
+struct SeriesReading {
+    Series series;
+    // Empty when the fields were read; else why they were refused, naming
+    // the field, and which field it is (0 first, 1 second, 2 third).
+    std::string error;
+    int field = -1;
+};
+
+// Reads the three fields. The bounds are read as decimal numbers (blanks,
+// sign, digits with at most one point, exponent) truncated toward zero, the
+// step as an integer (blanks, sign, digits); a field that does not begin with
+// a number reads as 0. Negative values count by their magnitude and the
+// bounds are put in order. Refused: a bound whose magnitude reaches 2^63, a
+// step whose magnitude exceeds 2147483647, and an increment of 0 in List mode,
+// which defines no series.
+SeriesReading ReadSeries(
+    SeriesMode mode, std::string_view fromText, std::string_view toText, std::string_view stepText);
+
+// The count the questions compare: (to - from) / step for a List, which then
+// has count + 1 values; the number of values for a Random series.
+std::int64_t SeriesCount(const Series& series);
+
+// The first question: the count grouped with `thousandSep`, " numbers.", a
+// line break and "Are you sure?".
+std::string CountQuestion(std::int64_t count, char thousandSep);
+
+// The values of a series one at a time. Random values are uniform over the
+// whole range from `from` to `to`, both included, from a 64-bit generator
+// seeded with `seed`.
+class SeriesValues {
+public:
+    SeriesValues(const Series& series, std::uint64_t seed);
+    bool next(std::int64_t& value);
+
+private:
+    Series series_;
+    std::uint64_t index_ = 0;
+    std::uint64_t values_; // how many values the series has
+    std::mt19937_64 engine_;
+    std::uniform_int_distribution<std::int64_t> draw_;
+};
+
+// The clock's current time in seconds, the seed of every random series.
+std::uint64_t ClockSeed();
+
+// A value's decimal digits, as the pane and the file show it.
+std::string_view ValueText(std::int64_t value, char (&buffer)[24]);
+
+// Appends a pane entry: the value, CR LF, its words, CR LF, CR LF.
+void AppendSeriesEntry(
+    std::string& out, std::int64_t value, const Idioma& lang, Gender gender, std::string& scratch);
+
+// The pane's whole text for the series, built in one string.
+std::string SeriesPaneText(
+    const Series& series, const Idioma& lang, Gender gender, std::uint64_t seed);
+
+struct SeriesFileResult {
+    enum class Status : unsigned char { Written, CannotOpen, Incomplete };
+    Status status = Status::Written;
+    std::string reason; // the system's words for a failure
+};
+
+// Writes the series file. A regular file is written beside its final name and
+// renamed over it only once every byte is on disk, so a failed write leaves
+// the old file as it was; a device or pipe is written in place. CannotOpen:
+// nothing could be created; Incomplete: writing, flushing or renaming failed.
+SeriesFileResult WriteSeriesFile(
+    const std::filesystem::path& path, const Series& series, std::uint64_t seed);
+
+// The message-box text for a failed series file.
+std::string SeriesFileMessage(const SeriesFileResult& result, std::string_view fileName);
+
+} // namespace lq

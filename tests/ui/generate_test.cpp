@@ -1,0 +1,294 @@
+// The generator dialog driven through its widgets: its defaults and modes,
+// the fields it refuses, the two questions and the series file.
+
+#include "U_generate.h"
+#include "recording_message_boxes.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using lq::BoxAnswer;
+using lq::BoxButtons;
+using lq::BoxIcon;
+
+namespace {
+
+template <typename T> T* child(QWidget* dialog, const char* name)
+{
+    T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+// A radio button reacts to clicks on its indicator and caption only.
+void clickRadio(QRadioButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+} // namespace
+
+class GenerateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void opensInListModeWithDefaults();
+    void radioButtonsSwitchCaptionsAndResult();
+    void okClosesWithTheSeries();
+    void refusedFieldsKeepTheDialogOpen_data();
+    void refusedFieldsKeepTheDialogOpen();
+    void longSeriesIsConfirmed();
+    void hugeSeriesGoesToAFile();
+    void hugeSeriesDeclinedStaysOpen();
+    void failedFileIsReported();
+    void cancelButtonCancels();
+
+private:
+    TFGenerate& open();
+    void setFields(const QString& from, const QString& to, const QString& step);
+    void clickOk()
+    {
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "Button1"), Qt::LeftButton);
+    }
+
+    RecordingMessageBoxes boxes;
+    QTemporaryDir dir;
+    QString chosenFile;
+    QWidget* chooserOwner = nullptr;
+    int chooserCalls = 0;
+    std::unique_ptr<TFGenerate> dialog;
+};
+
+void GenerateTest::init()
+{
+    boxes = RecordingMessageBoxes();
+    chosenFile = dir.filePath(QStringLiteral("series.txt"));
+    QFile::remove(chosenFile);
+    chooserOwner = nullptr;
+    chooserCalls = 0;
+    dialog.reset();
+}
+
+TFGenerate& GenerateTest::open()
+{
+    dialog = std::make_unique<TFGenerate>(boxes, ',', nullptr, [this](QWidget* owner) {
+        chooserOwner = owner;
+        ++chooserCalls;
+        return chosenFile;
+    });
+    dialog->show();
+    return *dialog;
+}
+
+void GenerateTest::setFields(const QString& from, const QString& to, const QString& step)
+{
+    child<QLineEdit>(dialog.get(), "Edit1")->setText(from);
+    child<QLineEdit>(dialog.get(), "Edit2")->setText(to);
+    child<QLineEdit>(dialog.get(), "Edit3")->setText(step);
+}
+
+void GenerateTest::opensInListModeWithDefaults()
+{
+    TFGenerate& d = open();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Generate"));
+    QCOMPARE(d.size(), QSize(320, 189));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(child<QRadioButton>(&d, "RadioButton1")->isChecked());
+    QCOMPARE(child<QRadioButton>(&d, "RadioButton1")->text(), QStringLiteral("&List"));
+    QCOMPARE(child<QRadioButton>(&d, "RadioButton2")->text(), QStringLiteral("&Random"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("To:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    for (const char* name : { "Edit1", "Edit2", "Edit3" })
+        QCOMPARE(child<QLineEdit>(&d, name)->maxLength(), 14);
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&d, "Edit2")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(&d, "Edit3")->text(), QStringLiteral("1"));
+    QVERIFY(child<QPushButton>(&d, "Button1")->isDefault());
+    QCOMPARE(child<QPushButton>(&d, "Button2")->text(), QStringLiteral("&Cancel"));
+}
+
+void GenerateTest::radioButtonsSwitchCaptionsAndResult()
+{
+    TFGenerate& d = open();
+    clickRadio(child<QRadioButton>(&d, "RadioButton2"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("Lower limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("Upper limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("How many:"));
+    clickRadio(child<QRadioButton>(&d, "RadioButton1"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+
+    clickRadio(child<QRadioButton>(&d, "RadioButton2"));
+    setFields(QStringLiteral("-7"), QStringLiteral("3"), QStringLiteral("0"));
+    clickOk();
+    QCOMPARE(d.result(), TFGenerate::mrYes);
+    QCOMPARE(d.series().mode, lq::SeriesMode::Random);
+    QCOMPARE(d.series().from, 3);
+    QCOMPARE(d.series().to, 7);
+    QCOMPARE(d.series().step, 0);
+}
+
+void GenerateTest::okClosesWithTheSeries()
+{
+    TFGenerate& d = open();
+    clickOk();
+    QCOMPARE(d.result(), TFGenerate::mrOk);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.series().mode, lq::SeriesMode::List);
+    QCOMPARE(d.series().from, 0);
+    QCOMPARE(d.series().to, 10);
+    QCOMPARE(d.series().step, 1);
+    QVERIFY(boxes.shown().empty());
+}
+
+void GenerateTest::refusedFieldsKeepTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("zero increment") << false << "0"
+                                    << "10"
+                                    << "0"
+                                    << "Edit3";
+    QTest::newRow("bound of 2^63") << false << "9.3e18"
+                                   << "10"
+                                   << "1"
+                                   << "Edit1";
+    QTest::newRow("how many beyond 32 bits") << true << "0"
+                                             << "10"
+                                             << "2147483648"
+                                             << "Edit3";
+}
+
+void GenerateTest::refusedFieldsKeepTheDialogOpen()
+{
+    QFETCH(bool, random);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(QString, focused);
+    TFGenerate& d = open();
+    if (random)
+        clickRadio(child<QRadioButton>(&d, "RadioButton2"));
+    setFields(from, to, step);
+    clickOk();
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    const auto& box = boxes.shown().front();
+    QCOMPARE(box.caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(box.icon, BoxIcon::Error);
+    QCOMPARE(box.buttons, BoxButtons::Ok);
+    QCOMPARE(box.owner, &d);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(d.focusWidget()->objectName(), focused);
+}
+
+void GenerateTest::longSeriesIsConfirmed()
+{
+    TFGenerate& d = open();
+    setFields(QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("1"));
+    clickOk();
+    QVERIFY(boxes.shown().empty());
+    QCOMPARE(d.result(), TFGenerate::mrOk);
+
+    open();
+    setFields(QStringLiteral("0"), QStringLiteral("10001"), QStringLiteral("1"));
+    boxes.setNextAnswer(BoxAnswer::No);
+    clickOk();
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    QCOMPARE(boxes.shown()[0].text, QStringLiteral("10,001 numbers.\nAre you sure?"));
+    QCOMPARE(boxes.shown()[0].icon, BoxIcon::Question);
+    QCOMPARE(boxes.shown()[0].buttons, BoxButtons::YesNo);
+    QCOMPARE(boxes.shown()[0].caption, QStringLiteral("Lexiquanta"));
+    QVERIFY(dialog->isVisible());
+
+    boxes.setNextAnswer(BoxAnswer::Yes);
+    clickOk();
+    QCOMPARE(dialog->result(), TFGenerate::mrOk);
+    QCOMPARE(chooserCalls, 0);
+}
+
+void GenerateTest::hugeSeriesGoesToAFile()
+{
+    TFGenerate& d = open();
+    setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
+    boxes.setNextAnswer(BoxAnswer::Yes);
+    boxes.setNextAnswer(BoxAnswer::Yes);
+    clickOk();
+    QCOMPARE(boxes.shown().size(), std::size_t(2));
+    QCOMPARE(boxes.shown()[0].text, QStringLiteral("100,000 numbers.\nAre you sure?"));
+    QCOMPARE(boxes.shown()[1].text,
+        QStringLiteral("Wait; consider I can generate a file with this huge list of numbers "
+                       "instead.\nLater, you can translate it by chunks.\nWould I?"));
+    QCOMPARE(chooserOwner, &d);
+    QCOMPARE(d.result(), TFGenerate::mrCancel);
+    QVERIFY(!d.isVisible());
+
+    QFile file(chosenFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(text.count('\n'), 100001);
+    QVERIFY(text.startsWith("0\r\n1\r\n"));
+    QVERIFY(text.endsWith("\r\n100000\r\n"));
+}
+
+void GenerateTest::hugeSeriesDeclinedStaysOpen()
+{
+    TFGenerate& d = open();
+    setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
+    boxes.setNextAnswer(BoxAnswer::Yes);
+    boxes.setNextAnswer(BoxAnswer::No);
+    clickOk();
+    QCOMPARE(chooserCalls, 0);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), 0);
+
+    // A cancelled save dialog closes the generator as well, writing nothing.
+    chosenFile.clear();
+    clickOk();
+    QCOMPARE(chooserCalls, 1);
+    QCOMPARE(d.result(), TFGenerate::mrCancel);
+    QCOMPARE(boxes.shown().size(), std::size_t(4));
+}
+
+void GenerateTest::failedFileIsReported()
+{
+    TFGenerate& d = open();
+    chosenFile = dir.filePath(QStringLiteral("missing/series.txt"));
+    setFields(QStringLiteral("0"), QStringLiteral("200000"), QStringLiteral("1"));
+    clickOk();
+    QCOMPARE(boxes.shown().size(), std::size_t(3));
+    const auto& box = boxes.shown()[2];
+    QCOMPARE(box.icon, BoxIcon::Error);
+    QCOMPARE(box.caption, QStringLiteral("Lexiquanta"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Cannot open output file.\n") + chosenFile),
+        qPrintable(box.text));
+    QCOMPARE(d.result(), TFGenerate::mrCancel);
+}
+
+void GenerateTest::cancelButtonCancels()
+{
+    TFGenerate& d = open();
+    QTest::mouseClick(child<QPushButton>(&d, "Button2"), Qt::LeftButton);
+    QCOMPARE(d.result(), TFGenerate::mrCancel);
+    QVERIFY(!d.isVisible());
+    open();
+    dialog->close();
+    QCOMPARE(dialog->result(), TFGenerate::mrCancel);
+}
+
+QTEST_MAIN(GenerateTest)
+#include "generate_test.moc"

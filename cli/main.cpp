@@ -109,6 +109,32 @@ int forEachInput(const std::vector<std::string>& args, Encoding encoding,
     return 0;
 }
 
+// One converted result, and whether its echoed number is written with
+// another thousand separator than the input's.
+struct Converted {
+    std::string_view text;
+    bool formatsDiffer = false;
+};
+
+// Answers every input (the arguments, or standard input line by line) with
+// what `convert` gives, one result each; the "formats differ" note, when set,
+// goes to standard error once for that result.
+int answerEach(const CommonOptions& common, const std::vector<std::string>& inputs, CodePage cp,
+               const std::function<Converted(std::string_view)>& convert)
+{
+    const Encoding enc = common.outputEncoding();
+    ResultWriter out(stdout, enc, common.nul);
+    forEachInput(inputs, enc, [&](std::string_view text) {
+        const Converted r = convert(text);
+        out.write(r.text, cp);
+        if (r.formatsDiffer) {
+            out.flush();
+            std::fprintf(stderr, "%.*s\n", int(kFormatNote.size() - 1), kFormatNote.data() + 1);
+        }
+    });
+    return out.flush() ? 0 : 1;
+}
+
 int runWords(const std::string& language, const std::string& gender, const CommonOptions& common,
              const std::vector<std::string>& numbers)
 {
@@ -116,15 +142,11 @@ int runWords(const std::string& language, const std::string& gender, const Commo
     LoadLanguage(lang, languageOption(language));
     const Gender g = genderOption(gender);
     const Separators sep = common.separators();
-    const Encoding enc = common.outputEncoding();
-    const CodePage cp = CodePageForLanguage(lang.Id);
-    ResultWriter out(stdout, enc, common.nul);
     std::string words;
-    forEachInput(numbers, enc, [&](std::string_view text) {
+    return answerEach(common, numbers, CodePageForLanguage(lang.Id), [&](std::string_view text) {
         NumberToWords(words, text, lang, g, sep);
-        out.write(words, cp);
+        return Converted { words };
     });
-    return out.flush() ? 0 : 1;
 }
 
 std::uint8_t countryOption(const std::string& text)
@@ -136,13 +158,6 @@ std::uint8_t countryOption(const std::string& text)
     return *c;
 }
 
-// The "formats differ" note, once per result that sets it, on standard error.
-void noteFormatsDiffer(bool differ)
-{
-    if (differ)
-        std::fprintf(stderr, "%.*s\n", int(kFormatNote.size() - 1), kFormatNote.data() + 1);
-}
-
 int runAmount(const std::string& country, const CommonOptions& common,
               const std::vector<std::string>& amounts)
 {
@@ -151,18 +166,11 @@ int runAmount(const std::string& country, const CommonOptions& common,
     Idioma lang {};
     LoadLanguage(lang, pais.Language);
     const Separators sep = common.separators();
-    const Encoding enc = common.outputEncoding();
-    const CodePage cp = CodePageForLanguage(lang.Id);
-    ResultWriter out(stdout, enc, common.nul);
-    forEachInput(amounts, enc, [&](std::string_view text) {
-        const CurrencyResult r = CurrencyToWords(text, pais, lang, sep);
-        out.write(r.text, cp);
-        if (r.formatsDiffer) {
-            out.flush();
-            noteFormatsDiffer(true);
-        }
+    CurrencyResult r;
+    return answerEach(common, amounts, CodePageForLanguage(lang.Id), [&](std::string_view text) {
+        r = CurrencyToWords(text, pais, lang, sep);
+        return Converted { r.text, r.formatsDiffer };
     });
-    return out.flush() ? 0 : 1;
 }
 
 int runConvert(const std::string& language, const std::string& gender,
@@ -172,20 +180,13 @@ int runConvert(const std::string& language, const std::string& gender,
     LoadLanguage(lang, languageOption(language));
     const Gender g = genderOption(gender);
     const Separators sep = common.separators();
-    const Encoding enc = common.outputEncoding();
-    const CodePage cp = CodePageForLanguage(lang.Id);
-    ResultWriter out(stdout, enc, common.nul);
-    forEachInput(texts, enc, [&](std::string_view text) {
+    std::optional<DisplayNumber> r;
+    return answerEach(common, texts, CodePageForLanguage(lang.Id), [&](std::string_view text) {
         // The page trims the field before converting; a blank field does
         // nothing, which gives an empty result here so streams stay in step.
-        const auto r = ConvertIntegerInput(text, lang, g, sep);
-        out.write(r ? std::string_view(r->text) : std::string_view(), cp);
-        if (r && r->formatsDiffer) {
-            out.flush();
-            noteFormatsDiffer(true);
-        }
+        r = ConvertIntegerInput(text, lang, g, sep);
+        return r ? Converted { r->text, r->formatsDiffer } : Converted {};
     });
-    return out.flush() ? 0 : 1;
 }
 
 int runList(const std::string& what)

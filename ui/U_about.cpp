@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMouseEvent>
 
@@ -53,8 +54,15 @@ QUrl HomePageUrl() { return QUrl(QString::fromLatin1(kHomePage)); }
 
 QUrl LicenseUrl()
 {
-    return QUrl::fromLocalFile(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kLicenseFile)));
+    // Beside the program in a build folder; an installed program finds it in
+    // the package's document folder next to its bin folder.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QString::fromLatin1(kLicenseFile));
+    const QString installed = programDir.filePath(
+        QStringLiteral("../share/doc/lexiquanta/") + QString::fromLatin1(kLicenseFile));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QUrl::fromLocalFile(QDir::cleanPath(installed));
+    return QUrl::fromLocalFile(beside);
 }
 
 QString VersionText(const QString& dottedVersion)

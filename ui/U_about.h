@@ -24,7 +24,8 @@ QString ContactAddress();
 // A new mail to the author with the subject "Lexiquanta".
 QUrl ContactUrl();
 QUrl HomePageUrl();
-// "License.txt" in the program's folder.
+// "License.txt" in the program's folder (or, for an installed program, in
+// share/doc/lexiquanta beside its bin folder).
 QUrl LicenseUrl();
 
 // "Version: 1.2  Build: 1.9" for the dotted version "1.2.1.9"; a part that is

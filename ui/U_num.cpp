@@ -2,20 +2,25 @@
 
 #include "ui_U_num.h"
 
+#include "U_generate.h"
 #include "anchors.h"
+#include "batch.h"
 #include "colors.h"
 #include "currency.h"
 #include "message_boxes.h"
 #include "pane_commands.h"
+#include "series.h"
 #include "settings.h"
 #include "widget_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -177,6 +182,78 @@ QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
     return QIcon(padded);
 }
 
+// A batch's entries as pane text, in one pass over the bytes. Each line break
+// (CR LF, CR or LF) becomes a line separator, except one that follows another
+// line break, which ends the paragraph: an entry (the number, its words or a
+// message, and the empty line after them) is one paragraph of the pane's
+// document instead of three. The document's cost grows with its paragraphs,
+// so a batch of a few megabytes is shown about twice as fast; the plain text
+// that the pane gives back (copy, Save As, printing, the re-translations)
+// has a line break for each separator, as if the lines were paragraphs.
+QString PaneEntries(std::string_view bytes, lq::CodePage cp)
+{
+    char16_t unicode[256];
+    for (int b = 0; b < 256; ++b)
+        unicode[b] = static_cast<char16_t>(lq::ToUnicode(static_cast<unsigned char>(b), cp));
+
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    bool afterBreak = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            *out++ = afterBreak ? u'\n' : char16_t(QChar::LineSeparator);
+            afterBreak = true;
+        } else {
+            *out++ = unicode[c];
+            afterBreak = false;
+        }
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+// A long piece of work on the pane: the hourglass, the pane drawn only once at
+// the end, and what ends with the work, on every way out of it.
+class PaneWork {
+public:
+    enum class Status { Keep, Clear };
+
+    // `busy`, when given, is set for as long as the work lasts.
+    PaneWork(QPlainTextEdit& pane, QStatusBar& statusBar, Status status, bool* busy = nullptr)
+        : pane(pane)
+        , statusBar(statusBar)
+        , status(status)
+        , busy(busy)
+    {
+        if (busy)
+            *busy = true;
+        pane.setUpdatesEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~PaneWork()
+    {
+        if (status == Status::Clear)
+            statusBar.clearMessage();
+        QApplication::restoreOverrideCursor();
+        pane.setUpdatesEnabled(true);
+        pane.viewport()->repaint();
+        if (busy)
+            *busy = false;
+    }
+    PaneWork(const PaneWork&) = delete;
+    PaneWork& operator=(const PaneWork&) = delete;
+
+private:
+    QPlainTextEdit& pane;
+    QStatusBar& statusBar;
+    Status status;
+    bool* busy;
+};
+
 } // namespace
 
 TFormMain::TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::PaneDialogs& dialogs,
@@ -185,6 +262,7 @@ TFormMain::TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::P
     , ui(std::make_unique<Ui::TFormMain>())
     , settingsPath(QFileInfo(settingsPath).absoluteFilePath())
     , boxes(boxes)
+    , dialogs(dialogs)
     , openUrl(std::move(openUrl))
     , paneTextColor(lq::kSystemColorWindowText)
     , paneBackgroundColor(lq::kSystemColorWindow)
@@ -585,11 +663,7 @@ void TFormMain::ComboBox3Change(int index)
 {
     const char thousandSep = CurrentCurrency.ThousandSep;
     const char decimalSep = CurrentCurrency.DecimalSep;
-    loadCurrency(index);
-    loadLanguage(CurrentCurrency.Language);
-    showSymbol();
-    setCharset(
-        CurrentCurrency.Language == lq::kHungarian ? lq::kEastEuropeCharset : lq::kAnsiCharset);
+    loadCountry(index);
 
     if (!ui->Edit1->text().isEmpty()) {
         convertAmount();
@@ -602,14 +676,7 @@ void TFormMain::ComboBox3Change(int index)
 void TFormMain::PageControl1Change(int index)
 {
     const bool currency = index == kCurrencyPage;
-    ui->Label4->setVisible(currency);
-    ui->ComboBox3->setVisible(currency);
-    ui->Label1->setVisible(!currency);
-    ui->ComboBox1->setVisible(!currency);
-    ui->Label7->setVisible(!currency);
-    ui->ComboBox4->setVisible(!currency);
-    ui->Label6->setVisible(currency);
-    ui->Edit3->setVisible(currency);
+    showPageControls(currency);
     ui->Edit1->clear();
     ui->Memo1->clear();
     if (currency) {
@@ -618,6 +685,121 @@ void TFormMain::PageControl1Change(int index)
         loadLanguage(ui->ComboBox1->currentIndex());
         CurrentGender = static_cast<lq::Gender>(ui->ComboBox4->currentIndex());
     }
+}
+
+void TFormMain::showPageControls(bool currency)
+{
+    ui->Label4->setVisible(currency);
+    ui->ComboBox3->setVisible(currency);
+    ui->Label1->setVisible(!currency);
+    ui->ComboBox1->setVisible(!currency);
+    ui->Label7->setVisible(!currency);
+    ui->ComboBox4->setVisible(!currency);
+    ui->Label6->setVisible(currency);
+    ui->Edit3->setVisible(currency);
+}
+
+void TFormMain::FromClipboard1Click()
+{
+    if (ClipboardBusy)
+        return;
+    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Clear, &ClipboardBusy);
+    ui->Edit1->clear();
+    showBusyStatus(lq::kTranslatingStatus);
+
+    const lq::Separators sep = InputSeparators.separators;
+    std::optional<std::string> clipboard;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        clipboard = lq::ClipboardBytes(data->text().toStdString(), sep);
+
+    lq::BatchTarget target = lq::BatchTarget::clipboardIntegers(CurrentLanguage, CurrentGender);
+    if (!onIntegersPage()) {
+        // Amounts are written for the country that the list shows.
+        if (clipboard)
+            loadCountry(ui->ComboBox3->currentIndex());
+        target = lq::BatchTarget::amounts(CurrentCurrency, CurrentLanguage);
+    }
+    const lq::BatchResult result = lq::TranslateClipboard(clipboard, target, sep);
+    // The format note that the entries may call for is not shown: the status
+    // bar is cleared when the command ends.
+    if (result.resultText)
+        ResultText = *result.resultText;
+    showEntries(result.paneText);
+}
+
+// The pane's numbers are read in the format they were written in, which is
+// passed here; the user's input separators stay as they are.
+void TFormMain::RetranslatePane(char thousandSep, char decimalSep)
+{
+    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
+    const lq::BatchResult result = lq::RetranslatePane(
+        paneBytes(), CurrentLanguage, CurrentGender, { thousandSep, decimalSep });
+    if (result.formatsDiffer)
+        showFormatNote();
+    if (result.resultText)
+        ResultText = *result.resultText;
+    showEntries(result.paneText);
+}
+
+// As RetranslatePane, for the amounts: the records are those of the country
+// just picked.
+void TFormMain::RetranslateAmounts(char thousandSep, char decimalSep)
+{
+    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
+    const lq::BatchResult result = lq::RetranslateAmounts(
+        paneBytes(), CurrentCurrency, CurrentLanguage, { thousandSep, decimalSep });
+    if (result.formatsDiffer)
+        showFormatNote();
+    if (result.resultText)
+        ResultText = *result.resultText;
+    showEntries(result.paneText);
+}
+
+void TFormMain::Generate1Click()
+{
+    // The series is written in words of the Integers page. The page is put
+    // in front without the emptying of a change of page: the pane keeps its
+    // text if the dialog is cancelled.
+    {
+        const QSignalBlocker quiet(ui->PageControl1);
+        ui->PageControl1->setCurrentIndex(kIntegersPage);
+    }
+    showPageControls(false);
+    ui->Edit1->clear();
+    loadLanguage(ui->ComboBox1->currentIndex());
+    const int gender = ui->ComboBox4->currentIndex();
+    if (gender >= lq::Feminine && gender <= lq::Neuter)
+        CurrentGender = static_cast<lq::Gender>(gender);
+
+    TFGenerate FGenerate(boxes, InputSeparators.separators.thousand, this, [this](QWidget* owner) {
+        return dialogs.saveFileName(
+            owner, { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true });
+    });
+    const int result = FGenerate.exec();
+    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
+        return;
+
+    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Clear);
+    showBusyStatus(lq::kGeneratingStatus);
+    showEntries(
+        lq::SeriesPaneText(FGenerate.series(), CurrentLanguage, CurrentGender, lq::ClockSeed()));
+}
+
+std::string TFormMain::paneBytes() const
+{
+    return lq::EngineText(ui->Memo1->toPlainText(), lq::CodePageForCharset(charset));
+}
+
+void TFormMain::showEntries(std::string_view bytes)
+{
+    ui->Memo1->setPlainText(PaneEntries(bytes, lq::CodePageForCharset(charset)));
+}
+
+void TFormMain::showBusyStatus(std::string_view text)
+{
+    statusBar()->showMessage(lq::WidgetText(text));
+    statusBar()->repaint();
 }
 
 void TFormMain::SaveAs1Click() { paneCommands->saveAs(paneText(), charset); }
@@ -680,6 +862,15 @@ void TFormMain::loadCurrency(int index)
 {
     if (index >= 0 && index < lq::kCountryCount)
         lq::LoadCurrency(CurrentCurrency, static_cast<std::uint8_t>(index));
+}
+
+void TFormMain::loadCountry(int index)
+{
+    loadCurrency(index);
+    loadLanguage(CurrentCurrency.Language);
+    showSymbol();
+    setCharset(
+        CurrentCurrency.Language == lq::kHungarian ? lq::kEastEuropeCharset : lq::kAnsiCharset);
 }
 
 void TFormMain::setCharset(int value) { charset = value; }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -75,9 +76,11 @@ private:
     void Edit2Change();
     void Edit3Change();
 
-    // Commands whose work is still to come; they do nothing yet.
-    void FromClipboard1Click() { }
-    void Generate1Click() { }
+    // Translates every number in the clipboard's text into the pane: integers
+    // on the Integers page, amounts of the selected country on the Currency page.
+    void FromClipboard1Click();
+    // Asks for a List or a Random series and writes it into the pane in words.
+    void Generate1Click();
 
     void SaveAs1Click();
     void Print1Click();
@@ -97,13 +100,11 @@ private:
     void about1Click();
 
     // Translates the numbers shown in the pane again into the new language,
-    // reading them with the previous language's separators. Still to come:
-    // the pane keeps its text.
-    void RetranslatePane(char /*thousandSep*/, char /*decimalSep*/) { }
+    // reading them with the previous language's separators.
+    void RetranslatePane(char thousandSep, char decimalSep);
     // Translates the amounts shown in the pane again for the new country,
-    // reading them with the previous country's separators. Still to come: the
-    // pane keeps its text.
-    void RetranslateAmounts(char /*thousandSep*/, char /*decimalSep*/) { }
+    // reading them with the previous country's separators.
+    void RetranslateAmounts(char thousandSep, char decimalSep);
 
     void buildWidgets();
     void connectHandlers();
@@ -112,6 +113,18 @@ private:
     void convertAmount();
     void loadLanguage(int index);
     void loadCurrency(int index);
+    // The country of the list's `index` in force: its record, its language,
+    // its symbol and the pane's character set for that language.
+    void loadCountry(int index);
+    // Shows the lists and fields of the Integers or the Currency page.
+    void showPageControls(bool currency);
+    // The pane's text as the engine reads it.
+    std::string paneBytes() const;
+    // Puts a batch's entries into the pane in one assignment.
+    void showEntries(std::string_view bytes);
+    // A status-bar text shown at once, while the window does not yet return
+    // to the event loop.
+    void showBusyStatus(std::string_view text);
     void setCharset(int value);
     void showSymbol();
     void showFormatNote();
@@ -128,6 +141,7 @@ private:
 
     QString settingsPath;
     lq::MessageBoxes& boxes;
+    lq::PaneDialogs& dialogs;
     lq::UrlOpener openUrl;
     std::unique_ptr<lq::PaneCommands> paneCommands;
     std::optional<lq::ProfileFile> SettingsFile;
@@ -142,4 +156,6 @@ private:
     std::uint32_t paneTextColor;
     std::uint32_t paneBackgroundColor;
     bool shown = false;
+    // Set while the clipboard command runs, so that it cannot start again.
+    bool ClipboardBusy = false;
 };

@@ -1,9 +1,11 @@
 // The main window driven through its widgets: conversions on both pages, the
 // key filter and separator fields, list and page changes, the settings file
-// read at the first show and written when the window goes, the pane's
-// commands in the menus and the Help menu.
+// read at the first show and written when the window goes, the batches (the
+// clipboard command, the re-translations of the pane, the generator), the
+// pane's commands in the menus and the Help menu.
 
 #include "U_about.h"
+#include "U_generate.h"
 #include "U_num.h"
 #include "recording_message_boxes.h"
 #include "scripted_pane_dialogs.h"
@@ -22,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +49,7 @@ constexpr int kGerman = 8;
 constexpr int kHungarian = 9;
 constexpr int kSpanish = 15;
 constexpr int kAndorra = 0;
+constexpr int kEnglishUS = 4;
 constexpr int kHungary = 43;
 constexpr int kSpain = 77;
 constexpr int kUnitedStates = 89;
@@ -124,6 +129,12 @@ private slots:
     void regionalSeparators_data();
     void regionalSeparators();
 
+    void clipboardIntegers();
+    void clipboardMessages_data();
+    void clipboardMessages();
+    void clipboardAmounts();
+    void generate();
+
     void editMenus();
     void fontAndBackground();
     void saveAs_data();
@@ -160,6 +171,10 @@ private:
     void pick(const char* listName, int index);
     void showPage(int index);
     void trigger(const char* item) { find<QAction>(item)->trigger(); }
+    // Runs "Generate", in whose dialog `answer` acts as the user.
+    void generate(const std::function<void(TFGenerate&)>& answer);
+    // The status-bar texts shown from now on, the cleared text as "".
+    void recordStatus();
     // Opens the "Edit" menu from the menu bar or the pane's context menu with
     // a right click, and gives the edit items it enables; then closes it.
     QStringList openMenu(Menu menu);
@@ -172,6 +187,7 @@ private:
     PdfPaneDialogs m_dialogs;
     std::vector<QUrl> m_opened;
     std::unique_ptr<TFormMain> m_window;
+    QStringList m_statusTexts;
 };
 
 void MainWindowTest::initTestCase()
@@ -187,6 +203,7 @@ void MainWindowTest::init()
     m_dialogs.scripted = ScriptedPaneDialogs();
     m_dialogs.printer = nullptr;
     m_opened.clear();
+    m_statusTexts.clear();
     m_window = makeWindow(settingsPath());
 }
 
@@ -297,6 +314,29 @@ void MainWindowTest::choose(Menu menu, const char* item)
 {
     openMenu(menu);
     trigger(item);
+}
+
+void MainWindowTest::generate(const std::function<void(TFGenerate&)>& answer)
+{
+    bool answered = false;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto* dialog = dynamic_cast<TFGenerate*>(QApplication::activeModalWidget());
+        if (answered || !dialog || !dialog->isVisible())
+            return;
+        answered = true;
+        answer(*dialog);
+    });
+    user.start();
+    trigger("Generate1");
+    QVERIFY(answered);
+}
+
+void MainWindowTest::recordStatus()
+{
+    connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
+        [this](const QString& text) { m_statusTexts << text; });
 }
 
 void MainWindowTest::convertsTypedIntegers_data()
@@ -776,6 +816,177 @@ void MainWindowTest::regionalSeparators()
     const lq::Separators sep = lq::RegionalSeparators(QLocale(locale));
     QCOMPARE(sep.thousand, thousand);
     QCOMPARE(sep.decimal, decimal);
+}
+
+// Ctrl+Alt+V writes every integer of the clipboard's text in words, three pane
+// lines each; a change of language reads them back in the format they were
+// written in and writes them in the new language.
+void MainWindowTest::clipboardIntegers()
+{
+    start();
+    recordStatus();
+    type(input(), QStringLiteral("5"));
+    QApplication::clipboard()->setText(QStringLiteral("Pay 1,234 now, 12.5 and -17"));
+    QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+
+    const QString english = QStringLiteral("1,234\none thousand two hundred thirty-four\n\n"
+                                           "12\ntwelve\n\n5\nfive\n\n17\nseventeen\n\n");
+    QCOMPARE(pane()->toPlainText(), english);
+    QVERIFY(input()->text().isEmpty());
+    QCOMPARE(m_statusTexts,
+        QStringList({ QStringLiteral("Translating from Clipboard... Please wait."), QString() }));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // The entries copy and save as plain lines.
+    choose(Menu::Edit, "SelectAll1");
+    choose(Menu::Edit, "Copy1");
+    QCOMPARE(QApplication::clipboard()->text(), english);
+    m_dialogs.scripted.fileName = m_dir->filePath(QStringLiteral("batch.txt"));
+    trigger("SaveAs1");
+    QCOMPARE(ReadFile(m_dialogs.scripted.fileName), english.toLatin1().replace("\n", "\r\n"));
+
+    pick("ComboBox1", kGerman);
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("1.234\neintausendzweihundertvierunddrei\u00dfig\n\n"
+                       "12\nzw\u00f6lf\n\n5\nf\u00fcnf\n\n17\nsiebzehn\n\n"));
+    QCOMPARE(status(), kNote);
+    QCOMPARE(m_window->inputSeparators().thousand, ',');
+    QCOMPARE(m_window->inputSeparators().decimal, '.');
+
+    // Back to English: "1.234" is read with German's separators.
+    pick("ComboBox1", kEnglishUS);
+    QCOMPARE(pane()->toPlainText(), english);
+    QVERIFY(m_boxes.shown().empty());
+}
+
+void MainWindowTest::clipboardMessages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("hasText");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("sevenShown");
+
+    const QString noText = QStringLiteral("The clipboard does not contain text.");
+    const QString noNumbers = QStringLiteral("The clipboard does not contain numbers.");
+    QTest::newRow("no text") << 0 << false << noText << "7\nseven\n\n";
+    QTest::newRow("no numbers") << 0 << true << noNumbers << "7\nseven\n\n";
+    QTest::newRow("no amounts") << 1 << true << noNumbers << "7\nseven dollars\n\n";
+}
+
+// The pane shows only the message; the command then runs again as usual.
+void MainWindowTest::clipboardMessages()
+{
+    QFETCH(int, page);
+    QFETCH(bool, hasText);
+    QFETCH(QString, message);
+    QFETCH(QString, sevenShown);
+
+    start();
+    showPage(page);
+    convert(QStringLiteral("21"));
+    if (hasText) {
+        QApplication::clipboard()->setText(QStringLiteral("Signs - + and words, no digits."));
+    } else {
+        auto* picture = new QMimeData;
+        picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(picture);
+    }
+    auto* load = find<QPushButton>("BitBtn2");
+    load->click();
+    QCOMPARE(pane()->toPlainText(), message);
+    QCOMPARE(status(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    load->click();
+    QCOMPARE(pane()->toPlainText(), sevenShown);
+}
+
+// On the Currency page the amounts are written for the country in the list;
+// a change of country reads them back in the outgoing country's format.
+void MainWindowTest::clipboardAmounts()
+{
+    start();
+    showPage(1);
+    pick("ComboBox3", kSpain);
+    QApplication::clipboard()->setText(QStringLiteral("Due 1,234.50 and 2"));
+    find<QPushButton>("BitBtn2")->click();
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("1.234,50\nmil doscientos treinta y cuatro euros, con cincuenta "
+                       "c\u00e9ntimos\n\n2\ndos euros\n\n"));
+    QCOMPARE(status(), QString());
+
+    pick("ComboBox3", kUnitedStates);
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("1,234.50\none thousand two hundred thirty-four dollars and fifty cents"
+                       "\n\n2\ntwo dollars\n\n"));
+    QCOMPARE(status(), kNote);
+
+    // A language picked on the Integers page leaves the Western character set
+    // while Hungary stays selected; the command puts the country's back.
+    pick("ComboBox3", kHungary);
+    showPage(0);
+    pick("ComboBox1", kGerman);
+    showPage(1);
+    QCOMPARE(m_window->paneCharset(), 0);
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    trigger("FromClipboard1");
+    QCOMPARE(m_window->paneCharset(), 238);
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("2,5\nkett\u0151 forint, \u00f6tven fill\u00e9r\n\n"));
+    QCOMPARE(find<QLabel>("Label11")->text(), QStringLiteral("Ft"));
+}
+
+// "Generate" goes to the Integers page with the lists' language and gender;
+// Cancel leaves the pane as it was, OK writes the series, and a series too
+// long for the pane goes to the file chosen in the save dialog.
+void MainWindowTest::generate()
+{
+    start();
+    showPage(1);
+    pick("ComboBox3", kAndorra);
+    convert(QStringLiteral("5"));
+    const QString amount = pane()->toPlainText();
+    QVERIFY(!amount.isEmpty());
+
+    generate([](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); });
+    QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    for (const char* shown : { "ComboBox1", "Label1", "ComboBox4", "Label7" })
+        QVERIFY2(find<QWidget>(shown)->isVisible(), shown);
+    for (const char* hidden : { "ComboBox3", "Label4", "Edit3", "Label6" })
+        QVERIFY2(!find<QWidget>(hidden)->isVisible(), hidden);
+    QVERIFY(input()->text().isEmpty());
+    QCOMPARE(pane()->toPlainText(), amount);
+    QCOMPARE(int(m_window->currentLanguage().Id), kEnglishUS);
+
+    // The defaults: a List from 0 to 10 by 1.
+    recordStatus();
+    generate([](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button1")->click(); });
+    QCOMPARE(pane()->toPlainText(),
+        QStringLiteral("0\nzero\n\n1\none\n\n2\ntwo\n\n3\nthree\n\n4\nfour\n\n5\nfive\n\n"
+                       "6\nsix\n\n7\nseven\n\n8\neight\n\n9\nnine\n\n10\nten\n\n"));
+    QCOMPARE(m_statusTexts,
+        QStringList({ QStringLiteral("Generating... Wait a moment, please"), QString() }));
+    QCOMPARE(status(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(m_boxes.shown().empty());
+
+    // 0 to 100,000: both questions answered Yes, then the file.
+    m_dialogs.scripted.fileName = m_dir->filePath(QStringLiteral("series.txt"));
+    generate([](TFGenerate& dialog) {
+        dialog.findChild<QLineEdit*>("Edit2")->setText(QStringLiteral("100000"));
+        dialog.findChild<QPushButton*>("Button1")->click();
+    });
+    QCOMPARE(m_boxes.shown().size(), std::size_t(2));
+    QCOMPARE(m_dialogs.scripted.saveDialogs, 1);
+    QCOMPARE(m_dialogs.scripted.saveSetup.nameFilters, QStringList { "Text File (*txt)" });
+    QCOMPARE(m_dialogs.scripted.saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QVERIFY(m_dialogs.scripted.saveSetup.confirmOverwrite);
+    const QByteArray file = ReadFile(m_dialogs.scripted.fileName);
+    QVERIFY(file.startsWith("0\r\n1\r\n2\r\n"));
+    QVERIFY(file.endsWith("\r\n99999\r\n100000\r\n"));
+    QCOMPARE(file.count("\r\n"), 100001);
+    QVERIFY(pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n")));
 }
 
 // The enabling of the edit items is worked out anew each time a menu opens.

@@ -3,6 +3,7 @@
 // that the command-line tool runs (UTF-8 in, UTF-8 out).
 
 #include "batch.h"
+#include "bench_inputs.h"
 #include "codepage.h"
 #include "idioma.h"
 #include "pais.h"
@@ -15,51 +16,12 @@
 
 namespace {
 
-constexpr std::uint8_t kEnglishUS = 4;
 constexpr std::uint8_t kSpain = 77;
 constexpr lq::Separators kCommaDot { ',', '.' };
 
-// Lines of prose, dates, amounts, long and misplaced numbers, and numbers from
-// a fixed-seed generator, up to `bytes`.
-std::string mixedText(std::size_t bytes)
-{
-    static const char* const kLines[] = {
-        "Invoice 2024-117 dated 12.05.2024: 1,234,567.89 due, 3 items at 19.99 each\r\n",
-        "Order 55 shipped 1,000 units; ref ABC-7781, total 12,50 \xE9t\xE9\r\n",
-        "No numbers on this line at all, just words and punctuation.\r\n",
-        "999,999,999,999,999 and 1234567890123456789 and 5, 6, 7\r\n",
-    };
-    std::string text;
-    text.reserve(bytes + 128);
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = 0; text.size() < bytes; ++i) {
-        text += kLines[i % 4];
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        text += "value ";
-        text += std::to_string((state >> 20) % 1'000'000'000'000ull);
-        text += " and ";
-        text += std::to_string((state >> 40) % 100'000);
-        text += "\r\n";
-    }
-    text.resize(bytes);
-    return text;
-}
-
-const std::string& oneMegabyte()
-{
-    static const std::string text = mixedText(1 << 20);
-    return text;
-}
-
-const lq::Idioma& english()
-{
-    static const lq::Idioma rec = [] {
-        lq::Idioma r {};
-        lq::LoadLanguage(r, kEnglishUS);
-        return r;
-    }();
-    return rec;
-}
+using lq::bench::english;
+using lq::bench::mixedText;
+using lq::bench::oneMegabyte;
 
 void BM_ClipboardIntegers1MB(benchmark::State& state)
 {

@@ -9,6 +9,7 @@
 #include "U_num.h"
 #include "recording_message_boxes.h"
 #include "scripted_pane_dialogs.h"
+#include "test_files.h"
 #include "widget_text.h"
 
 #include <QAbstractItemView>
@@ -55,19 +56,6 @@ constexpr int kSpain = 77;
 constexpr int kUnitedStates = 89;
 
 const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Pages in a PDF file: the page objects, not the page tree.
-int PdfPageCount(const QString& path)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(ReadFile(path)).count(page));
-}
 
 // The scripted dialogs, whose print dialog also sends the job to a PDF file,
 // as a user choosing to print to a file would.

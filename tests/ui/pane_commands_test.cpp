@@ -7,6 +7,7 @@
 #include "recording_message_boxes.h"
 #include "rtf_writer.h"
 #include "scripted_pane_dialogs.h"
+#include "test_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,19 +66,6 @@ const QString kSpanishBatch = QString::fromUtf8("16\ndiecis\u00e9is\n\n"
                                                 "1.000.016\nun mill\u00f3n diecis\u00e9is\n\n"
                                                 "a\u00f1o 2.000.000\ndos millones\n");
 const QString kHungarianBatch = QString::fromUtf8("2\nkett\u0151\n\n22\nhuszonkett\u0151\n");
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Pages in a PDF file: the page objects, not the page tree.
-int PdfPageCount(const QString& path)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(ReadFile(path)).count(page));
-}
 
 // `count` numbered lines.
 QString NumberedLines(int count)

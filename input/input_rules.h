@@ -83,7 +83,8 @@ enum class Reminder : unsigned char { ChangeDecimal, ChangeThousand };
 std::string_view ReminderText(Reminder reminder);
 
 // The fields at rest after a change, and the reminders to show in order (at
-// most two: a change can run both fields' rules).
+// most three: a change can run both fields' rules, and the thousand rule once
+// more when its field held more than one character).
 struct SeparatorFieldsChange {
     SeparatorFields fields;
     std::vector<Reminder> reminders;

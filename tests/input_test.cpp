@@ -374,6 +374,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, InputSeparatorFields,
         { "ClashWithEmptiedDecimalRemindsTwice", { ".", "", { '.', ';' }, false },
           { { Field::Thousand, ";" } }, { ";", ";", { ';', ';' }, false },
           { Reminder::ChangeDecimal, Reminder::ChangeThousand } },
+        // The decimal rule cuts the thousand field to one character, which runs
+        // the thousand rule once more.
+        { "ClashWithLongerThousandRemindsThrice", { ".", "", { '.', ';' }, false },
+          { { Field::Thousand, ";;" } }, { ";", ";", { ';', ';' }, false },
+          { Reminder::ChangeDecimal, Reminder::ChangeThousand, Reminder::ChangeDecimal } },
         { "SameTextRunsNothing", { ".", "", { '.', ';' }, false }, { { Field::Thousand, "." } },
           { ".", "", { '.', ';' }, false }, {} },
     }),

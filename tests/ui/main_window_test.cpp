@@ -321,10 +321,15 @@ void MainWindowTest::generate(const std::function<void(TFGenerate&)>& answer)
     QVERIFY(answered);
 }
 
+// Records the status texts from now on. Empty texts before the first one are
+// dropped: a dialog closing can clear the status bar through the hover of
+// whatever widget is under the pointer, which says nothing about the command.
 void MainWindowTest::recordStatus()
 {
-    connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
-        [this](const QString& text) { m_statusTexts << text; });
+    connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (!m_statusTexts.isEmpty() || !text.isEmpty())
+            m_statusTexts << text;
+    });
 }
 
 void MainWindowTest::convertsTypedIntegers_data()

@@ -140,8 +140,19 @@ int FromUnicode(char32_t c, CodePage cp)
 
 void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
 {
-    for (char ch : bytes)
-        appendCodePoint(out, ToUnicode(static_cast<unsigned char>(ch), cp));
+    // Runs of ASCII, which is most of any text here, are copied as they are.
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        while (j < n && static_cast<unsigned char>(bytes[j]) < 0x80)
+            ++j;
+        out.append(bytes.data() + i, j - i);
+        if (j == n)
+            break;
+        appendCodePoint(out, ToUnicode(static_cast<unsigned char>(bytes[j]), cp));
+        i = j + 1;
+    }
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage cp)

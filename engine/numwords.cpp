@@ -308,9 +308,11 @@ void appendJapanese(Sink& out, const Idioma& lang, std::int64_t v)
         out.put(lang.MinusWord);
         v = -v;
     }
+    // The unit words as cells, so that they are appended like stored words.
+    static constexpr Cell kSen = " sen";
     static constexpr struct {
         std::int64_t div;
-        std::string_view unit;
+        Cell unit;
     } kParts[] = {
         { 1'000'000'000'000, " chou" },
         { 100'000'000, " oku" },
@@ -327,7 +329,7 @@ void appendJapanese(Sink& out, const Idioma& lang, std::int64_t v)
         if (t >= 2)
             appendGroup(out, lang, t, Feminine);
         if (t >= 1)
-            out.put(" sen");
+            out.put(kSen);
         appendGroup(out, lang, u, Feminine);
         out.put(part.unit);
     }

@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include <array>
+#include <cstring>
 
 namespace lq {
 
@@ -112,6 +113,23 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i)
     return c;
 }
 
+// The end of the run of ASCII bytes that starts at `i`, tested eight bytes at
+// a time.
+std::size_t asciiRunEnd(std::string_view s, std::size_t i)
+{
+    const std::size_t n = s.size();
+    while (i + 8 <= n) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if ((w & 0x8080808080808080ull) != 0)
+            break;
+        i += 8;
+    }
+    while (i < n && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 CodePage CodePageForLanguage(std::uint8_t languageIndex)
@@ -144,9 +162,7 @@ void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
-        std::size_t j = i;
-        while (j < n && static_cast<unsigned char>(bytes[j]) < 0x80)
-            ++j;
+        const std::size_t j = asciiRunEnd(bytes, i);
         out.append(bytes.data() + i, j - i);
         if (j == n)
             break;
@@ -167,7 +183,13 @@ std::string FromUtf8(std::string_view utf8, CodePage cp, char replacement)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t j = asciiRunEnd(utf8, i);
+        out.append(utf8.data() + i, j - i);
+        if (j == n)
+            break;
+        i = j;
         const char32_t c = decodeUtf8(utf8, i);
         const int b = c == 0xFFFFFFFF ? -1 : FromUnicode(c, cp);
         out += b < 0 ? replacement : static_cast<char>(b);

@@ -1,0 +1,58 @@
+// Conversion between the engine's single bytes and UTF-8 at the program's
+// edges.
+
+#include "codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lq::CodePage;
+
+// Every byte of both code pages survives the trip to UTF-8 and back, also
+// when it stands right after ASCII runs of every length around eight bytes.
+TEST(CodePage, EveryByteRoundTripsWherever)
+{
+    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250 }) {
+        for (int b = 0; b < 256; ++b) {
+            for (std::size_t run : { 0, 1, 7, 8, 9, 15, 16, 17 }) {
+                const std::string bytes = std::string(run, 'a') + char(b) + std::string(run, 'z');
+                EXPECT_EQ(lq::FromUtf8(lq::ToUtf8(bytes, cp), cp), bytes)
+                    << "byte " << b << " after " << run;
+            }
+        }
+    }
+}
+
+TEST(CodePage, LettersOfEachCodePage)
+{
+    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1250), "kett\xC5\x91");  // o double acute
+    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1252), "kett\xC3\xB5");  // o tilde
+    EXPECT_EQ(lq::ToUtf8("\x80 \xA3", CodePage::Windows1252), "\xE2\x82\xAC \xC2\xA3");
+    EXPECT_EQ(lq::CodePageForLanguage(9), CodePage::Windows1250);
+    EXPECT_EQ(lq::CodePageForLanguage(15), CodePage::Windows1252);
+}
+
+// A character with no byte in the code page, and broken UTF-8, become the
+// replacement, one for each; what follows is kept.
+TEST(CodePage, UnmappedAndBrokenInputBecomeTheReplacement)
+{
+    const struct {
+        std::string utf8;
+        std::string bytes;
+    } cases[] = {
+        { "12\xE2\x80\xAF" "345", "12?345" },          // narrow no-break space
+        { "\xE4\xB8\x80" "1", "?1" },                  // a CJK ideograph
+        { "\xF0\x9F\x98\x80x", "?x" },                 // outside the BMP
+        { "a\xC3", "a?" },                             // cut sequence at the end
+        { "\xC0\xAF" "b", "??b" },                     // overlong form
+        { "\xED\xA0\x80" "c", "???c" },                // surrogate
+        { std::string("x\0y", 3), std::string("x\0y", 3) }, // NUL is a character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lq::FromUtf8(c.utf8, CodePage::Windows1252), c.bytes) << c.utf8;
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include <optional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +34,20 @@ struct UsageError {
     std::string message;
 };
 
+// The language and gender in which numbers are written.
+struct WordsChoice {
+    std::string language = "English (US)";
+    std::string gender = "neuter";
+
+    // Adds -l and -g and returns them, so that a command can tie other options to them.
+    std::pair<CLI::Option*, CLI::Option*> addTo(CLI::App& cmd, const std::string& languageHelp)
+    {
+        return { cmd.add_option("-l,--language", language, languageHelp)->capture_default_str(),
+                 cmd.add_option("-g,--gender", gender, "feminine, masculine, neuter or 0, 1, 2")
+                     ->capture_default_str() };
+    }
+};
+
 // Options shared by the commands that read numbers.
 struct CommonOptions {
     std::string thousandSep = ",";
@@ -42,13 +57,18 @@ struct CommonOptions {
 
     void addTo(CLI::App& cmd)
     {
+        addSeparators(cmd);
+        cmd.add_option("-e,--encoding", encoding, "output encoding: utf-8 or cp1252")
+            ->capture_default_str();
+        cmd.add_flag("-0,--null", nul, "end each result with a NUL byte instead of a newline");
+    }
+
+    void addSeparators(CLI::App& cmd)
+    {
         cmd.add_option("-t,--thousand", thousandSep, "input thousand separator (one character)")
             ->capture_default_str();
         cmd.add_option("-d,--decimal", decimalSep, "input decimal separator (one character)")
             ->capture_default_str();
-        cmd.add_option("-e,--encoding", encoding, "output encoding: utf-8 or cp1252")
-            ->capture_default_str();
-        cmd.add_flag("-0,--null", nul, "end each result with a NUL byte instead of a newline");
     }
 
     Separators separators() const
@@ -312,8 +332,7 @@ struct SeriesOptions {
     std::string step;
     std::string random;
     bool words = false;
-    std::string language = "English (US)";
-    std::string gender = "neuter";
+    WordsChoice choice;
     std::string encoding = "utf-8";
     std::optional<std::uint64_t> seed;
 };
@@ -331,8 +350,8 @@ int runSeries(const SeriesOptions& o, bool random)
     Gender g = Neuter;
     Encoding enc = Encoding::Utf8;
     if (o.words) {
-        LoadLanguage(lang, languageOption(o.language));
-        g = genderOption(o.gender);
+        LoadLanguage(lang, languageOption(o.choice.language));
+        g = genderOption(o.choice.gender);
         const auto e = ParseEncoding(o.encoding);
         if (!e)
             throw UsageError { "unknown encoding \"" + o.encoding + "\" (use utf-8 or cp1252)" };
@@ -364,15 +383,11 @@ int main(int argc, char** argv)
     CLI::App app { "Writes numbers and money amounts out in words.", "lexiquanta-cli" };
     app.require_subcommand(1);
 
-    std::string language = "English (US)";
-    std::string gender = "neuter";
+    WordsChoice wordsChoice;
     CommonOptions wordsOpts;
     std::vector<std::string> numbers;
     CLI::App* words = app.add_subcommand("words", "write integers in words");
-    words->add_option("-l,--language", language, "language: index 0-16 or name")
-        ->capture_default_str();
-    words->add_option("-g,--gender", gender, "feminine, masculine, neuter or 0, 1, 2")
-        ->capture_default_str();
+    wordsChoice.addTo(*words, "language: index 0-16 or name");
     wordsOpts.addTo(*words);
     words->add_option("NUMBER", numbers, "numbers; none: one per line from standard input");
 
@@ -385,45 +400,28 @@ int main(int argc, char** argv)
     amountOpts.addTo(*amount);
     amount->add_option("AMOUNT", amounts, "amounts; none: one per line from standard input");
 
-    std::string convertLanguage = "English (US)";
-    std::string convertGender = "neuter";
+    WordsChoice convertChoice;
     CommonOptions convertOpts;
     std::vector<std::string> texts;
     CLI::App* convert
         = app.add_subcommand("convert", "what the Integers page shows for a typed text");
-    convert->add_option("-l,--language", convertLanguage, "language: index 0-16 or name")
-        ->capture_default_str();
-    convert->add_option("-g,--gender", convertGender, "feminine, masculine, neuter or 0, 1, 2")
-        ->capture_default_str();
+    convertChoice.addTo(*convert, "language: index 0-16 or name");
     convertOpts.addTo(*convert);
     convert->add_option("TEXT", texts, "typed texts; none: one per line from standard input");
 
-    std::string translateLanguage = "English (US)";
-    std::string translateGender = "neuter";
+    WordsChoice translateChoice;
     std::string translateCountry;
     CommonOptions translateOpts;
     std::string translateFile;
     CLI::App* translate = app.add_subcommand(
         "translate", "translate every number in a text, as the clipboard command does");
-    CLI::Option* translateL
-        = translate->add_option("-l,--language", translateLanguage, "language: index 0-16 or name")
-              ->capture_default_str();
-    CLI::Option* translateG
-        = translate
-              ->add_option("-g,--gender", translateGender, "feminine, masculine, neuter or 0, 1, 2")
-              ->capture_default_str();
+    const auto [translateL, translateG]
+        = translateChoice.addTo(*translate, "language: index 0-16 or name");
     translate
         ->add_option("-c,--country", translateCountry, "amounts of a country: index 0-92 or name")
         ->excludes(translateL)
         ->excludes(translateG);
-    translate
-        ->add_option(
-            "-t,--thousand", translateOpts.thousandSep, "input thousand separator (one character)")
-        ->capture_default_str();
-    translate
-        ->add_option(
-            "-d,--decimal", translateOpts.decimalSep, "input decimal separator (one character)")
-        ->capture_default_str();
+    translateOpts.addSeparators(*translate);
     translate
         ->add_option(
             "-e,--encoding", translateOpts.encoding, "input and output encoding: utf-8 or cp1252")
@@ -439,14 +437,10 @@ int main(int argc, char** argv)
         ->excludes(seriesStep);
     CLI::Option* seriesWords = series->add_flag(
         "--words", seriesOpts.words, "the pane's entries: value, words, empty line");
-    series
-        ->add_option(
-            "-l,--language", seriesOpts.language, "language of the words: index 0-16 or name")
-        ->capture_default_str()
-        ->needs(seriesWords);
-    series->add_option("-g,--gender", seriesOpts.gender, "feminine, masculine, neuter or 0, 1, 2")
-        ->capture_default_str()
-        ->needs(seriesWords);
+    const auto [seriesL, seriesG]
+        = seriesOpts.choice.addTo(*series, "language of the words: index 0-16 or name");
+    seriesL->needs(seriesWords);
+    seriesG->needs(seriesWords);
     series
         ->add_option(
             "-e,--encoding", seriesOpts.encoding, "output encoding of the words: utf-8 or cp1252")
@@ -470,15 +464,15 @@ int main(int argc, char** argv)
 
     try {
         if (words->parsed())
-            return runWords(language, gender, wordsOpts, numbers);
+            return runWords(wordsChoice.language, wordsChoice.gender, wordsOpts, numbers);
         if (amount->parsed())
             return runAmount(country, amountOpts, amounts);
         if (convert->parsed())
-            return runConvert(convertLanguage, convertGender, convertOpts, texts);
+            return runConvert(convertChoice.language, convertChoice.gender, convertOpts, texts);
         if (list->parsed())
             return runList(listWhat);
         if (translate->parsed())
-            return runTranslate(translateLanguage, translateGender,
+            return runTranslate(translateChoice.language, translateChoice.gender,
                 translate->count("--country") ? std::optional(translateCountry) : std::nullopt,
                 translateOpts, translateFile);
         if (series->parsed()) {

@@ -728,6 +728,17 @@ void TFormMain::FromClipboard1Click()
     showEntries(result.paneText);
 }
 
+// A re-translated pane: its entries, the last result, and the format note
+// when the numbers are now grouped otherwise (the note stays).
+void TFormMain::showRetranslation(const lq::BatchResult& result)
+{
+    if (result.formatsDiffer)
+        showFormatNote();
+    if (result.resultText)
+        ResultText = *result.resultText;
+    showEntries(result.paneText);
+}
+
 // The pane's numbers are read in the format they were written in, which is
 // passed here; the user's input separators stay as they are.
 void TFormMain::RetranslatePane(char thousandSep, char decimalSep)
@@ -735,11 +746,7 @@ void TFormMain::RetranslatePane(char thousandSep, char decimalSep)
     const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
     const lq::BatchResult result = lq::RetranslatePane(
         paneBytes(), CurrentLanguage, CurrentGender, { thousandSep, decimalSep });
-    if (result.formatsDiffer)
-        showFormatNote();
-    if (result.resultText)
-        ResultText = *result.resultText;
-    showEntries(result.paneText);
+    showRetranslation(result);
 }
 
 // As RetranslatePane, for the amounts: the records are those of the country
@@ -749,11 +756,7 @@ void TFormMain::RetranslateAmounts(char thousandSep, char decimalSep)
     const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
     const lq::BatchResult result = lq::RetranslateAmounts(
         paneBytes(), CurrentCurrency, CurrentLanguage, { thousandSep, decimalSep });
-    if (result.formatsDiffer)
-        showFormatNote();
-    if (result.resultText)
-        ResultText = *result.resultText;
-    showEntries(result.paneText);
+    showRetranslation(result);
 }
 
 void TFormMain::Generate1Click()

@@ -25,6 +25,7 @@ class QMenu;
 
 namespace lq {
 class Anchors;
+struct BatchResult;
 class MessageBoxes;
 class PaneCommands;
 class PaneDialogs;
@@ -122,6 +123,7 @@ private:
     std::string paneBytes() const;
     // Puts a batch's entries into the pane in one assignment.
     void showEntries(std::string_view bytes);
+    void showRetranslation(const lq::BatchResult& result);
     // A status-bar text shown at once, while the window does not yet return
     // to the event loop.
     void showBusyStatus(std::string_view text);

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything into build/ and then
 #   ./build.sh run    starts the desktop program
-#   ./build.sh test   runs every test
+#   ./build.sh test   checks the sources' layout, then runs every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     unrtf poppler-utils
@@ -18,6 +18,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+# The layout check comes first: it takes a second and needs no build.
+if [ "${1:-run}" = test ]; then
+    tools/check_format.sh
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON

@@ -11,43 +11,43 @@ namespace lq {
 
 namespace {
 
-    constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
 
-    // The amount composer reads at most three digits after the decimal separator
-    // and nothing beyond them.
-    constexpr std::size_t kMaxFractionDigits = 3;
+// The amount composer reads at most three digits after the decimal separator
+// and nothing beyond them.
+constexpr std::size_t kMaxFractionDigits = 3;
 
-    // Enough characters left in a number, thousand separators not counted, for
-    // the shortcuts of a long candidate: with 13 or more the display form groups
-    // only the last twelve, so leading digits print unchanged; with 17 or more the
-    // words are the range message whatever the digits; with 20 or more, the first
-    // being non-zero, the amount composer's count of units overflows to 0.
-    constexpr std::size_t kDigitsKeptForIntegers = 17;
-    constexpr std::size_t kDigitsKeptForAmounts = 20;
+// Enough characters left in a number, thousand separators not counted, for
+// the shortcuts of a long candidate: with 13 or more the display form groups
+// only the last twelve, so leading digits print unchanged; with 17 or more the
+// words are the range message whatever the digits; with 20 or more, the first
+// being non-zero, the amount composer's count of units overflows to 0.
+constexpr std::size_t kDigitsKeptForIntegers = 17;
+constexpr std::size_t kDigitsKeptForAmounts = 20;
 
-    // About what an entry holds besides its number: the words, or the message,
-    // and the line ends.
-    constexpr std::size_t kEntryBytesBesideNumber = 72;
+// About what an entry holds besides its number: the words, or the message,
+// and the line ends.
+constexpr std::size_t kEntryBytesBesideNumber = 72;
 
-    // How a byte acts in the scan.
-    enum ByteClass : unsigned char {
-        kEnds, // ends a candidate (a line end, or any other character)
-        kStarts, // a digit: starts a candidate or extends one
-        kExtends, // a separator that is a number character: extends a candidate
-        kStops, // NUL: ends the candidate and the whole text
-    };
+// How a byte acts in the scan.
+enum ByteClass : unsigned char {
+    kEnds, // ends a candidate (a line end, or any other character)
+    kStarts, // a digit: starts a candidate or extends one
+    kExtends, // a separator that is a number character: extends a candidate
+    kStops, // NUL: ends the candidate and the whole text
+};
 
-    unsigned char u8(char c) { return static_cast<unsigned char>(c); }
+unsigned char u8(char c) { return static_cast<unsigned char>(c); }
 
-    // The single byte for a character without a Windows-1252 form: one that is
-    // neither a separator nor a digit, so that it only ends a candidate.
-    char nonNumberByte(Separators sep)
-    {
-        for (const char c : { '?', '\x7F', '\x1A' })
-            if (c != sep.thousand && c != sep.decimal)
-                return c;
-        return '?';
-    }
+// The single byte for a character without a Windows-1252 form: one that is
+// neither a separator nor a digit, so that it only ends a candidate.
+char nonNumberByte(Separators sep)
+{
+    for (const char c : { '?', '\x7F', '\x1A' })
+        if (c != sep.thousand && c != sep.decimal)
+            return c;
+    return '?';
+}
 
 } // namespace
 
@@ -62,69 +62,69 @@ bool IsNumberChar(char c, Separators sep, BatchPage page)
 
 namespace detail {
 
-    ScanState::ScanState(Separators sep, BatchPage page)
-    {
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            unsigned char cls = kEnds;
-            if (c == '\0')
-                cls = kStops;
-            else if (c == '\r' || c == '\n')
-                cls = kEnds;
-            else if (IsNumberChar(c, sep, page))
-                cls = c == sep.thousand || c == sep.decimal ? kExtends : kStarts;
-            classes[b] = cls;
-        }
+ScanState::ScanState(Separators sep, BatchPage page)
+{
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        unsigned char cls = kEnds;
+        if (c == '\0')
+            cls = kStops;
+        else if (c == '\r' || c == '\n')
+            cls = kEnds;
+        else if (IsNumberChar(c, sep, page))
+            cls = c == sep.thousand || c == sep.decimal ? kExtends : kStarts;
+        classes[b] = cls;
     }
+}
 
 } // namespace detail
 
 namespace {
 
-    // Scans the next piece of text: `piece` receives each run of a candidate's
-    // bytes (a candidate cut by the end of the piece goes on in the next one), and
-    // `end` follows the last run of each candidate. A line end ends a candidate
-    // like any other character that is not a number character; the next line
-    // starts afresh at its first digit, so separators before it are skipped.
-    template <typename Piece, typename End>
-    void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end)
-    {
-        const char* p = text.data();
-        const char* const stop = p + text.size();
-        while (p < stop && !s.stopped) {
-            if (!s.inCandidate) {
-                while (p < stop && s.classes[u8(*p)] != kStarts) {
-                    if (s.classes[u8(*p)] == kStops) {
-                        s.stopped = true;
-                        return;
-                    }
-                    ++p;
-                }
-                if (p == stop)
+// Scans the next piece of text: `piece` receives each run of a candidate's
+// bytes (a candidate cut by the end of the piece goes on in the next one), and
+// `end` follows the last run of each candidate. A line end ends a candidate
+// like any other character that is not a number character; the next line
+// starts afresh at its first digit, so separators before it are skipped.
+template <typename Piece, typename End>
+void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end)
+{
+    const char* p = text.data();
+    const char* const stop = p + text.size();
+    while (p < stop && !s.stopped) {
+        if (!s.inCandidate) {
+            while (p < stop && s.classes[u8(*p)] != kStarts) {
+                if (s.classes[u8(*p)] == kStops) {
+                    s.stopped = true;
                     return;
-                s.inCandidate = true;
-                s.found = true;
-            }
-            const char* run = p;
-            while (p < stop && (s.classes[u8(*p)] == kStarts || s.classes[u8(*p)] == kExtends))
+                }
                 ++p;
-            piece(std::string_view(run, static_cast<std::size_t>(p - run)));
-            if (p < stop) {
-                s.stopped = s.classes[u8(*p)] == kStops;
-                ++p;
-                s.inCandidate = false;
-                end();
             }
+            if (p == stop)
+                return;
+            s.inCandidate = true;
+            s.found = true;
         }
-    }
-
-    template <typename End> void finishScan(detail::ScanState& s, End&& end)
-    {
-        if (s.inCandidate) {
+        const char* run = p;
+        while (p < stop && (s.classes[u8(*p)] == kStarts || s.classes[u8(*p)] == kExtends))
+            ++p;
+        piece(std::string_view(run, static_cast<std::size_t>(p - run)));
+        if (p < stop) {
+            s.stopped = s.classes[u8(*p)] == kStops;
+            ++p;
             s.inCandidate = false;
             end();
         }
     }
+}
+
+template <typename End> void finishScan(detail::ScanState& s, End&& end)
+{
+    if (s.inCandidate) {
+        s.inCandidate = false;
+        end();
+    }
+}
 
 } // namespace
 

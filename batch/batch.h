@@ -52,15 +52,15 @@ struct CandidateList {
 CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchPage page);
 
 namespace detail {
-    // The scan's state between pieces of text: how each byte acts, and whether a
-    // candidate is open.
-    struct ScanState {
-        ScanState(Separators sep, BatchPage page);
-        unsigned char classes[256];
-        bool inCandidate = false;
-        bool found = false;
-        bool stopped = false; // a NUL has ended the text
-    };
+// The scan's state between pieces of text: how each byte acts, and whether a
+// candidate is open.
+struct ScanState {
+    ScanState(Separators sep, BatchPage page);
+    unsigned char classes[256];
+    bool inCandidate = false;
+    bool found = false;
+    bool stopped = false; // a NUL has ended the text
+};
 } // namespace detail
 
 // What a batch makes of the numbers it finds. The records must outlive the

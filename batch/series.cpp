@@ -20,81 +20,80 @@ namespace lq {
 
 namespace {
 
-    constexpr std::uint64_t kBoundLimit = std::uint64_t(1)
-        << 63; // magnitudes from here are refused
-    constexpr std::uint64_t kStepMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t kBoundLimit = std::uint64_t(1) << 63; // magnitudes from here are refused
+constexpr std::uint64_t kStepMax = std::numeric_limits<std::int32_t>::max();
 
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-    // The magnitude of the decimal number that the text begins with, truncated
-    // toward zero; 0 when it begins with none; nothing when the magnitude reaches
-    // 2^63. Worked out from the digits, so no exponent can overflow anything.
-    std::optional<std::uint64_t> readBound(std::string_view text)
-    {
-        const std::string_view s = text.substr(0, DecimalPrefixLength(text));
-        std::size_t i = 0;
-        while (i < s.size() && !isDigit(s[i]) && s[i] != '.')
-            ++i; // blanks and the sign
-        std::string mantissa;
-        std::int64_t beforePoint = -1;
-        for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
-            if (s[i] == '.')
-                beforePoint = static_cast<std::int64_t>(mantissa.size());
-            else
-                mantissa += s[i];
-        }
-        if (beforePoint < 0)
+// The magnitude of the decimal number that the text begins with, truncated
+// toward zero; 0 when it begins with none; nothing when the magnitude reaches
+// 2^63. Worked out from the digits, so no exponent can overflow anything.
+std::optional<std::uint64_t> readBound(std::string_view text)
+{
+    const std::string_view s = text.substr(0, DecimalPrefixLength(text));
+    std::size_t i = 0;
+    while (i < s.size() && !isDigit(s[i]) && s[i] != '.')
+        ++i; // blanks and the sign
+    std::string mantissa;
+    std::int64_t beforePoint = -1;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.')
             beforePoint = static_cast<std::int64_t>(mantissa.size());
-        std::int64_t exponent = 0;
-        if (i < s.size()) { // "e", an optional sign, digits: the prefix holds nothing else here
-            ++i;
-            const bool negative = s[i] == '-';
-            if (s[i] == '+' || s[i] == '-')
-                ++i;
-            for (; i < s.size(); ++i)
-                exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1'000'000);
-            if (negative)
-                exponent = -exponent;
-        }
-        const std::int64_t integerDigits = beforePoint + exponent;
-        std::uint64_t value = 0;
-        for (std::int64_t k = 0; k < integerDigits; ++k) {
-            const std::uint64_t d = k < static_cast<std::int64_t>(mantissa.size())
-                ? static_cast<std::uint64_t>(mantissa[static_cast<std::size_t>(k)] - '0')
-                : 0;
-            if (value > (kBoundLimit - 1 - d) / 10)
-                return std::nullopt;
-            value = value * 10 + d;
-        }
-        return value;
+        else
+            mantissa += s[i];
     }
+    if (beforePoint < 0)
+        beforePoint = static_cast<std::int64_t>(mantissa.size());
+    std::int64_t exponent = 0;
+    if (i < s.size()) { // "e", an optional sign, digits: the prefix holds nothing else here
+        ++i;
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-')
+            ++i;
+        for (; i < s.size(); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1'000'000);
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::int64_t integerDigits = beforePoint + exponent;
+    std::uint64_t value = 0;
+    for (std::int64_t k = 0; k < integerDigits; ++k) {
+        const std::uint64_t d = k < static_cast<std::int64_t>(mantissa.size())
+            ? static_cast<std::uint64_t>(mantissa[static_cast<std::size_t>(k)] - '0')
+            : 0;
+        if (value > (kBoundLimit - 1 - d) / 10)
+            return std::nullopt;
+        value = value * 10 + d;
+    }
+    return value;
+}
 
-    // The magnitude of the integer that the text begins with (blanks, sign,
-    // digits); 0 when none; nothing when it exceeds 2147483647.
-    std::optional<std::uint64_t> readStep(std::string_view s)
-    {
-        std::size_t i = 0;
-        while (i < s.size() && isBlank(s[i]))
-            ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        std::uint64_t value = 0;
-        for (; i < s.size() && isDigit(s[i]); ++i) {
-            value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
-            if (value > kStepMax)
-                return std::nullopt;
-        }
-        return value;
+// The magnitude of the integer that the text begins with (blanks, sign,
+// digits); 0 when none; nothing when it exceeds 2147483647.
+std::optional<std::uint64_t> readStep(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::uint64_t value = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
+        if (value > kStepMax)
+            return std::nullopt;
     }
+    return value;
+}
 
-    std::string tooLarge(std::string_view label, std::string_view largest)
-    {
-        std::string text = "The value of \"";
-        text.append(label).append("\" is too large; the largest allowed is ").append(largest);
-        text += '.';
-        return text;
-    }
+std::string tooLarge(std::string_view label, std::string_view largest)
+{
+    std::string text = "The value of \"";
+    text.append(label).append("\" is too large; the largest allowed is ").append(largest);
+    text += '.';
+    return text;
+}
 
 } // namespace
 
@@ -223,43 +222,43 @@ std::string SeriesPaneText(
 
 namespace {
 
-    std::string systemReason(int error) { return std::generic_category().message(error); }
+std::string systemReason(int error) { return std::generic_category().message(error); }
 
-    // Writes all of `data`, however many calls that takes.
-    bool writeAll(int fd, std::string_view data)
-    {
-        while (!data.empty()) {
-            const ssize_t n = ::write(fd, data.data(), data.size());
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
+// Writes all of `data`, however many calls that takes.
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes the series' lines; false with errno set when a write fails.
+bool writeLines(int fd, const Series& series, std::uint64_t seed)
+{
+    constexpr std::size_t kChunk = 1 << 16;
+    SeriesValues values(series, seed);
+    std::string buffer;
+    buffer.reserve(kChunk + 32);
+    char digits[24];
+    std::int64_t v;
+    while (values.next(v)) {
+        buffer += ValueText(v, digits);
+        buffer += "\r\n";
+        if (buffer.size() >= kChunk) {
+            if (!writeAll(fd, buffer))
                 return false;
-            }
-            data.remove_prefix(static_cast<std::size_t>(n));
+            buffer.clear();
         }
-        return true;
     }
-
-    // Writes the series' lines; false with errno set when a write fails.
-    bool writeLines(int fd, const Series& series, std::uint64_t seed)
-    {
-        constexpr std::size_t kChunk = 1 << 16;
-        SeriesValues values(series, seed);
-        std::string buffer;
-        buffer.reserve(kChunk + 32);
-        char digits[24];
-        std::int64_t v;
-        while (values.next(v)) {
-            buffer += ValueText(v, digits);
-            buffer += "\r\n";
-            if (buffer.size() >= kChunk) {
-                if (!writeAll(fd, buffer))
-                    return false;
-                buffer.clear();
-            }
-        }
-        return writeAll(fd, buffer);
-    }
+    return writeAll(fd, buffer);
+}
 
 } // namespace
 

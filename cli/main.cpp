@@ -7,8 +7,8 @@
 #include "idioma.h"
 #include "input_rules.h"
 #include "numwords.h"
-#include "pais.h"
 #include "options.h"
+#include "pais.h"
 #include "series.h"
 #include "stream.h"
 
@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +43,8 @@ struct WordsChoice {
     std::pair<CLI::Option*, CLI::Option*> addTo(CLI::App& cmd, const std::string& languageHelp)
     {
         return { cmd.add_option("-l,--language", language, languageHelp)->capture_default_str(),
-                 cmd.add_option("-g,--gender", gender, "feminine, masculine, neuter or 0, 1, 2")
-                     ->capture_default_str() };
+            cmd.add_option("-g,--gender", gender, "feminine, masculine, neuter or 0, 1, 2")
+                ->capture_default_str() };
     }
 };
 
@@ -76,11 +76,11 @@ struct CommonOptions {
         const auto t = ParseSeparator(thousandSep);
         if (!t)
             throw UsageError { "the thousand separator must be one character: \"" + thousandSep
-                               + "\"" };
+                + "\"" };
         const auto d = ParseSeparator(decimalSep);
         if (!d)
             throw UsageError { "the decimal separator must be one character: \"" + decimalSep
-                               + "\"" };
+                + "\"" };
         return { *t, *d };
     }
 
@@ -98,7 +98,7 @@ std::uint8_t languageOption(const std::string& text)
     const auto l = ParseLanguage(text);
     if (!l)
         throw UsageError { "unknown language \"" + text
-                           + "\" (see: lexiquanta-cli list languages)" };
+            + "\" (see: lexiquanta-cli list languages)" };
     return *l;
 }
 
@@ -107,14 +107,14 @@ Gender genderOption(const std::string& text)
     const auto g = ParseGender(text);
     if (!g)
         throw UsageError { "unknown gender \"" + text
-                           + "\" (use feminine, masculine, neuter or 0, 1, 2)" };
+            + "\" (use feminine, masculine, neuter or 0, 1, 2)" };
     return *g;
 }
 
 // Feeds every argument, or every line of standard input when there are
 // none, to `convert`, which writes one result each.
 int forEachInput(const std::vector<std::string>& args, Encoding encoding,
-                 const std::function<void(std::string_view)>& convert)
+    const std::function<void(std::string_view)>& convert)
 {
     std::string scratch;
     if (!args.empty()) {
@@ -140,7 +140,7 @@ struct Converted {
 // what `convert` gives, one result each; the "formats differ" note, when set,
 // goes to standard error once for that result.
 int answerEach(const CommonOptions& common, const std::vector<std::string>& inputs, CodePage cp,
-               const std::function<Converted(std::string_view)>& convert)
+    const std::function<Converted(std::string_view)>& convert)
 {
     const Encoding enc = common.outputEncoding();
     ResultWriter out(stdout, enc, common.nul);
@@ -156,7 +156,7 @@ int answerEach(const CommonOptions& common, const std::vector<std::string>& inpu
 }
 
 int runWords(const std::string& language, const std::string& gender, const CommonOptions& common,
-             const std::vector<std::string>& numbers)
+    const std::vector<std::string>& numbers)
 {
     Idioma lang {};
     LoadLanguage(lang, languageOption(language));
@@ -174,12 +174,12 @@ std::uint8_t countryOption(const std::string& text)
     const auto c = ParseIndexOrName(text, kCountryCount, &CountryName);
     if (!c)
         throw UsageError { "unknown country \"" + text
-                           + "\" (see: lexiquanta-cli list countries)" };
+            + "\" (see: lexiquanta-cli list countries)" };
     return *c;
 }
 
 int runAmount(const std::string& country, const CommonOptions& common,
-              const std::vector<std::string>& amounts)
+    const std::vector<std::string>& amounts)
 {
     Pais pais {};
     LoadCurrency(pais, countryOption(country));
@@ -193,8 +193,8 @@ int runAmount(const std::string& country, const CommonOptions& common,
     });
 }
 
-int runConvert(const std::string& language, const std::string& gender,
-               const CommonOptions& common, const std::vector<std::string>& texts)
+int runConvert(const std::string& language, const std::string& gender, const CommonOptions& common,
+    const std::vector<std::string>& texts)
 {
     Idioma lang {};
     LoadLanguage(lang, languageOption(language));
@@ -214,8 +214,8 @@ int runList(const std::string& what)
     ResultWriter out(stdout, Encoding::Utf8, false);
     if (what == "languages") {
         for (std::uint8_t i = 0; i < kLanguageCount; ++i)
-            out.write(std::to_string(i) + "\t" + std::string(LanguageName(i)),
-                      CodePage::Windows1252);
+            out.write(
+                std::to_string(i) + "\t" + std::string(LanguageName(i)), CodePage::Windows1252);
         return out.flush() ? 0 : 1;
     }
     if (what == "countries") {
@@ -223,8 +223,8 @@ int runList(const std::string& what)
             Pais p {};
             LoadCurrency(p, i);
             out.write(std::to_string(i) + "\t" + std::string(CountryName(i)) + "\t"
-                          + std::string(LanguageName(p.Language)) + "\t" + p.Symbol,
-                      CodePage::Windows1252);
+                    + std::string(LanguageName(p.Language)) + "\t" + p.Symbol,
+                CodePage::Windows1252);
         }
         return out.flush() ? 0 : 1;
     }

@@ -9,11 +9,10 @@ namespace {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x))
+            == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 std::optional<unsigned> parseSmallNumber(std::string_view text)
@@ -31,8 +30,8 @@ std::optional<unsigned> parseSmallNumber(std::string_view text)
 
 } // namespace
 
-std::optional<std::uint8_t> ParseIndexOrName(std::string_view text, std::uint8_t count,
-                                             std::string_view (*nameOf)(std::uint8_t))
+std::optional<std::uint8_t> ParseIndexOrName(
+    std::string_view text, std::uint8_t count, std::string_view (*nameOf)(std::uint8_t))
 {
     if (auto n = parseSmallNumber(text))
         return *n < count ? std::optional<std::uint8_t>(std::uint8_t(*n)) : std::nullopt;

@@ -21,8 +21,8 @@ std::optional<char> ParseSeparator(std::string_view utf8);
 
 // A list index given as a number below `count` or a name that `nameOf`
 // returns for some index, in any case.
-std::optional<std::uint8_t> ParseIndexOrName(std::string_view text, std::uint8_t count,
-                                             std::string_view (*nameOf)(std::uint8_t));
+std::optional<std::uint8_t> ParseIndexOrName(
+    std::string_view text, std::uint8_t count, std::string_view (*nameOf)(std::uint8_t));
 
 // How results are written: UTF-8 through the words' code page, or the
 // engine's bytes unchanged.

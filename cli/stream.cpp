@@ -68,9 +68,9 @@ bool ResultWriter::flush()
 
 std::string_view ToEngineText(std::string_view text, Encoding encoding, std::string& scratch)
 {
-    if (encoding == Encoding::Cp1252
-        || std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (encoding == Encoding::Cp1252 || std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        }))
         return text;
     scratch = FromUtf8(text, CodePage::Windows1252, '?');
     return scratch;

@@ -10,8 +10,7 @@ namespace lq {
 namespace {
 
 // The text of a fixed-width field, up to its terminator.
-template <std::size_t N>
-std::string_view fieldText(const char (&field)[N])
+template <std::size_t N> std::string_view fieldText(const char (&field)[N])
 {
     std::size_t n = 0;
     while (n < N && field[n] != '\0')
@@ -19,10 +18,7 @@ std::string_view fieldText(const char (&field)[N])
     return { field, n };
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a text made only of an optional sign and decimal digits whose value
 // fits a signed 64-bit integer; any other text, an over-long one included,
@@ -73,8 +69,8 @@ std::string_view millionsSuffix(std::uint8_t language)
 
 } // namespace
 
-CurrencyResult CurrencyToWords(std::string_view amount, const Pais& country, const Idioma& lang,
-                               Separators sep)
+CurrencyResult CurrencyToWords(
+    std::string_view amount, const Pais& country, const Idioma& lang, Separators sep)
 {
     CurrencyResult result;
 

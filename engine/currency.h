@@ -29,7 +29,7 @@ struct CurrencyResult {
 // which is to be the record of the country's Language. The whole part is cut
 // at the first input decimal separator; two subunit digits follow it, or
 // three when the country has 1000 subunits per unit, the rest being dropped.
-CurrencyResult CurrencyToWords(std::string_view amount, const Pais& country, const Idioma& lang,
-                               Separators sep);
+CurrencyResult CurrencyToWords(
+    std::string_view amount, const Pais& country, const Idioma& lang, Separators sep);
 
 } // namespace lq

@@ -42,8 +42,7 @@ constexpr LanguageParams kParams[kLanguageCount] = {
 };
 
 // Copies a text field up to and including its terminator.
-template <std::size_t N>
-void copyText(char (&dst)[N], const char (&src)[N])
+template <std::size_t N> void copyText(char (&dst)[N], const char (&src)[N])
 {
     std::size_t i = 0;
     while (i < N - 1 && src[i] != '\0') {
@@ -75,9 +74,9 @@ std::string_view LanguageName(std::uint8_t index)
 }
 
 Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decimalSep,
-                     const char (&zeroWord)[kShortWidth], const char (&mark)[2],
-                     const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
-                     std::uint8_t thousandMillions, const WordTables& t)
+    const char (&zeroWord)[kShortWidth], const char (&mark)[2],
+    const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
+    std::uint8_t thousandMillions, const WordTables& t)
 {
     rec.Id = id;
     rec.ThousandSep = thousandSep;
@@ -113,10 +112,10 @@ Idioma& LoadLanguage(Idioma& rec, std::uint8_t index)
         WordTables patched = *p.tables;
         patchHungarian(patched);
         return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark,
-                            p.minusWord, p.connector, p.thousandMillions, patched);
+            p.minusWord, p.connector, p.thousandMillions, patched);
     }
     return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark, p.minusWord,
-                        p.connector, p.thousandMillions, *p.tables);
+        p.connector, p.thousandMillions, *p.tables);
 }
 
 } // namespace lq

@@ -14,8 +14,8 @@ namespace lq {
 // gender list.
 enum Gender : std::uint8_t { Feminine = 0, Masculine = 1, Neuter = 2 };
 
-inline constexpr std::size_t kCellWidth = 30;   // bytes of a word cell, terminator included
-inline constexpr std::size_t kShortWidth = 10;  // bytes of ZeroWord, MinusWord, Connector
+inline constexpr std::size_t kCellWidth = 30; // bytes of a word cell, terminator included
+inline constexpr std::size_t kShortWidth = 10; // bytes of ZeroWord, MinusWord, Connector
 inline constexpr std::uint8_t kLanguageCount = 17;
 inline constexpr std::uint8_t kJapanese = 11;
 inline constexpr std::uint8_t kHungarian = 9;
@@ -24,11 +24,11 @@ using Cell = char[kCellWidth];
 
 // The five word tables of one language, in the record's own shapes.
 struct WordTables {
-    Cell Units[100][3];       // words for 0..99 in the three gender columns
-    Cell Hundreds[10][3];     // h hundred when the group ends in 00
-    Cell HundredsAnd[10][3];  // h hundred when a remainder 1..99 follows
-    Cell ScaleOne[5][3];      // 0: plain one; k: exactly one of 10^(3k)
-    Cell ScaleMany[5];        // k: 10^(3k) after a count of two or more
+    Cell Units[100][3]; // words for 0..99 in the three gender columns
+    Cell Hundreds[10][3]; // h hundred when the group ends in 00
+    Cell HundredsAnd[10][3]; // h hundred when a remainder 1..99 follows
+    Cell ScaleOne[5][3]; // 0: plain one; k: exactly one of 10^(3k)
+    Cell ScaleMany[5]; // k: 10^(3k) after a count of two or more
 };
 
 struct Idioma {
@@ -39,7 +39,7 @@ struct Idioma {
     char Mark[2];
     char MinusWord[kShortWidth];
     char Connector[kShortWidth];
-    std::uint8_t ThousandMillions;  // 1: 10^9 is said as a thousand millions
+    std::uint8_t ThousandMillions; // 1: 10^9 is said as a thousand millions
     Cell Units[100][3];
     Cell Hundreds[10][3];
     Cell HundredsAnd[10][3];
@@ -53,9 +53,9 @@ std::string_view LanguageName(std::uint8_t index);
 // Stores the given values into the record, each text up to and including its
 // terminator, the tables cell by cell.
 Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decimalSep,
-                     const char (&zeroWord)[kShortWidth], const char (&mark)[2],
-                     const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
-                     std::uint8_t thousandMillions, const WordTables& tables);
+    const char (&zeroWord)[kShortWidth], const char (&mark)[2],
+    const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
+    std::uint8_t thousandMillions, const WordTables& tables);
 
 // Fills the record for a language index 0..16; any other index writes nothing.
 Idioma& LoadLanguage(Idioma& rec, std::uint8_t index);

@@ -48,10 +48,10 @@ bool isSpaceForReader(char c)
 
 // What reading the normalised text as a decimal number gave.
 struct Reading {
-    std::size_t consumed = 0;  // length of the longest prefix that is a number
-    bool tooLarge = false;     // magnitude of 10^15 or more
+    std::size_t consumed = 0; // length of the longest prefix that is a number
+    bool tooLarge = false; // magnitude of 10^15 or more
     bool negative = false;
-    std::int64_t magnitude = 0;  // truncated toward zero; valid unless tooLarge
+    std::int64_t magnitude = 0; // truncated toward zero; valid unless tooLarge
 };
 
 // Reads [blanks][sign]digits[.digits][(e|E)[sign]digits], the usual decimal
@@ -96,7 +96,7 @@ Reading readDecimal(std::string_view s)
         }
     }
     if (!anyDigit)
-        return r;  // nothing read: the whole text is left over
+        return r; // nothing read: the whole text is left over
     std::size_t end = i;
     long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -139,7 +139,7 @@ Reading readPlainInteger(std::string_view s)
     std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
     if (i == s.size())
         return readDecimal(s);
-    std::int64_t v = 0;  // at most 16 digits: no overflow
+    std::int64_t v = 0; // at most 16 digits: no overflow
     for (std::size_t k = i; k < s.size(); ++k) {
         const unsigned d = static_cast<unsigned char>(s[k]) - unsigned('0');
         if (d > 9)
@@ -266,7 +266,7 @@ void composeGroups(Sink& out, const Idioma& lang, Gender gender, std::int64_t v)
     // A count of 10^9 followed by a non-zero millions group is said as a
     // count of thousands, the millions then following in their counted form.
     const bool thousandMillions = lang.ThousandMillions == 1 && groups[2] != 0;
-    bool pending = false;  // a thousand millions said, their millions still to come
+    bool pending = false; // a thousand millions said, their millions still to come
     for (int k = 4; k >= 0; --k) {
         const int q = groups[k];
         if (q == 0)
@@ -372,8 +372,8 @@ bool readTypicalInput(std::string_view text, Separators sep, Reading& r)
         return false;
     const char first = text[0];
     const char last = text[size - 1];
-    if (first == sep.thousand || first == sep.decimal || last == sep.thousand
-        || last == sep.decimal || !isDigit(last))
+    if (first == sep.thousand || first == sep.decimal || last == sep.thousand || last == sep.decimal
+        || !isDigit(last))
         return false;
     std::size_t i = 0;
     std::size_t kept = 0;
@@ -389,7 +389,7 @@ bool readTypicalInput(std::string_view text, Separators sep, Reading& r)
         const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
         if (d > 9)
             return false;
-        v = v * 10 + d;  // at most 16 digits are taken: no overflow
+        v = v * 10 + d; // at most 16 digits are taken: no overflow
         if (++kept > kMaxNormalisedLength)
             return false;
     }
@@ -470,8 +470,8 @@ std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
     return std::string(out.text(), out.n);
 }
 
-void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
-                   Separators sep)
+void NumberToWords(
+    std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep)
 {
     Reading fast;
     if (readTypicalInput(text, sep, fast)) {

@@ -29,8 +29,8 @@ std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gend
 
 // As above, writing into `out` (cleared first) so that a caller converting
 // many numbers reuses one buffer.
-void NumberToWords(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
-                   Separators sep);
+void NumberToWords(
+    std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep);
 
 // Parts of the composer, exposed for the currency composer and for tests.
 std::string GroupToWords(const Idioma& lang, int n, int column);

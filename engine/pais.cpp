@@ -40,6 +40,7 @@ struct CountryRow {
     Gender subunitGender;
 };
 
+// clang-format off
 // One row per country, in the order of the country list. Names keep their
 // leading space so that they can follow the words directly.
 constexpr CountryRow kCountries[kCountryCount] = {
@@ -231,10 +232,10 @@ constexpr CountryRow kCountries[kCountryCount] = {
     { "Zimbabwe", EnglishUS, ',', '.', "Z$", " Zimbabwe dollar", " Zimbabwe dollars",
         Masculine, " cent", " cents", 100, Masculine },
 };
+// clang-format on
 
 // Copies a text field up to and including its terminator.
-template <std::size_t N>
-void copyText(char (&dst)[N], const char (&src)[N])
+template <std::size_t N> void copyText(char (&dst)[N], const char (&src)[N])
 {
     std::size_t i = 0;
     while (i < N - 1 && src[i] != '\0') {
@@ -252,11 +253,9 @@ std::string_view CountryName(std::uint8_t index)
 }
 
 Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char decimalSep,
-                   const char (&symbol)[kSymbolWidth], const char (&unitOne)[kUnitWidth],
-                   const char (&unitMany)[kUnitWidth], Gender unitGender,
-                   const char (&subunitOne)[kSubunitWidth],
-                   const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit,
-                   Gender subunitGender)
+    const char (&symbol)[kSymbolWidth], const char (&unitOne)[kUnitWidth],
+    const char (&unitMany)[kUnitWidth], Gender unitGender, const char (&subunitOne)[kSubunitWidth],
+    const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit, Gender subunitGender)
 {
     rec.Language = language;
     rec.ThousandSep = thousandSep;
@@ -278,8 +277,7 @@ Pais& LoadCurrency(Pais& rec, std::uint8_t index)
         return rec;
     const CountryRow& c = kCountries[index];
     return FillCurrency(rec, c.language, c.thousandSep, c.decimalSep, c.symbol, c.unitOne,
-                        c.unitMany, c.unitGender, c.subunitOne, c.subunitMany, c.subunitsPerUnit,
-                        c.subunitGender);
+        c.unitMany, c.unitGender, c.subunitOne, c.subunitMany, c.subunitsPerUnit, c.subunitGender);
 }
 
 } // namespace lq

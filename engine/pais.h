@@ -12,23 +12,23 @@
 
 namespace lq {
 
-inline constexpr std::size_t kSymbolWidth = 6;    // bytes of Symbol, terminator included
-inline constexpr std::size_t kUnitWidth = 30;     // bytes of UnitOne and UnitMany
-inline constexpr std::size_t kSubunitWidth = 20;  // bytes of SubunitOne and SubunitMany
+inline constexpr std::size_t kSymbolWidth = 6; // bytes of Symbol, terminator included
+inline constexpr std::size_t kUnitWidth = 30; // bytes of UnitOne and UnitMany
+inline constexpr std::size_t kSubunitWidth = 20; // bytes of SubunitOne and SubunitMany
 inline constexpr std::uint8_t kCountryCount = 93;
 
 struct Pais {
-    std::uint8_t Language;      // language index in which amounts are written
-    char ThousandSep;           // groups the echoed whole part
-    char DecimalSep;            // stands before the echoed subunit digits
-    char Symbol[kSymbolWidth];  // shown beside the amount field
-    char UnitOne[kUnitWidth];   // after a whole amount of at most 1
-    char UnitMany[kUnitWidth];  // after a whole amount of 2 or more
-    Gender UnitGender;          // column in which the whole amount is written
+    std::uint8_t Language; // language index in which amounts are written
+    char ThousandSep; // groups the echoed whole part
+    char DecimalSep; // stands before the echoed subunit digits
+    char Symbol[kSymbolWidth]; // shown beside the amount field
+    char UnitOne[kUnitWidth]; // after a whole amount of at most 1
+    char UnitMany[kUnitWidth]; // after a whole amount of 2 or more
+    Gender UnitGender; // column in which the whole amount is written
     char SubunitOne[kSubunitWidth];
     char SubunitMany[kSubunitWidth];
-    std::int32_t SubunitsPerUnit;  // 100, or 1000 for three subunit digits
-    Gender SubunitGender;          // column in which the subunit amount is written
+    std::int32_t SubunitsPerUnit; // 100, or 1000 for three subunit digits
+    Gender SubunitGender; // column in which the subunit amount is written
 };
 
 // Names of the country list, in index order; empty for an index of 93 or more.
@@ -37,11 +37,9 @@ std::string_view CountryName(std::uint8_t index);
 // Stores the given values into the record, each text up to and including its
 // terminator.
 Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char decimalSep,
-                   const char (&symbol)[kSymbolWidth], const char (&unitOne)[kUnitWidth],
-                   const char (&unitMany)[kUnitWidth], Gender unitGender,
-                   const char (&subunitOne)[kSubunitWidth],
-                   const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit,
-                   Gender subunitGender);
+    const char (&symbol)[kSymbolWidth], const char (&unitOne)[kUnitWidth],
+    const char (&unitMany)[kUnitWidth], Gender unitGender, const char (&subunitOne)[kSubunitWidth],
+    const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit, Gender subunitGender);
 
 // Fills the record for a country index 0..92; any other index writes nothing.
 Pais& LoadCurrency(Pais& rec, std::uint8_t index);

@@ -65,8 +65,8 @@ constexpr void put(Cell& cell, const Word& w)
 
 // The column 0 base words of a language: 1..19 and the tens 20..90.
 struct BaseWords {
-    Word unit[20];  // [0] unused
-    Word tens[10];  // [2]..[9]
+    Word unit[20]; // [0] unused
+    Word tens[10]; // [2]..[9]
 };
 
 // Puts the base words into Units column 0 (entries 1..19 and the tens).

@@ -10,17 +10,16 @@ namespace lq::tables {
 
 namespace {
 
-using detail::BaseWords;
-using detail::Word;
 using detail::bare;
+using detail::BaseWords;
 using detail::dropLast;
 using detail::put;
 using detail::putBase;
+using detail::Word;
 
 // Puts compose(tens, unit) into Units column 0 for every entry 21..99 whose
 // unit digit is not 0.
-template<typename Compose>
-constexpr void putCompounds(WordTables& t, Compose compose)
+template <typename Compose> constexpr void putCompounds(WordTables& t, Compose compose)
 {
     for (int tens = 2; tens < 10; ++tens) {
         for (int unit = 1; unit < 10; ++unit)
@@ -38,6 +37,7 @@ constexpr void putScales(WordTables& t, const Word (&one)[5], const Word (&many)
         put(t.ScaleMany[k], many[k]);
 }
 
+// clang-format off
 constexpr BaseWords kDanishBase {
     { "", " en", " to", " tre", " fire", " fem", " seks", " syv", " otte", " ni", " ti",
       " elleve", " tolv", " tretten", " fjorten", " femten", " seksten", " sytten", " atten",
@@ -86,6 +86,7 @@ constexpr BaseWords kSwedishBase {
     { "", "", " tjugo", " trettio", " fyrtio", " femtio", " sextio", " sjuttio", " \xE5ttio",
       " nittio" },
 };
+// clang-format on
 
 // Danish: the unit comes first, joined to the tens by " og"; a hundreds word
 // followed by a remainder ends in " og". One hundred is " et hundrede", and
@@ -102,7 +103,7 @@ constexpr WordTables makeDanish()
         put(t.HundredsAnd[h][0], hundreds + " og");
     }
     putScales(t, { " en", " tusind", " en million", " en milliard", " en billion" },
-              { "", " tusind", " millioner", " milliarder", " billioner" });
+        { "", " tusind", " millioner", " milliarder", " billioner" });
     return t;
 }
 
@@ -118,17 +119,15 @@ constexpr WordTables makeDutch()
     putBase(t, b);
     const Word one = "een";
     put(t.Units[1][1], one);
-    putCompounds(t, [&](int tens, int unit) {
-        return (unit == 1 ? one : b.unit[unit]) + "en" + b.tens[tens];
-    });
+    putCompounds(t,
+        [&](int tens, int unit) { return (unit == 1 ? one : b.unit[unit]) + "en" + b.tens[tens]; });
     for (int h = 1; h < 10; ++h) {
         const Word unit = h == 1 ? Word() : b.unit[h];
         put(t.Hundreds[h][0], Word(" ") + unit + "honderd");
         put(t.HundredsAnd[h][0], Word(" ") + (h == 1 ? one : unit) + "honderd");
     }
     const Word many[5] = { "", "duizend ", "miljoen ", "duizendmiljoen ", "biljoen " };
-    putScales(t, { b.unit[1], one + many[1], one + many[2], one + many[3], one + many[4] },
-              many);
+    putScales(t, { b.unit[1], one + many[1], one + many[2], one + many[3], one + many[4] }, many);
     put(t.ScaleOne[0][1], one);
     return t;
 }
@@ -152,7 +151,7 @@ constexpr WordTables makeEnglish(bool american)
         put(t.HundredsAnd[h][0], american ? hundreds : hundreds + " and");
     }
     const Word many[5] = { "", " thousand", " million", american ? " billion" : " milliard",
-                           american ? " trillion" : " billion" };
+        american ? " trillion" : " billion" };
     const Word& one = b.unit[1];
     putScales(t, { one, one + many[1], one + many[2], one + many[3], one + many[4] }, many);
     return t;
@@ -168,7 +167,8 @@ constexpr WordTables makeGerman()
     WordTables t {};
     putBase(t, b);
     const Word one = "ein";
-    const Word thirty = "drei\xDF" "ig";
+    const Word thirty = "drei\xDF"
+                        "ig";
     put(t.Units[1][1], one);
     put(t.Units[1][2], "eins");
     putCompounds(t, [&](int tens, int unit) {
@@ -180,7 +180,7 @@ constexpr WordTables makeGerman()
         put(t.HundredsAnd[h][0], hundreds);
     }
     putScales(t, { "eine", "eintausend", " eine million ", " eine milliarde ", " eine billion " },
-              { "", "tausend", " millionen ", " milliarden ", " billionen " });
+        { "", "tausend", " millionen ", " milliarden ", " billionen " });
     put(t.ScaleOne[0][1], one);
     put(t.ScaleOne[0][2], "eins");
     return t;
@@ -203,7 +203,7 @@ constexpr WordTables makeNorwegian()
         put(t.HundredsAnd[h][0], hundreds + " og");
     }
     putScales(t, { " ett", " ett tusen", " en million", " en milliard", " en billion" },
-              { "", " tusen", " millioner", " milliarder", " billioner" });
+        { "", " tusen", " millioner", " milliarder", " billioner" });
     return t;
 }
 
@@ -224,18 +224,18 @@ constexpr WordTables makeSwedish()
         put(t.HundredsAnd[h][0], hundreds + " och");
     }
     putScales(t, { " ett", " ett tusen", " en milljon", " en milljard", " en billjon" },
-              { "", " tusen", " milljoner", " milljarder", " billjoner" });
+        { "", " tusen", " milljoner", " milljarder", " billjoner" });
     return t;
 }
 
 } // namespace
 
-constinit const WordTables kDanish = makeDanish();           // language 1: Danish words
-constinit const WordTables kDutch = makeDutch();             // language 2: Dutch words
-constinit const WordTables kEnglishGB = makeEnglish(false);  // language 3: British English words
-constinit const WordTables kEnglishUS = makeEnglish(true);   // language 4: American English words
-constinit const WordTables kGerman = makeGerman();           // language 8: German words
-constinit const WordTables kNorwegian = makeNorwegian();     // language 12: Norwegian words
-constinit const WordTables kSwedish = makeSwedish();         // language 16: Swedish words
+constinit const WordTables kDanish = makeDanish(); // language 1: Danish words
+constinit const WordTables kDutch = makeDutch(); // language 2: Dutch words
+constinit const WordTables kEnglishGB = makeEnglish(false); // language 3: British English words
+constinit const WordTables kEnglishUS = makeEnglish(true); // language 4: American English words
+constinit const WordTables kGerman = makeGerman(); // language 8: German words
+constinit const WordTables kNorwegian = makeNorwegian(); // language 12: Norwegian words
+constinit const WordTables kSwedish = makeSwedish(); // language 16: Swedish words
 
 } // namespace lq::tables

@@ -9,16 +9,15 @@ namespace lq::tables {
 
 namespace {
 
-using detail::BaseWords;
 using detail::bare;
+using detail::BaseWords;
 using detail::put;
 using detail::putBase;
 using detail::Word;
 
 // Puts compose(t, u) into Units column 0 for every entry 21..99 that is not a
 // round ten (t = 2..9, u = 1..9).
-template <typename Compose>
-constexpr void putCompounds(WordTables& t, Compose compose)
+template <typename Compose> constexpr void putCompounds(WordTables& t, Compose compose)
 {
     for (int tens = 2; tens < 10; ++tens) {
         for (int unit = 1; unit < 10; ++unit)
@@ -27,8 +26,7 @@ constexpr void putCompounds(WordTables& t, Compose compose)
 }
 
 // Puts the same word for h hundred into Hundreds and HundredsAnd column 0.
-template <typename Compose>
-constexpr void putHundreds(WordTables& t, Compose compose)
+template <typename Compose> constexpr void putHundreds(WordTables& t, Compose compose)
 {
     for (int h = 1; h < 10; ++h) {
         const Word w = compose(h);
@@ -41,19 +39,19 @@ constexpr WordTables makeEsperanto()
 {
     WordTables t {};
     BaseWords b {};
-    const Word unit[10] = { "", " unu", " du", " tri", " kvar", " kvin", " ses", " sep", " ok",
-                            " na\xFC" };
+    const Word unit[10]
+        = { "", " unu", " du", " tri", " kvar", " kvin", " ses", " sep", " ok", " na\xFC" };
     for (int n = 1; n < 10; ++n) {
         b.unit[n] = unit[n];
-        b.unit[10 + n] = Word(" dek") + unit[n];  // " dek unu"
+        b.unit[10 + n] = Word(" dek") + unit[n]; // " dek unu"
     }
     for (int n = 2; n < 10; ++n)
-        b.tens[n] = Word(" ") + bare(unit[n]) + "dek";  // " dudek"
+        b.tens[n] = Word(" ") + bare(unit[n]) + "dek"; // " dudek"
     b.unit[10] = " dek";
     putBase(t, b);
-    putCompounds(t, [&](int tens, int u) { return b.tens[tens] + unit[u]; });  // " dudek unu"
+    putCompounds(t, [&](int tens, int u) { return b.tens[tens] + unit[u]; }); // " dudek unu"
     putHundreds(t, [&](int h) {
-        return h == 1 ? Word(" cent") : Word(" ") + bare(unit[h]) + "cent";  // " ducent"
+        return h == 1 ? Word(" cent") : Word(" ") + bare(unit[h]) + "cent"; // " ducent"
     });
 
     // One of a scale unit says "unu" before the name; more than one takes the plural "-j".
@@ -62,8 +60,8 @@ constexpr WordTables makeEsperanto()
     put(t.ScaleOne[1][0], name[1]);
     put(t.ScaleMany[1], name[1]);
     for (int k = 2; k < 5; ++k) {
-        put(t.ScaleOne[k][0], unit[1] + name[k]);  // " unu miliono"
-        put(t.ScaleMany[k], name[k] + "j");        // " milionoj"
+        put(t.ScaleOne[k][0], unit[1] + name[k]); // " unu miliono"
+        put(t.ScaleMany[k], name[k] + "j"); // " milionoj"
     }
     return t;
 }
@@ -73,19 +71,19 @@ constexpr WordTables makeFinnish()
     WordTables t {};
     BaseWords b {};
     const Word unit[10] = { "", " yksi", " kaksi", " kolme", " nelj\xE4", " viisi", " kuusi",
-                            " seitsem\xE4n", " kahdeksan", " yhdeks\xE4n" };
+        " seitsem\xE4n", " kahdeksan", " yhdeks\xE4n" };
     // The unit as it stands inside tens, compounds and hundreds: 8 becomes "kahdesan".
     const auto inner = [&](int u) { return u == 8 ? Word(" kahdesan") : unit[u]; };
     for (int n = 1; n < 10; ++n) {
         b.unit[n] = unit[n];
-        b.unit[10 + n] = unit[n] + "toista";  // " yksitoista"
+        b.unit[10 + n] = unit[n] + "toista"; // " yksitoista"
     }
     for (int n = 2; n < 10; ++n)
-        b.tens[n] = inner(n) + "kymment\xE4";  // " kaksikymment\xE4"
+        b.tens[n] = inner(n) + "kymment\xE4"; // " kaksikymment\xE4"
     b.unit[10] = " kymmenen";
     putBase(t, b);
     putCompounds(t, [&](int tens, int u) {
-        return b.tens[tens] + bare(inner(u));  // " kaksikymment\xE4yksi"
+        return b.tens[tens] + bare(inner(u)); // " kaksikymment\xE4yksi"
     });
     putHundreds(t, [&](int h) { return h == 1 ? Word(" sata") : inner(h) + "sataa"; });
 
@@ -105,26 +103,26 @@ constexpr WordTables makeHungarian()
     WordTables t {};
     BaseWords b {};
     const Word unit[10] = { "", "egy", "kett\xF4", "h\xE1rom", "n\xE9gy", "\xF6t", "hat", "h\xE9t",
-                            "nyolc", "kilenc" };
-    const Word tens[10] = { "", "", "h\xFAsz", "harminc", "negyven", "\xF6tven", "hatvan",
-                            "hetven", "nyolcvan", "kilencven" };
+        "nyolc", "kilenc" };
+    const Word tens[10] = { "", "", "h\xFAsz", "harminc", "negyven", "\xF6tven", "hatvan", "hetven",
+        "nyolcvan", "kilencven" };
     for (int n = 1; n < 10; ++n) {
         b.unit[n] = unit[n];
-        b.unit[10 + n] = Word("tizen") + unit[n];  // "tizenegy"
+        b.unit[10 + n] = Word("tizen") + unit[n]; // "tizenegy"
     }
     for (int n = 2; n < 10; ++n)
         b.tens[n] = tens[n];
     b.unit[10] = "tiz";
     putBase(t, b);
     putCompounds(t, [&](int ten, int u) {
-        return (ten == 2 ? Word("huszon") : tens[ten]) + unit[u];  // "huszonegy", "harmincegy"
+        return (ten == 2 ? Word("huszon") : tens[ten]) + unit[u]; // "huszonegy", "harmincegy"
     });
-    put(t.Units[39][0], " harminckilenc");  // the one compound stored with a leading space
+    put(t.Units[39][0], " harminckilenc"); // the one compound stored with a leading space
 
     putHundreds(t, [&](int h) {
         if (h == 1)
             return Word(" sz\xE1z");
-        return Word(" ") + (h == 2 ? Word("k\xE9t") : unit[h]) + "sz\xE1z";  // " k\xE9tsz\xE1z"
+        return Word(" ") + (h == 2 ? Word("k\xE9t") : unit[h]) + "sz\xE1z"; // " k\xE9tsz\xE1z"
     });
     // Before a remainder 2 hundred is " kett\xF4sz\xE1z".
     put(t.HundredsAnd[2][0], Word(" ") + unit[2] + "sz\xE1z");
@@ -135,7 +133,7 @@ constexpr WordTables makeHungarian()
     put(t.ScaleOne[1][0], name[1]);
     put(t.ScaleMany[1], name[1]);
     for (int k = 2; k < 5; ++k) {
-        put(t.ScaleOne[k][0], unit[1] + name[k]);  // "egymilli\xF3 "
+        put(t.ScaleOne[k][0], unit[1] + name[k]); // "egymilli\xF3 "
         put(t.ScaleMany[k], name[k]);
     }
     return t;
@@ -145,17 +143,17 @@ constexpr WordTables makeJapanese()
 {
     WordTables t {};
     BaseWords b {};
-    const Word unit[10] = { "", " iti", " ni", " san", " yon", " go", " roku", " nana", " hati",
-                            " kyuu" };
+    const Word unit[10]
+        = { "", " iti", " ni", " san", " yon", " go", " roku", " nana", " hati", " kyuu" };
     for (int n = 1; n < 10; ++n) {
         b.unit[n] = unit[n];
-        b.unit[10 + n] = Word(" zyuu") + unit[n];  // " zyuu iti"
+        b.unit[10 + n] = Word(" zyuu") + unit[n]; // " zyuu iti"
     }
     for (int n = 2; n < 10; ++n)
-        b.tens[n] = unit[n] + " zyuu";  // " ni zyuu"
+        b.tens[n] = unit[n] + " zyuu"; // " ni zyuu"
     b.unit[10] = " zyuu";
     putBase(t, b);
-    putCompounds(t, [&](int tens, int u) { return b.tens[tens] + unit[u]; });  // " ni zyuu iti"
+    putCompounds(t, [&](int tens, int u) { return b.tens[tens] + unit[u]; }); // " ni zyuu iti"
     putHundreds(t, [&](int h) {
         switch (h) {
         case 1:
@@ -167,7 +165,7 @@ constexpr WordTables makeJapanese()
         case 8:
             return Word(" happyaku");
         default:
-            return unit[h] + " hyaku";  // " ni hyaku"
+            return unit[h] + " hyaku"; // " ni hyaku"
         }
     });
 

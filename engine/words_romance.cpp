@@ -20,7 +20,7 @@ using detail::Word;
 // word for one), many[k] the unit after a count of two or more.
 struct ScaleWords {
     Word one[5];
-    Word many[5];  // [0] unused
+    Word many[5]; // [0] unused
 };
 
 constexpr void putScales(WordTables& t, const ScaleWords& s)
@@ -41,6 +41,7 @@ constexpr void putHundredsByStem(WordTables& t, const Word (&stem)[10], int from
     }
 }
 
+// clang-format off
 constexpr BaseWords kCatalanBase {
     { "", " una", " dues", " tres", " quatre", " cinc", " sis", " set", " vuit", " nou", " deu",
       " onze", " dotze", " tretze", " catorze", " quinze", " setze", " d\xE8" "sset",
@@ -88,6 +89,7 @@ constexpr BaseWords kSpanishBase {
     { "", "", " veinte", " treinta", " cuarenta", " cincuenta", " sesenta", " setenta",
       " ochenta", " noventa" },
 };
+// clang-format on
 
 // Catalan: 21..99 join the tens and the unit with "-i-"; one and two have
 // Masculine forms, which also give the Masculine hundreds " dos-cents" etc.
@@ -123,8 +125,18 @@ constexpr WordTables makeCatalan()
         put(t.HundredsAnd[h][1], count + "-cents");
     }
 
-    putScales(t, { { b.unit[1], " mil", " un mill\xF3", " mil mill\xF3" "s", " un bill\xF3" },
-                   { "", " mil", " mill\xF3" "s", " mil mill\xF3" "s", " bill\xF3" "s" } });
+    putScales(t,
+        { { b.unit[1], " mil", " un mill\xF3",
+              " mil mill\xF3"
+              "s",
+              " un bill\xF3" },
+            { "", " mil",
+                " mill\xF3"
+                "s",
+                " mil mill\xF3"
+                "s",
+                " bill\xF3"
+                "s" } });
     put(t.ScaleOne[0][1], masculine[1]);
     return t;
 }
@@ -159,8 +171,9 @@ constexpr WordTables makeFrench()
         put(t.HundredsAnd[h][0], b.unit[h] + " cent");
     }
 
-    putScales(t, { { b.unit[1], " mille", " un million", " un milliard", " un billion" },
-                   { "", " mille", " millions", " milliards", " billions" } });
+    putScales(t,
+        { { b.unit[1], " mille", " un million", " un milliard", " un billion" },
+            { "", " mille", " millions", " milliards", " billions" } });
     return t;
 }
 
@@ -190,8 +203,9 @@ constexpr WordTables makeItalian()
         put(t.HundredsAnd[h][0], word);
     }
 
-    putScales(t, { { b.unit[1], " mille", " un milione", " un miliardo", " un bill\xF3n" },
-                   { "", " mila", " milioni", " miliardi", " billoni" } });
+    putScales(t,
+        { { b.unit[1], " mille", " un milione", " un miliardo", " un bill\xF3n" },
+            { "", " mila", " milioni", " miliardi", " billoni" } });
     put(t.ScaleOne[0][1], " un");
     put(t.ScaleOne[0][2], " uno");
     return t;
@@ -203,8 +217,8 @@ constexpr WordTables makeItalian()
 constexpr WordTables makePortuguese(const BaseWords& b, const ScaleWords& scales)
 {
     const Word masculine[3] = { "", " um", " dois" };
-    const Word stems[10] = { "", "", " duzent", " trezent", " quatrocent", " quinhent",
-                             " seiscent", " setecent", " oitocent", " novecent" };
+    const Word stems[10] = { "", "", " duzent", " trezent", " quatrocent", " quinhent", " seiscent",
+        " setecent", " oitocent", " novecent" };
     WordTables t {};
     putBase(t, b);
     put(t.Units[1][1], masculine[1]);
@@ -234,7 +248,13 @@ constexpr WordTables makePortugueseBr()
 {
     return makePortuguese(kPortugueseBrBase,
         { { kPortugueseBrBase.unit[1], " mil", " um milh\xE3o", " um bilh\xE3o", " um trilh\xE3o" },
-          { "", " mil", " milh\xF5" "es", " bilh\xF5" "es", " trilh\xF5" "es" } });
+            { "", " mil",
+                " milh\xF5"
+                "es",
+                " bilh\xF5"
+                "es",
+                " trilh\xF5"
+                "es" } });
 }
 
 // Portuguese (Pt): 10^9 is a thousand millions and 10^12 the billion.
@@ -242,8 +262,13 @@ constexpr WordTables makePortuguesePt()
 {
     return makePortuguese(kPortuguesePtBase,
         { { kPortuguesePtBase.unit[1], " mil", " um milh\xE3o", " um milhar de milh\xE3o",
-            " um bilh\xE3o" },
-          { "", " mil", " milh\xF5" "es", " milhares de milh\xE3o", " bilh\xF5" "es" } });
+              " um bilh\xE3o" },
+            { "", " mil",
+                " milh\xF5"
+                "es",
+                " milhares de milh\xE3o",
+                " bilh\xF5"
+                "es" } });
 }
 
 // Spanish: 21..29 are single words, 31..99 join the tens and the unit with
@@ -252,11 +277,17 @@ constexpr WordTables makePortuguesePt()
 constexpr WordTables makeSpanish()
 {
     const BaseWords& b = kSpanishBase;
-    const Word twenties[10] = { "", " veintiuna", " veintid\xF3" "s", " veintitr\xE9" "s",
-                                " veinticuatro", " veinticinco", " veintis\xE9" "is",
-                                " veintisiete", " veintiocho", " veintinueve" };
+    const Word twenties[10] = { "", " veintiuna",
+        " veintid\xF3"
+        "s",
+        " veintitr\xE9"
+        "s",
+        " veinticuatro", " veinticinco",
+        " veintis\xE9"
+        "is",
+        " veintisiete", " veintiocho", " veintinueve" };
     const Word stems[10] = { "", "", " doscient", " trescient", " cuatrocient", " quinient",
-                             " seiscient", " setecient", " ochocient", " novecient" };
+        " seiscient", " setecient", " ochocient", " novecient" };
     WordTables t {};
     putBase(t, b);
     put(t.Units[1][1], " un");
@@ -281,8 +312,9 @@ constexpr WordTables makeSpanish()
             put(t.HundredsAnd[h][g], Word(t.Hundreds[h][g]));
     }
 
-    putScales(t, { { b.unit[1], " mil", " un mill\xF3n", " mil millones", " un bill\xF3n" },
-                   { "", " mil", " millones", " mil millones", " billones" } });
+    putScales(t,
+        { { b.unit[1], " mil", " un mill\xF3n", " mil millones", " un bill\xF3n" },
+            { "", " mil", " millones", " mil millones", " billones" } });
     put(t.ScaleOne[0][1], " un");
     put(t.ScaleOne[0][2], " uno");
     return t;
@@ -290,11 +322,11 @@ constexpr WordTables makeSpanish()
 
 } // namespace
 
-constinit const WordTables kCatalan = makeCatalan();             // Catalan, language 0
-constinit const WordTables kFrench = makeFrench();               // French, language 7
-constinit const WordTables kItalian = makeItalian();             // Italian, language 10
-constinit const WordTables kPortugueseBr = makePortugueseBr();   // Portuguese (Br), language 13
-constinit const WordTables kPortuguesePt = makePortuguesePt();   // Portuguese (Pt), language 14
-constinit const WordTables kSpanish = makeSpanish();             // Spanish, language 15
+constinit const WordTables kCatalan = makeCatalan(); // Catalan, language 0
+constinit const WordTables kFrench = makeFrench(); // French, language 7
+constinit const WordTables kItalian = makeItalian(); // Italian, language 10
+constinit const WordTables kPortugueseBr = makePortugueseBr(); // Portuguese (Br), language 13
+constinit const WordTables kPortuguesePt = makePortuguesePt(); // Portuguese (Pt), language 14
+constinit const WordTables kSpanish = makeSpanish(); // Spanish, language 15
 
 } // namespace lq::tables

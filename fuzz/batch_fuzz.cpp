@@ -21,7 +21,7 @@ struct Streamed {
 };
 
 Streamed streamed(std::string_view text, const lq::BatchTarget& target, lq::Separators sep,
-                  std::size_t holdLimit, std::uint32_t seed, std::size_t maxPiece)
+    std::size_t holdLimit, std::uint32_t seed, std::size_t maxPiece)
 {
     lq::BatchTranslator translator(target, sep, holdLimit);
     std::minstd_rand cut(seed | 1);
@@ -79,12 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The named forms are the same batch.
     if (kind == 0) {
-        LQ_CHECK(lq::TranslateClipboardIntegers(text, lang, gender, sep).paneText
-                     == whole.paneText,
-                 text);
+        LQ_CHECK(lq::TranslateClipboardIntegers(text, lang, gender, sep).paneText == whole.paneText,
+            text);
         const lq::BatchResult cb = lq::TranslateClipboard(std::string_view(text), target, sep);
         LQ_CHECK(cb.paneText == (whole.found ? whole.paneText : std::string(lq::kNoNumbersMessage)),
-                 text);
+            text);
         // The pane written now, read back with the language's own separators.
         const lq::Idioma& next = lqfuzz::language(static_cast<std::uint8_t>(seed >> 24));
         const lq::BatchResult again = lq::RetranslatePane(
@@ -93,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (kind == 1) {
         LQ_CHECK(lq::RetranslatePane(text, lang, gender, sep).paneText == whole.paneText, text);
     } else {
-        LQ_CHECK(lq::TranslateAmounts(text, country, countryLang, sep).paneText == whole.paneText,
-                 text);
+        LQ_CHECK(
+            lq::TranslateAmounts(text, country, countryLang, sep).paneText == whole.paneText, text);
         const lq::Pais& next = lqfuzz::country(static_cast<std::uint8_t>(seed >> 24));
         lq::RetranslateAmounts(whole.paneText, next, lqfuzz::language(next.Language),
-                               { country.ThousandSep, country.DecimalSep });
+            { country.ThousandSep, country.DecimalSep });
     }
 
     // Streaming: byte for byte the whole-text output, however the text is cut.

@@ -41,8 +41,8 @@ inline const lq::Pais& country(std::uint8_t index)
 // Mostly the separators people type, sometimes any byte at all.
 inline char pickSeparator(FuzzedDataProvider& in)
 {
-    static constexpr char kUsual[] = { ',', '.', ' ', '\'', '-', '_', '0', '7', 'e', '\t', '\0',
-                                       '+', '\r', '\xA0' };
+    static constexpr char kUsual[]
+        = { ',', '.', ' ', '\'', '-', '_', '0', '7', 'e', '\t', '\0', '+', '\r', '\xA0' };
     const std::uint8_t b = in.ConsumeIntegral<std::uint8_t>();
     if (b < 0xC0)
         return kUsual[b % sizeof kUsual];
@@ -62,8 +62,7 @@ inline lq::Gender pickGender(FuzzedDataProvider& in)
     return static_cast<lq::Gender>(in.ConsumeIntegral<std::uint8_t>() % 3);
 }
 
-[[noreturn]] inline void fail(const char* what, std::string_view detail, const char* file,
-                              int line)
+[[noreturn]] inline void fail(const char* what, std::string_view detail, const char* file, int line)
 {
     std::fprintf(stderr, "%s:%d: invariant broken: %s\n  [", file, line, what);
     for (const char c : detail) {
@@ -82,5 +81,5 @@ inline lq::Gender pickGender(FuzzedDataProvider& in)
 #define LQ_CHECK(cond, detail)                                                                     \
     do {                                                                                           \
         if (!(cond))                                                                               \
-            ::lqfuzz::fail(#cond, (detail), __FILE__, __LINE__);                                  \
+            ::lqfuzz::fail(#cond, (detail), __FILE__, __LINE__);                                   \
     } while (0)

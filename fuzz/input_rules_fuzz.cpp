@@ -29,7 +29,7 @@ void checkTyped(const std::string& field, lq::Separators sep, bool thousandTyped
 }
 
 void checkAtRest(const lq::SeparatorFields& before, std::string_view text, bool thousandField,
-                 const lq::SeparatorFieldsChange& change)
+    const lq::SeparatorFieldsChange& change)
 {
     const lq::SeparatorFields& f = change.fields;
     const std::string shown = std::string(text);
@@ -39,16 +39,16 @@ void checkAtRest(const lq::SeparatorFields& before, std::string_view text, bool 
     if ((thousandField ? before.thousandText : before.decimalText) == text) {
         // Nothing changes.
         LQ_CHECK(change.reminders.empty(), shown);
-        LQ_CHECK(f.thousandText == before.thousandText && f.decimalText == before.decimalText,
-                 shown);
+        LQ_CHECK(
+            f.thousandText == before.thousandText && f.decimalText == before.decimalText, shown);
         LQ_CHECK(f.separators.thousand == before.separators.thousand
-                     && f.separators.decimal == before.separators.decimal,
-                 shown);
+                && f.separators.decimal == before.separators.decimal,
+            shown);
         return;
     }
     // The separators in force are what the fields show.
     LQ_CHECK(f.separators.thousand == (f.thousandText.empty() ? ' ' : f.thousandText.front()),
-             f.thousandText);
+        f.thousandText);
     if (!f.decimalText.empty())
         LQ_CHECK(f.separators.decimal == f.decimalText.front(), f.decimalText);
     LQ_CHECK(f.spaceLabelVisible == (f.thousandText == " "), f.thousandText);
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // Converting whatever was typed never fails to give a text.
-    const auto r = lq::ConvertIntegerInput(field, lqfuzz::language(4), lq::Neuter,
-                                           fields.separators);
+    const auto r
+        = lq::ConvertIntegerInput(field, lqfuzz::language(4), lq::Neuter, fields.separators);
     LQ_CHECK(!r || !r->text.empty(), field);
     return 0;
 }

@@ -38,8 +38,8 @@ bool sameName(std::string_view a, std::string_view b)
 // What reading gives back for a value written as it stands.
 std::string readBack(std::string_view value)
 {
-    value = value.substr(0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)),
-                                     value.size()));
+    value = value.substr(
+        0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)), value.size()));
     value = trim(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front())
@@ -54,10 +54,9 @@ bool stable(const std::string& value) { return readBack(value) == value; }
 // and a few marks (never '=', ']', ';' first, or a line end).
 std::string pickName(FuzzedDataProvider& in)
 {
-    static constexpr std::string_view kNames[] = { "Combos", "lang", "COUNTRY", "gender",
-                                                   "separators", "thousand", "decimal", "font",
-                                                   "name", "size", "color", "charset",
-                                                   "bkgrnd", " font ", "x" };
+    static constexpr std::string_view kNames[]
+        = { "Combos", "lang", "COUNTRY", "gender", "separators", "thousand", "decimal", "font",
+              "name", "size", "color", "charset", "bkgrnd", " font ", "x" };
     const std::uint8_t b = in.ConsumeIntegral<std::uint8_t>();
     if (b < 0xC0)
         return std::string(kNames[b % std::size(kNames)]);
@@ -125,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         LQ_CHECK(file.readString(w.section, w.key, "\x01") == expected, file.text());
         if (!(sameName(probeSection, w.section) && sameName(probeKey, w.key))) {
-            LQ_CHECK(file.readString(probeSection, probeKey, "\x01") == otherBefore,
-                     file.text());
+            LQ_CHECK(file.readString(probeSection, probeKey, "\x01") == otherBefore, file.text());
             LQ_CHECK(file.readInteger(probeSection, probeKey, -77) == otherInteger, file.text());
         }
         // The text reads back as the same file.
@@ -141,15 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lq::StoreSettings(file, settings);
     const lq::Settings again = lq::LoadSettings(file, thousand, decimal);
     checkSettings(again);
-    if (stable(settings.thousandText) && stable(settings.decimalText)
-        && stable(settings.fontName))
+    if (stable(settings.thousandText) && stable(settings.decimalText) && stable(settings.fontName))
         LQ_CHECK(again == settings, file.text());
     else
         LQ_CHECK(again.language == settings.language && again.country == settings.country
-                     && again.fontSize == settings.fontSize
-                     && again.fontColor == settings.fontColor
-                     && again.backgroundColor == settings.backgroundColor,
-                 file.text());
+                && again.fontSize == settings.fontSize && again.fontColor == settings.fontColor
+                && again.backgroundColor == settings.backgroundColor,
+            file.text());
 
     // A fresh file holds the same settings.
     lq::ProfileFile fresh;

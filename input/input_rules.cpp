@@ -11,15 +11,9 @@ constexpr char kCtrlC = 3;
 constexpr char kCtrlV = 22;
 constexpr char kCtrlX = 24;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsBlankOrControl(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -35,11 +29,11 @@ std::string_view TrimBlanks(std::string_view text)
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
 {
     return { GroupDigits(StripSeparators(text, sep), lang.ThousandSep),
-             lang.ThousandSep != sep.thousand };
+        lang.ThousandSep != sep.thousand };
 }
 
-std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, const Idioma& lang,
-                                                 Gender gender, Separators sep)
+std::optional<DisplayNumber> ConvertIntegerInput(
+    std::string_view fieldText, const Idioma& lang, Gender gender, Separators sep)
 {
     if (TrimBlanks(fieldText).empty())
         return std::nullopt;
@@ -61,14 +55,13 @@ std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, con
         return DisplayNumber { normalised.append(kNotValidInteger) };
 
     DisplayNumber result { GroupDigits(normalised, lang.ThousandSep),
-                           lang.ThousandSep != sep.thousand };
+        lang.ThousandSep != sep.thousand };
     result.text += "\r\n";
     result.text += NumberToWords(normalised, lang, gender, sep);
     return result;
 }
 
-bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key,
-                      Separators sep)
+bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep)
 {
     if (key == kBackspace)
         return true;

@@ -56,8 +56,8 @@ DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separa
 // decimal separator) is read as 0. When the two separators are the same
 // character, it is read as the thousand separator, as the key filter does.
 // `formatsDiffer` is set only for a converted number.
-std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, const Idioma& lang,
-                                                 Gender gender, Separators sep);
+std::optional<DisplayNumber> ConvertIntegerInput(
+    std::string_view fieldText, const Idioma& lang, Gender gender, Separators sep);
 
 // The key filter of the input field: whether `key`, about to be typed with the
 // caret (or the start of the selection) at `caretIndex` (0-based), may go in.
@@ -66,14 +66,13 @@ std::optional<DisplayNumber> ConvertIntegerInput(std::string_view fieldText, con
 // caret, every two neighbouring thousand separators stand a multiple of four
 // apart; a decimal separator only when the field holds none yet. A selection
 // is not removed for these tests. Pasted text is not filtered.
-bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key,
-                      Separators sep);
+bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep);
 
 // The two one-character fields through which the user sets the separators.
 struct SeparatorFields {
-    std::string thousandText;      // the thousand-separator field
-    std::string decimalText;       // the decimal-separator field
-    Separators separators;         // the separators in force
+    std::string thousandText; // the thousand-separator field
+    std::string decimalText; // the decimal-separator field
+    Separators separators; // the separators in force
     bool spaceLabelVisible = false; // kSpaceLabel beside the thousand field
 };
 

@@ -28,8 +28,8 @@ TEST(CodePage, EveryByteRoundTripsWherever)
 
 TEST(CodePage, LettersOfEachCodePage)
 {
-    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1250), "kett\xC5\x91");  // o double acute
-    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1252), "kett\xC3\xB5");  // o tilde
+    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1250), "kett\xC5\x91"); // o double acute
+    EXPECT_EQ(lq::ToUtf8("kett\xF5", CodePage::Windows1252), "kett\xC3\xB5"); // o tilde
     EXPECT_EQ(lq::ToUtf8("\x80 \xA3", CodePage::Windows1252), "\xE2\x82\xAC \xC2\xA3");
     EXPECT_EQ(lq::CodePageForLanguage(9), CodePage::Windows1250);
     EXPECT_EQ(lq::CodePageForLanguage(15), CodePage::Windows1252);
@@ -43,12 +43,20 @@ TEST(CodePage, UnmappedAndBrokenInputBecomeTheReplacement)
         std::string utf8;
         std::string bytes;
     } cases[] = {
-        { "12\xE2\x80\xAF" "345", "12?345" },          // narrow no-break space
-        { "\xE4\xB8\x80" "1", "?1" },                  // a CJK ideograph
-        { "\xF0\x9F\x98\x80x", "?x" },                 // outside the BMP
-        { "a\xC3", "a?" },                             // cut sequence at the end
-        { "\xC0\xAF" "b", "??b" },                     // overlong form
-        { "\xED\xA0\x80" "c", "???c" },                // surrogate
+        { "12\xE2\x80\xAF"
+          "345",
+            "12?345" }, // narrow no-break space
+        { "\xE4\xB8\x80"
+          "1",
+            "?1" }, // a CJK ideograph
+        { "\xF0\x9F\x98\x80x", "?x" }, // outside the BMP
+        { "a\xC3", "a?" }, // cut sequence at the end
+        { "\xC0\xAF"
+          "b",
+            "??b" }, // overlong form
+        { "\xED\xA0\x80"
+          "c",
+            "???c" }, // surrogate
         { std::string("x\0y", 3), std::string("x\0y", 3) }, // NUL is a character
     };
     for (const auto& c : cases)

@@ -26,11 +26,10 @@ constexpr std::uint8_t kAndorra = 0, kArgentina = 3, kBolivia = 11, kElSalvador 
                        kSaoTome = 72, kSpain = 77, kStVincent = 80, kSwitzerland = 82,
                        kUnitedKingdom = 88, kUnitedStates = 89;
 
-constexpr lq::Separators kCommaPoint { ',', '.' };  // 1,234.56
-constexpr lq::Separators kPointComma { '.', ',' };  // 1.234,56
+constexpr lq::Separators kCommaPoint { ',', '.' }; // 1,234.56
+constexpr lq::Separators kPointComma { '.', ',' }; // 1.234,56
 
-template <std::size_t N>
-std::string_view text(const char (&field)[N])
+template <std::size_t N> std::string_view text(const char (&field)[N])
 {
     return { field, ::strnlen(field, N) };
 }
@@ -80,42 +79,44 @@ TEST_P(CountryRow, LoadsEveryField)
 const std::vector<Row> kRows = {
     { kAndorra, 0, '.', ',', "EUR", " euro", " euros", lq::Masculine, " cent", " cents", 100 },
     { kBolivia, 15, '.', ',', "Bs", " boliviano", " bolivianos", lq::Masculine, " peso", " pesos",
-      1000 },
+        1000 },
     { kElSalvador, 15, '.', ',', "\xA2", " col\xF3n", " colones", lq::Masculine, " centavo",
-      " centavos", 100 },
+        " centavos", 100 },
     { kHonduras, 15, '.', ',', "L", " lempira", " lempiras", lq::Feminine, " centavo", " centavos",
-      100 },
+        100 },
     { kHungary, 9, '.', ',', "Ft", " forint", " forint", lq::Masculine, " fill\xE9r", " fill\xE9r",
-      100 },
+        100 },
     { kItaly, 10, '.', ',', "EUR", " euro", " euro", lq::Masculine, " centesimo", " centesimi",
-      100 },
+        100 },
     { kJapan, 11, ',', '.', "\xA5", " yen", " yen", lq::Masculine, " sen", " sen", 100 },
     { kLiechtenstein, 8, '\'', '.', "SwF", " Swiss franc", " Swiss franc", lq::Masculine,
-      " centime", " centime", 100 },
-    { kLuxembourg, 7, ' ', ',', "Lux F", " euro", " euros", lq::Masculine, " centime",
-      " centimes", 100 },
-    { kParaguay, 15, '.', ',', "G/.", " guaran\xED", " guaran\xED" "es", lq::Masculine,
-      " c\xE9ntimo", " c\xE9ntimos", 100 },
+        " centime", " centime", 100 },
+    { kLuxembourg, 7, ' ', ',', "Lux F", " euro", " euros", lq::Masculine, " centime", " centimes",
+        100 },
+    { kParaguay, 15, '.', ',', "G/.", " guaran\xED",
+        " guaran\xED"
+        "es",
+        lq::Masculine, " c\xE9ntimo", " c\xE9ntimos", 100 },
     { kSanMarino, 10, '.', ',', "Lit", " lira", " lire", lq::Feminine, " centesime", " centesimi",
-      100 },
+        100 },
     { kSaoTome, 14, '.', ',', "DB", " dobra", " dobras", lq::Feminine, " c\xEAntimo",
-      " c\xEAntimos", 100 },
+        " c\xEAntimos", 100 },
     { kStVincent, 4, ',', '.', "EC$", " Eastern Caribbean dollar", " Eastern Caribbean dollars",
-      lq::Masculine, " cent", " cents", 100 },
+        lq::Masculine, " cent", " cents", 100 },
     { kSwitzerland, 7, '\'', '.', "Sw F", " Swiss franc", " Swiss francs", lq::Masculine,
-      " centime", " centimes", 100 },
+        " centime", " centimes", 100 },
     { kUnitedKingdom, 3, ',', '.', "\xA3", " pound sterling", " pound sterling", lq::Masculine,
-      " new pence", " new pence", 100 },
+        " new pence", " new pence", 100 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CountryRow, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& info) {
-                             std::string name;
-                             for (char c : lq::CountryName(info.param.index))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountryRow, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row>& info) {
+        std::string name;
+        for (char c : lq::CountryName(info.param.index))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
 
 TEST(CountryTable, EveryRowIsWellFormed)
 {
@@ -128,8 +129,8 @@ TEST(CountryTable, EveryRowIsWellFormed)
         EXPECT_LT(p.Language, lq::kLanguageCount);
         EXPECT_FALSE(text(p.Symbol).empty());
         // Every name follows the words directly, so it carries one leading space.
-        for (std::string_view name : { text(p.UnitOne), text(p.UnitMany), text(p.SubunitOne),
-                                       text(p.SubunitMany) }) {
+        for (std::string_view name :
+            { text(p.UnitOne), text(p.UnitMany), text(p.SubunitOne), text(p.SubunitMany) }) {
             ASSERT_GE(name.size(), 2u);
             EXPECT_EQ(name[0], ' ');
             EXPECT_NE(name[1], ' ');
@@ -194,77 +195,75 @@ const std::string kRange = std::string(lq::kRangeMessage);
 const std::vector<Amount> kAmounts = {
     // Units and subunits, singular and plural, the connector.
     { "US_Plain", kUnitedStates, kCommaPoint, "1,234.56",
-      "1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents", false },
+        "1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents", false },
     { "US_OneEach", kUnitedStates, kCommaPoint, "1.01", "1.01\r\none dollar and one cent", false },
     { "US_ZeroWhole", kUnitedStates, kCommaPoint, "0.50", "0.50\r\nzero dollar and fifty cents",
-      false },
+        false },
     { "US_EmptyWhole", kUnitedStates, kCommaPoint, ".5", ".5\r\nzero dollar and fifty cents",
-      false },
+        false },
     { "US_NegativeIsSingular", kUnitedStates, kCommaPoint, "-5", "-5\r\nminus five dollar", false },
     { "US_ZeroFractionSaysNothing", kUnitedStates, kCommaPoint, "3.00", "3.00\r\nthree dollars",
-      false },
+        false },
     // One typed digit counts tens of subunits, and is echoed as typed.
     { "US_OneDigitFraction", kUnitedStates, kCommaPoint, "1,000,000.5",
-      "1,000,000.5\r\none million dollars and fifty cents", false },
+        "1,000,000.5\r\none million dollars and fifty cents", false },
     // Digits beyond the subunits are dropped, never rounded.
     { "US_ThirdDigitDropped", kUnitedStates, kCommaPoint, "12.349",
-      "12.34\r\ntwelve dollars and thirty-four cents", false },
+        "12.34\r\ntwelve dollars and thirty-four cents", false },
     { "US_InputFormatDiffers", kUnitedStates, kPointComma, "1.234,56",
-      "1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents", true },
+        "1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents", true },
     // The two input messages: the whole part as typed, or as normalised.
     { "US_MisplacedSeparator", kUnitedStates, kCommaPoint, "1,00",
-      "1,00\r\n(Misplaced Thousand separator)", false },
+        "1,00\r\n(Misplaced Thousand separator)", false },
     { "US_MisplacedBeforeFraction", kUnitedStates, kPointComma, "12.34,5",
-      "12.34\r\n(Misplaced Thousand separator)", false },
+        "12.34\r\n(Misplaced Thousand separator)", false },
     { "US_NotAnInteger", kUnitedStates, kCommaPoint, "12-3", "12-3\r\n(is not a valid integer)",
-      false },
+        false },
     { "US_NotAnIntegerNormalised", kUnitedStates, kCommaPoint, " 1,2a4.75 ",
-      "12a4\r\n(is not a valid integer)", false },
+        "12a4\r\n(is not a valid integer)", false },
     // The composer's own messages stand where the words would.
     { "US_SixteenDigits", kUnitedStates, kCommaPoint, "1000000000000000",
-      "1000,000,000,000,000\r\n" + kRange + " dollars", false },
+        "1000,000,000,000,000\r\n" + kRange + " dollars", false },
     // A whole part too long for 64 bits counts as 0: singular, no suffix.
     { "US_TwentyDigits", kUnitedStates, kCommaPoint, "99999999999999999999",
-      "99999999,999,999,999,999\r\n" + kRange + " dollar", false },
+        "99999999,999,999,999,999\r\n" + kRange + " dollar", false },
     { "ES_TwentyFiveDigits", kSpain, kPointComma, "1000000000000000000000000",
-      "1000000000000.000.000.000.000\r\n" + kRange + " euro", false },
+        "1000000000000.000.000.000.000\r\n" + kRange + " euro", false },
     { "JP_Yen", kJapan, kCommaPoint, "12345.67",
-      "12,345.67\r\niti man ni sen san byaku yon zyuu go yen, roku zyuu nana sen", false },
+        "12,345.67\r\niti man ni sen san byaku yon zyuu go yen, roku zyuu nana sen", false },
 
     // Spanish and its connector; the suffix after whole millions.
     { "AR_Plain", kArgentina, kPointComma, "1.234,56",
-      "1.234,56\r\nmil doscientos treinta y cuatro pesos, con cincuenta y seis centavos", false },
+        "1.234,56\r\nmil doscientos treinta y cuatro pesos, con cincuenta y seis centavos", false },
     { "ES_OneMillion", kSpain, kPointComma, "1000000", "1.000.000\r\nun mill\xF3n de euros",
-      false },
+        false },
     { "ES_MillionsAndCent", kSpain, kPointComma, "2.000.000,01",
-      "2.000.000,01\r\ndos millones de euros, con un c\xE9ntimo", false },
-    { "ES_NotWholeMillions", kSpain, kPointComma, "1.000.001",
-      "1.000.001\r\nun mill\xF3n un euros", false },
+        "2.000.000,01\r\ndos millones de euros, con un c\xE9ntimo", false },
+    { "ES_NotWholeMillions", kSpain, kPointComma, "1.000.001", "1.000.001\r\nun mill\xF3n un euros",
+        false },
     { "IT_Millions", kItaly, kPointComma, "2000000", "2.000.000\r\ndue milioni di euro", false },
     { "FR_Million", kFrance, kPointComma, "1000000", "1 000 000\r\nun million du euros", true },
     { "DE_Cents", kGermany, kPointComma, "21,21",
-      "21,21\r\neinundzwanzig euro und einundzwanzig cent", false },
+        "21,21\r\neinundzwanzig euro und einundzwanzig cent", false },
     // Three subunit digits: a typed 5 is five subunits.
     { "BO_OneDigit", kBolivia, kPointComma, "1,5", "1,5\r\nun boliviano, con cinco pesos", false },
     { "BO_TwoDigits", kBolivia, kPointComma, "1,05", "1,05\r\nun boliviano, con cinco pesos",
-      false },
+        false },
     { "BO_FourthDigitDropped", kBolivia, kPointComma, "2,0019",
-      "2,001\r\ndos bolivianos, con un peso", false },
+        "2,001\r\ndos bolivianos, con un peso", false },
     // A Feminine unit.
     { "HN_Feminine", kHonduras, kPointComma, "1", "1\r\nuna lempira", false },
 };
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CurrencyAmount, testing::ValuesIn(kAmounts),
-                         [](const testing::TestParamInfo<Amount>& info) {
-                             return std::string(info.param.name);
-                         });
+    [](const testing::TestParamInfo<Amount>& info) { return std::string(info.param.name); });
 
 TEST(CurrencyToWords, ReportsTheGenderLastWritten)
 {
     EXPECT_EQ(convert(kHonduras, kPointComma, "21").gender, lq::Feminine);
     EXPECT_EQ(convert(kHonduras, kPointComma, "21,00").gender, lq::Feminine);
     EXPECT_EQ(convert(kHonduras, kPointComma, "21,01").gender, lq::Masculine);
-    EXPECT_EQ(convert(kHonduras, kPointComma, "2.1").gender, lq::Feminine);  // misplaced
+    EXPECT_EQ(convert(kHonduras, kPointComma, "2.1").gender, lq::Feminine); // misplaced
 }
 
 } // namespace

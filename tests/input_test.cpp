@@ -30,7 +30,7 @@ lq::Idioma load(std::uint8_t index)
     return rec;
 }
 
-template<typename Row> std::string rowName(const testing::TestParamInfo<Row>& info)
+template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info)
 {
     return info.param.name;
 }
@@ -167,29 +167,29 @@ const std::string kInvalid(lq::kNotValidInteger);
 INSTANTIATE_TEST_SUITE_P(Rows, InputConvertInteger,
     testing::ValuesIn(std::vector<ConvertRow> {
         { "RegroupsAndDropsDecimals", kEnglishUS, lq::Neuter, kDotComma, "1.234.567,89",
-          "1,234,567\r\n" + kMillionWords, true },
+            "1,234,567\r\n" + kMillionWords, true },
         { "ShortGroup", kEnglishUS, lq::Neuter, kDotComma, "12.34", "12.34" + kMisplaced, false },
         { "TrailingSeparator", kEnglishUS, lq::Neuter, kDotComma, "1234.", "1234." + kMisplaced,
-          false },
+            false },
         { "OnlyLastGroupChecked", kEnglishUS, lq::Neuter, kDotComma, "1.2345678",
-          "12,345,678\r\ntwelve million three hundred forty-five thousand six hundred "
-          "seventy-eight",
-          true },
+            "12,345,678\r\ntwelve million three hundred forty-five thousand six hundred "
+            "seventy-eight",
+            true },
         { "LeadingSeparator", kEnglishUS, lq::Neuter, kDotComma, ".123",
-          "123\r\none hundred twenty-three", true },
+            "123\r\none hundred twenty-three", true },
         { "InnerMinus", kEnglishUS, lq::Neuter, kDotComma, "1-2", "1-2" + kInvalid, false },
         { "LetterAfterStrip", kEnglishUS, lq::Neuter, kDotComma, "1.2a4", "12a4" + kInvalid,
-          false },
+            false },
         { "NegativeKeepsSignInFront", kEnglishUS, lq::Neuter, kDotComma, "-1234567",
-          "-1,234,567\r\nminus " + kMillionWords, true },
+            "-1,234,567\r\nminus " + kMillionWords, true },
         { "SixteenDigitsOutOfRange", kEnglishUS, lq::Neuter, kDotComma, "1234567890123456",
-          "1234,567,890,123,456\r\n" + std::string(lq::kRangeMessage), true },
+            "1234,567,890,123,456\r\n" + std::string(lq::kRangeMessage), true },
         { "LongFractionDropped", kEnglishUS, lq::Neuter, kDotComma, "12,3456789012345678",
-          "12\r\ntwelve", true },
+            "12\r\ntwelve", true },
         { "SameOutputSeparatorNoNote", kEnglishUS, lq::Neuter, kCommaDot, "1,234",
-          "1,234\r\none thousand two hundred thirty-four", false },
+            "1,234\r\none thousand two hundred thirty-four", false },
         { "GenderReachesComposer", kSpanish, lq::Feminine, kDotComma, "21", "21\r\nveintiuna",
-          false },
+            false },
         // The field begins with the decimal separator: the integer part is zero.
         { "OnlyFraction", kEnglishUS, lq::Neuter, kDotComma, ",5", "0\r\nzero", true },
         { "BlanksBeforeFraction", kEnglishUS, lq::Neuter, kDotComma, "  ,5", "0\r\nzero", true },
@@ -198,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, InputConvertInteger,
         { "BlankField", kEnglishUS, lq::Neuter, kDotComma, " \t ", std::nullopt, false },
         // Equal separators: the character groups thousands, as the key filter reads it.
         { "EqualSeparatorsGroupThousands", kEnglishUS, lq::Neuter, { ';', ';' }, "1;234;567",
-          "1,234,567\r\n" + kMillionWords, true },
+            "1,234,567\r\n" + kMillionWords, true },
         { "EqualSeparatorsMisplaced", kEnglishUS, lq::Neuter, { ';', ';' }, "12;34",
-          "12;34" + kMisplaced, false },
+            "12;34" + kMisplaced, false },
     }),
     rowName<ConvertRow>);
 
@@ -347,40 +347,40 @@ const lq::SeparatorFields kCommaDotFields { ",", ".", kCommaDot, false };
 INSTANTIATE_TEST_SUITE_P(Rows, InputSeparatorFields,
     testing::ValuesIn(std::vector<FieldsRow> {
         { "SeededAtStart", { "", "", kDotComma, false },
-          { { Field::Thousand, "." }, { Field::Decimal, "," } }, kDotCommaFields, {} },
+            { { Field::Thousand, "." }, { Field::Decimal, "," } }, kDotCommaFields, {} },
         { "EmptiedThousandIsSpaceLabelHidden", kDotCommaFields, { { Field::Thousand, "" } },
-          { "", ",", { ' ', ',' }, false }, {} },
+            { "", ",", { ' ', ',' }, false }, {} },
         { "TypedSpaceShowsLabel", kDotCommaFields,
-          { { Field::Thousand, "" }, { Field::Thousand, " " } }, { " ", ",", { ' ', ',' }, true },
-          {} },
-        { "ThousandDotSwapsDecimal", kCommaDotFields, { { Field::Thousand, "." } },
-          kDotCommaFields, {} },
+            { { Field::Thousand, "" }, { Field::Thousand, " " } }, { " ", ",", { ' ', ',' }, true },
+            {} },
+        { "ThousandDotSwapsDecimal", kCommaDotFields, { { Field::Thousand, "." } }, kDotCommaFields,
+            {} },
         { "DecimalCommaSwapsThousand", kCommaDotFields, { { Field::Decimal, "," } },
-          kDotCommaFields, {} },
+            kDotCommaFields, {} },
         { "SemicolonThousandThenDecimal", kDotCommaFields,
-          { { Field::Thousand, ";" }, { Field::Decimal, ";" } },
-          { ";", ";", { ';', ';' }, false }, { Reminder::ChangeThousand } },
+            { { Field::Thousand, ";" }, { Field::Decimal, ";" } },
+            { ";", ";", { ';', ';' }, false }, { Reminder::ChangeThousand } },
         { "SemicolonDecimalThenThousand", kDotCommaFields,
-          { { Field::Decimal, ";" }, { Field::Thousand, ";" } },
-          { ";", ";", { ';', ';' }, false }, { Reminder::ChangeDecimal } },
+            { { Field::Decimal, ";" }, { Field::Thousand, ";" } },
+            { ";", ";", { ';', ';' }, false }, { Reminder::ChangeDecimal } },
         { "EmptiedDecimalKeepsSeparator", kDotCommaFields, { { Field::Decimal, "" } },
-          { ".", "", kDotComma, false }, {} },
+            { ".", "", kDotComma, false }, {} },
         // The decimal field shows its separator again, whose rule writes a space
         // into the emptied thousand field.
         { "EmptyingBothRefillsBoth", kDotCommaFields,
-          { { Field::Decimal, "" }, { Field::Thousand, "" } }, { " ", ",", { ' ', ',' }, true },
-          {} },
+            { { Field::Decimal, "" }, { Field::Thousand, "" } }, { " ", ",", { ' ', ',' }, true },
+            {} },
         // Both rules run and each finds the two equal.
         { "ClashWithEmptiedDecimalRemindsTwice", { ".", "", { '.', ';' }, false },
-          { { Field::Thousand, ";" } }, { ";", ";", { ';', ';' }, false },
-          { Reminder::ChangeDecimal, Reminder::ChangeThousand } },
+            { { Field::Thousand, ";" } }, { ";", ";", { ';', ';' }, false },
+            { Reminder::ChangeDecimal, Reminder::ChangeThousand } },
         // The decimal rule cuts the thousand field to one character, which runs
         // the thousand rule once more.
         { "ClashWithLongerThousandRemindsThrice", { ".", "", { '.', ';' }, false },
-          { { Field::Thousand, ";;" } }, { ";", ";", { ';', ';' }, false },
-          { Reminder::ChangeDecimal, Reminder::ChangeThousand, Reminder::ChangeDecimal } },
+            { { Field::Thousand, ";;" } }, { ";", ";", { ';', ';' }, false },
+            { Reminder::ChangeDecimal, Reminder::ChangeThousand, Reminder::ChangeDecimal } },
         { "SameTextRunsNothing", { ".", "", { '.', ';' }, false }, { { Field::Thousand, "." } },
-          { ".", "", { '.', ';' }, false }, {} },
+            { ".", "", { '.', ';' }, false }, {} },
     }),
     rowName<FieldsRow>);
 

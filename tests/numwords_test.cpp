@@ -18,7 +18,10 @@ constexpr std::uint8_t kCatalan = 0, kDutch = 2, kEnglishGB = 3, kEnglishUS = 4,
 
 const std::string kRange = std::string(lq::kRangeMessage);
 
-std::string notAnInteger(const std::string& tail) { return "(\"" + tail + "\" is not an integer)\r\n"; }
+std::string notAnInteger(const std::string& tail)
+{
+    return "(\"" + tail + "\" is not an integer)\r\n";
+}
 
 lq::Idioma load(std::uint8_t index)
 {
@@ -49,9 +52,9 @@ TEST_P(NumberToWordsCase, WritesExpectedText)
 const std::vector<Case> kCases = {
     // English (GB): the "and" after hundreds and the milliard, in every gender.
     { "GB_Million", kEnglishGB, lq::Feminine, "1,234,567",
-      "one million two hundred and thirty four thousand five hundred and sixty seven" },
+        "one million two hundred and thirty four thousand five hundred and sixty seven" },
     { "GB_MillionNeuter", kEnglishGB, lq::Neuter, "1,234,567",
-      "one million two hundred and thirty four thousand five hundred and sixty seven" },
+        "one million two hundred and thirty four thousand five hundred and sixty seven" },
     { "GB_101", kEnglishGB, lq::Masculine, "101", "one hundred and one" },
     { "GB_1001", kEnglishGB, lq::Neuter, "1,001", "one thousand one" },
     { "GB_TwoMilliard", kEnglishGB, lq::Feminine, "2,000,000,000", "two milliard" },
@@ -61,13 +64,13 @@ const std::vector<Case> kCases = {
     { "US_Billion", kEnglishUS, lq::Neuter, "1,000,000,000", "one billion" },
     { "US_Trillion", kEnglishUS, lq::Neuter, "1,000,000,000,000", "one trillion" },
     { "US_Typical", kEnglishUS, lq::Neuter, "1234567",
-      "one million two hundred thirty-four thousand five hundred sixty-seven" },
+        "one million two hundred thirty-four thousand five hundred sixty-seven" },
     { "US_Largest", kEnglishUS, lq::Neuter, "999,999,999,999,999",
-      "nine hundred ninety-nine trillion nine hundred ninety-nine billion nine hundred "
-      "ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine" },
+        "nine hundred ninety-nine trillion nine hundred ninety-nine billion nine hundred "
+        "ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine" },
     { "US_SmallestNegative", kEnglishUS, lq::Neuter, "-999999999999999",
-      "minus nine hundred ninety-nine trillion nine hundred ninety-nine billion nine hundred "
-      "ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine" },
+        "minus nine hundred ninety-nine trillion nine hundred ninety-nine billion nine hundred "
+        "ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine" },
     { "US_SkipsZeroGroups", kEnglishUS, lq::Neuter, "5,000,000,007", "five billion seven" },
     // Spanish, Feminine: multipliers are Masculine, the last group Feminine,
     // a thousand millions with and without millions below.
@@ -80,19 +83,20 @@ const std::vector<Case> kCases = {
     { "ES_ThousandMillions", kSpanish, lq::Feminine, "1,000,000,000", "mil millones" },
     { "ES_ThousandOneMillions", kSpanish, lq::Feminine, "1,001,000,000", "mil un millones" },
     { "ES_TwoThousandFiveMillions", kSpanish, lq::Feminine, "2,005,000,000",
-      "dos mil cinco millones" },
+        "dos mil cinco millones" },
     { "ES_Neuter", kSpanish, lq::Neuter, "31", "treinta y uno" },
     { "CA_Neuter100", kCatalan, lq::Neuter, "100", "cent" },
     // Portuguese (Pt): a thousand millions in its own words.
     { "PT_MilharDeMilhao", kPortuguesePt, lq::Feminine, "1,000,000,000", "um milhar de milh\xE3o" },
     { "PT_DoisMilhares", kPortuguesePt, lq::Feminine, "2,000,000,000",
-      "dois milhares de milh\xE3o" },
+        "dois milhares de milh\xE3o" },
     { "PT_MilQuinhentos", kPortuguesePt, lq::Feminine, "1,500,000,000",
-      "mil quinhentos milh\xF5" "es" },
+        "mil quinhentos milh\xF5"
+        "es" },
     // Dutch: compounds keep their final space.
     { "NL_1000", kDutch, lq::Neuter, "1,000", "eenduizend " },
     { "NL_TwoThousandFiveMillions", kDutch, lq::Neuter, "2,005,000,000",
-      "tweeduizend vijfmiljoen " },
+        "tweeduizend vijfmiljoen " },
     // German, Neuter: "eins" at the end, spaced scale words collapsed.
     { "DE_1", kGerman, lq::Neuter, "1", "eins" },
     { "DE_101", kGerman, lq::Neuter, "101", "einhunderteins" },
@@ -107,8 +111,8 @@ const std::vector<Case> kCases = {
     { "JA_12345", kJapanese, lq::Neuter, "12,345", "iti man ni sen san byaku yon zyuu go" },
     { "JA_Minus5", kJapanese, lq::Feminine, "-5", "mainasu go" },
     { "JA_Long", kJapanese, lq::Feminine, "-1,234,567,890,123",
-      "mainasu iti chou ni sen san byaku yon zyuu go oku roku sen nana hyaku hati zyuu kyuu "
-      "man hyaku ni zyuu san" },
+        "mainasu iti chou ni sen san byaku yon zyuu go oku roku sen nana hyaku hati zyuu kyuu "
+        "man hyaku ni zyuu san" },
     { "JA_Zero", kJapanese, lq::Feminine, "0", "rei" },
     // Reading: truncation, exponents, negative zero, the empty text.
     { "Read_Truncates", kEnglishUS, lq::Neuter, "7.9", "seven" },
@@ -125,15 +129,14 @@ const std::vector<Case> kCases = {
     { "Range_Magnitude16", kEnglishUS, lq::Neuter, "1,000,000,000,000,000", kRange },
     { "Range_Length17", kEnglishUS, lq::Neuter, "12345678901234567", kRange },
     { "Range_Length17WithLetter", kEnglishUS, lq::Neuter, "1234567890123456x", kRange },
-    { "Range_LetterBeatsMagnitude", kEnglishUS, lq::Neuter, "1e16x",
-      notAnInteger("x") },
+    { "Range_LetterBeatsMagnitude", kEnglishUS, lq::Neuter, "1e16x", notAnInteger("x") },
     { "Range_HugeExponent", kEnglishUS, lq::Neuter, "1e300", kRange },
     { "Range_Int64Overflow", kEnglishUS, lq::Neuter, "9e18", kRange },
     { "Range_BeyondUint64", kEnglishUS, lq::Neuter, "-1e19", kRange },
     { "Range_ExponentOfAnySize", kEnglishUS, lq::Neuter, "1e99999999999999", kRange },
     { "Range_TinyNegativeExponent", kEnglishUS, lq::Neuter, "1e-9999999999999", "zero" },
     { "Range_JustOver", kEnglishUS, lq::Neuter, "9.99999999999999e14",
-      kRange },  // 19 characters: the length test
+        kRange }, // 19 characters: the length test
     // Not an integer: the tail starts at the first occurrence of the first
     // character left over.
     { "Tail_Letter", kEnglishUS, lq::Neuter, "12a4", notAnInteger("a4") },
@@ -149,7 +152,7 @@ const std::vector<Case> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, NumberToWordsCase, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(StripSeparators, DropsOneSeparatorAtEachEndAndEveryThousandSeparator)
 {
@@ -171,7 +174,7 @@ TEST(NumberToWordsReading, ReadsOnlyThePoint)
     const lq::Idioma lang = load(kEnglishUS);
     EXPECT_EQ(lq::NumberToWords("7,9", lang, lq::Neuter, { '.', ',' }), notAnInteger(",9"));
     EXPECT_EQ(lq::NumberToWords("1.234.567", lang, lq::Neuter, { '.', ',' }),
-              "one million two hundred thirty-four thousand five hundred sixty-seven");
+        "one million two hundred thirty-four thousand five hundred sixty-seven");
 }
 
 // Every language and gender, around every power of a thousand and at the

@@ -109,8 +109,8 @@ TEST(ProfileRead, NamesCaseInsensitiveValuesTrimmed)
         { "COMBOS", "LANG", "7" },
         { " Combos ", " Lang ", "7" },
         { "Combos", "country", "12" },
-        { "Combos", "empty", "" },        // present and empty: not the default
-        { "Combos", "space", "" },        // a space after "=" reads back empty
+        { "Combos", "empty", "" }, // present and empty: not the default
+        { "Combos", "space", "" }, // a space after "=" reads back empty
         { "Combos", "nokey", "<default>" }, // a line without "=" is no key
         { "Combos", "missing", "<default>" },
         { "Combos", "name", "<default>" }, // keys of the next section do not leak back
@@ -201,21 +201,22 @@ TEST(ProfileWrite, KeepsEverythingElse)
     file.writeInteger("font", "size", 12);
     file.writeString("separators", "decimal", ",");
 
-    EXPECT_EQ(file.text(), "; kept comment\n"
-                           "[Other]\n"
-                           "Key = value \n"
-                           "\n"
-                           "[combos]\n"
-                           "lang=7\n" // the name keeps its spelling in the file
-                           "odd line\n"
-                           "country=89\n" // after the section's last line, before the blank one
-                           "\n"
-                           "[font]\n"
-                           "name=Arial\n"
-                           "size=12\n"
-                           "[separators]\n"
-                           "thousand= \n"
-                           "decimal=,\n");
+    EXPECT_EQ(file.text(),
+        "; kept comment\n"
+        "[Other]\n"
+        "Key = value \n"
+        "\n"
+        "[combos]\n"
+        "lang=7\n" // the name keeps its spelling in the file
+        "odd line\n"
+        "country=89\n" // after the section's last line, before the blank one
+        "\n"
+        "[font]\n"
+        "name=Arial\n"
+        "size=12\n"
+        "[separators]\n"
+        "thousand= \n"
+        "decimal=,\n");
 }
 
 TEST(ProfileWrite, SmallCases)
@@ -230,7 +231,7 @@ TEST(ProfileWrite, SmallCases)
         { "new file", "", "1", "[a]\r\nx=1\r\n" },
         { "no final line end", "[a]\r\ny=0", "1", "[a]\r\ny=0\r\nx=1\r\n" },
         { "change keeps a missing final line end", "[a]\nx=0\n[b]\ny=0", "1",
-          "[a]\nx=1\n[b]\ny=0" },
+            "[a]\nx=1\n[b]\ny=0" },
         { "empty section", "[a]\r\n", "1", "[a]\r\nx=1\r\n" },
         { "duplicate key: first changes", "[a]\r\nx=0\r\nx=5\r\n", "1", "[a]\r\nx=1\r\nx=5\r\n" },
         { "commented key stays", "[a]\r\n;x=0\r\n", "1", "[a]\r\n;x=0\r\nx=1\r\n" },
@@ -278,7 +279,7 @@ TEST(ProfileSave, FailureIsReportedAndDamagesNothing)
     WriteBytes(folder.path() / "plain.txt", original);
     WriteBytes(folder.path() / "readonly.INI", original);
     fs::permissions(folder.path() / "readonly.INI",
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directory(folder.path() / "folder.INI");
 
     struct Case {
@@ -341,20 +342,21 @@ TEST(Settings, StoredFromDefaultsIntoANewFile)
     settings.decimalText = ".";
     ProfileFile file;
     lq::StoreSettings(file, settings);
-    EXPECT_EQ(file.text(), "[Combos]\r\n"
-                           "Lang=4\r\n"
-                           "country=89\r\n"
-                           "gender=2\r\n"
-                           "[separators]\r\n"
-                           "thousand=,\r\n"
-                           "decimal=.\r\n"
-                           "[font]\r\n"
-                           "name=Arial\r\n"
-                           "size=10\r\n"
-                           "color=-2147483640\r\n"
-                           "charset=0\r\n"
-                           "[bkgrnd]\r\n"
-                           "color=-2147483643\r\n");
+    EXPECT_EQ(file.text(),
+        "[Combos]\r\n"
+        "Lang=4\r\n"
+        "country=89\r\n"
+        "gender=2\r\n"
+        "[separators]\r\n"
+        "thousand=,\r\n"
+        "decimal=.\r\n"
+        "[font]\r\n"
+        "name=Arial\r\n"
+        "size=10\r\n"
+        "color=-2147483640\r\n"
+        "charset=0\r\n"
+        "[bkgrnd]\r\n"
+        "color=-2147483643\r\n");
 }
 
 TEST(Settings, RoundTripOfEveryField)
@@ -395,41 +397,41 @@ TEST(Settings, LoadedValues)
         std::function<void(Settings&)> expect; // changes from the defaults
     };
     const Case cases[] = {
-        { "", [](Settings&) { } },
+        { "", [](Settings&) {} },
         { "[COMBOS]\nLANG=7\nCountry=30\nGENDER=1",
-          [](Settings& s) { s.language = 7, s.country = 30, s.gender = 1; } },
+            [](Settings& s) { s.language = 7, s.country = 30, s.gender = 1; } },
         { "[Combos]\nLang=0x10\ncountry=92\ngender=0",
-          [](Settings& s) { s.language = 16, s.country = 92, s.gender = 0; } },
+            [](Settings& s) { s.language = 16, s.country = 92, s.gender = 0; } },
         // An index outside its list falls back to that key's default.
-        { "[Combos]\nLang=17\ncountry=93\ngender=3", [](Settings&) { } },
-        { "[Combos]\nLang=-1\ncountry=-1\ngender=-1", [](Settings&) { } },
-        { "[Combos]\nLang=0x80000004\ncountry=abc\ngender=", [](Settings&) { } },
+        { "[Combos]\nLang=17\ncountry=93\ngender=3", [](Settings&) {} },
+        { "[Combos]\nLang=-1\ncountry=-1\ngender=-1", [](Settings&) {} },
+        { "[Combos]\nLang=0x80000004\ncountry=abc\ngender=", [](Settings&) {} },
         { "[Combos]\nLang=-1\ncountry=5", [](Settings& s) { s.country = 5; } },
-        { "[font]\nsize=abc", [](Settings&) { } },
-        { "[font]\nsize=0", [](Settings&) { } },
-        { "[font]\nsize=-12", [](Settings&) { } },
-        { "[font]\nsize=1639", [](Settings&) { } },
+        { "[font]\nsize=abc", [](Settings&) {} },
+        { "[font]\nsize=0", [](Settings&) {} },
+        { "[font]\nsize=-12", [](Settings&) {} },
+        { "[font]\nsize=1639", [](Settings&) {} },
         { "[font]\nsize=1", [](Settings& s) { s.fontSize = 1; } },
         { "[font]\nsize=1638", [](Settings& s) { s.fontSize = 1638; } },
-        { "[font]\nname=", [](Settings&) { } },
+        { "[font]\nname=", [](Settings&) {} },
         { "[font]\nname= Times New Roman ", [](Settings& s) { s.fontName = "Times New Roman"; } },
         { "[font]\ncolor=0x0000FF", [](Settings& s) { s.fontColor = 0x000000FF; } },
         { "[font]\ncolor=-2147483643", [](Settings& s) { s.fontColor = 0x80000005; } },
-        { "[font]\ncolor=red", [](Settings&) { } },
+        { "[font]\ncolor=red", [](Settings&) {} },
         { "[font]\ncharset=238", [](Settings& s) { s.fontCharset = 238; } },
         { "[font]\ncharset=0x1EE", [](Settings& s) { s.fontCharset = 0xEE; } },
         { "[font]\ncharset=-1", [](Settings& s) { s.fontCharset = 255; } },
         { "[bkgrnd]\ncolor=16432041", [](Settings& s) { s.backgroundColor = 0xFABBA9; } },
         { "[font]\nname=Courier\n[bkgrnd]\nname=Wingdings",
-          [](Settings& s) { s.fontName = "Courier"; } },
+            [](Settings& s) { s.fontName = "Courier"; } },
         // Separators: a space comes back empty, an empty field stays empty,
         // and longer texts are kept whole.
         { "[separators]\nthousand= \ndecimal=",
-          [](Settings& s) { s.thousandText.clear(), s.decimalText.clear(); } },
+            [](Settings& s) { s.thousandText.clear(), s.decimalText.clear(); } },
         { "[separators]\nthousand=.", [](Settings& s) { s.thousandText = "."; } },
         { "[separators]\ndecimal=ab", [](Settings& s) { s.decimalText = "ab"; } },
         { "[Separators]\nTHOUSAND=.\nDECIMAL=.",
-          [](Settings& s) { s.thousandText = ".", s.decimalText = "."; } },
+            [](Settings& s) { s.thousandText = ".", s.decimalText = "."; } },
     };
     constexpr char kNbsp = '\xA0'; // a regional thousand separator that is not trimmed
     for (const Case& c : cases) {

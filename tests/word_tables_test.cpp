@@ -62,8 +62,7 @@ std::string languageTestName(const testing::TestParamInfo<int>& info)
 }
 
 // Calls f(table, entry, column, cell) for every word cell of the record, in record order.
-template <typename Record, typename F>
-void forEachCell(Record& rec, F&& f)
+template <typename Record, typename F> void forEachCell(Record& rec, F&& f)
 {
     for (int n = 0; n < 100; ++n)
         for (int g = 0; g < 3; ++g)
@@ -81,7 +80,7 @@ void forEachCell(Record& rec, F&& f)
         f("ScaleMany", k, 0, rec.ScaleMany[k]);
 }
 
-using CellKey = std::tuple<int, std::string, int, int>;  // language, table, entry, column
+using CellKey = std::tuple<int, std::string, int, int>; // language, table, entry, column
 
 // The listing: the text of every non-empty cell; a missing key is an empty cell.
 struct Listing {
@@ -160,7 +159,8 @@ Listing readListing()
                 && parseIndex(fields[2], tableEntries(fields[1]), entry)
                 && parseIndex(fields[3], columns, column);
         }
-        if (!ok || !listing.cells.emplace(CellKey { lang, fields[1], entry, column }, text).second) {
+        if (!ok
+            || !listing.cells.emplace(CellKey { lang, fields[1], entry, column }, text).second) {
             listing.error = "bad line " + std::to_string(number) + ": " + line;
             return listing;
         }
@@ -224,17 +224,16 @@ TEST_P(WordTableTest, LoadedCellsMatchListing)
     });
     if (mismatches > kReportLimit)
         report += "  ... and " + std::to_string(mismatches - kReportLimit) + " more\n";
-    EXPECT_EQ(mismatches, 0) << kLanguages[lang].testName << " (index " << lang << "): "
-                             << mismatches << " cells differ from the listing\n"
+    EXPECT_EQ(mismatches, 0) << kLanguages[lang].testName << " (index " << lang
+                             << "): " << mismatches << " cells differ from the listing\n"
                              << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, WordTableTest, testing::Range(0, int { kLanguageCount }),
-                         languageTestName);
+INSTANTIATE_TEST_SUITE_P(
+    AllLanguages, WordTableTest, testing::Range(0, int { kLanguageCount }), languageTestName);
 
 // The text of a fixed-width field up to its terminator; the whole field if it has none.
-template <std::size_t N>
-std::string fieldText(const char (&field)[N])
+template <std::size_t N> std::string fieldText(const char (&field)[N])
 {
     return std::string(field, std::find(field, field + N, '\0'));
 }
@@ -272,17 +271,16 @@ TEST_P(LanguageLoadTest, LoadWritesEveryCellOverFilledRecord)
     LoadLanguage(reused, static_cast<std::uint8_t>(lang));
 
     std::vector<std::string> texts;
-    forEachCell(fresh, [&](const char*, int, int, const Cell& cell) {
-        texts.push_back(fieldText(cell));
-    });
+    forEachCell(
+        fresh, [&](const char*, int, int, const Cell& cell) { texts.push_back(fieldText(cell)); });
     std::size_t i = 0;
     forEachCell(reused, [&](const char* table, int entry, int column, const Cell& cell) {
         EXPECT_EQ(fieldText(cell), texts[i++]) << table << "[" << entry << "][" << column << "]";
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageLoadTest,
-                         testing::Range(0, int { kLanguageCount }), languageTestName);
+INSTANTIATE_TEST_SUITE_P(
+    AllLanguages, LanguageLoadTest, testing::Range(0, int { kLanguageCount }), languageTestName);
 
 TEST(LanguageLoadEdgeTest, LoadOutOfRangeIndexWritesNothing)
 {

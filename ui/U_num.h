@@ -29,7 +29,7 @@ struct BatchResult;
 class MessageBoxes;
 class PaneCommands;
 class PaneDialogs;
-}
+} // namespace lq
 namespace Ui {
 class TFormMain;
 }

@@ -17,10 +17,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUnableToWrite = "Unable to write to ";
 
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view text)
 {
@@ -31,10 +28,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -99,10 +93,7 @@ std::string_view StripQuotes(std::string_view value)
     return value;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigitValue(char c)
 {
@@ -247,8 +238,8 @@ std::optional<ProfileFile::SectionRange> ProfileFile::findSection(std::string_vi
     return std::nullopt;
 }
 
-std::string ProfileFile::readString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue) const
+std::string ProfileFile::readString(
+    std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
     if (const auto range = findSection(section)) {
         for (std::size_t i = range->header + 1; i < range->end; ++i) {
@@ -260,8 +251,8 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
     return std::string(defaultValue);
 }
 
-std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view key,
-                                      std::int32_t defaultValue) const
+std::int32_t ProfileFile::readInteger(
+    std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
     const std::string text = readString(section, key, {});
     return ParseInteger(text).value_or(defaultValue);
@@ -272,15 +263,15 @@ void ProfileFile::insertLine(std::size_t index, std::string text)
     // A last line without a line end gets one before anything follows it.
     if (index == m_lines.size() && !m_lines.empty() && m_lines.back().end.empty())
         m_lines.back().end = m_lineEnd;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index),
-                   Line { std::move(text), m_lineEnd });
+    m_lines.insert(
+        m_lines.begin() + static_cast<std::ptrdiff_t>(index), Line { std::move(text), m_lineEnd });
 }
 
-void ProfileFile::writeString(std::string_view section, std::string_view key,
-                              std::string_view value)
+void ProfileFile::writeString(
+    std::string_view section, std::string_view key, std::string_view value)
 {
-    value = value.substr(0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)),
-                                     value.size()));
+    value = value.substr(
+        0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)), value.size()));
     const std::string_view keyName = Trim(key);
 
     const auto range = findSection(section);

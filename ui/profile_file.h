@@ -47,15 +47,15 @@ public:
 
     // The value of `key` in `section`, or `defaultValue` when either is missing.
     // A key that is present with nothing after "=" reads as an empty text.
-    std::string readString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue) const;
+    std::string readString(
+        std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
     // The value read as a signed decimal 32-bit integer, or as hexadecimal
     // digits after "0x" up to 0xFFFFFFFF (taken as the bits of a 32-bit
     // value, so "0x80000008" is negative). Anything else, an empty value
     // and a value out of range give `defaultValue`.
-    std::int32_t readInteger(std::string_view section, std::string_view key,
-                             std::int32_t defaultValue) const;
+    std::int32_t readInteger(
+        std::string_view section, std::string_view key, std::int32_t defaultValue) const;
 
     // Sets `key` in `section` to `value`, written as it stands after "=".
     // A value is one line: it ends at its first CR, LF or NUL character, so
@@ -78,11 +78,11 @@ public:
 private:
     struct Line {
         std::string text; // without its line end
-        std::string end;  // "\r\n", "\n", "\r", or empty for a last line without one
+        std::string end; // "\r\n", "\n", "\r", or empty for a last line without one
     };
     struct SectionRange {
         std::size_t header; // the "[section]" line
-        std::size_t end;    // the next section's line, or the end of the file
+        std::size_t end; // the next section's line, or the end of the file
     };
 
     std::optional<SectionRange> findSection(std::string_view section) const;

@@ -53,7 +53,7 @@ void StoreSettings(ProfileFile& file, const Settings& settings)
     file.writeInteger(kFontSection, kFontCharsetKey, settings.fontCharset);
 
     file.writeInteger(kBackgroundSection, kBackgroundColorKey,
-                      static_cast<std::int32_t>(settings.backgroundColor));
+        static_cast<std::int32_t>(settings.backgroundColor));
 }
 
 } // namespace lq

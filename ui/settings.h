@@ -41,11 +41,11 @@ inline constexpr std::uint32_t kSystemColorWindowText = 0x80000008u;
 inline constexpr int kMaxFontSize = 1638;
 
 struct Settings {
-    int language = 4;  // English (US)
-    int country = 89;  // United States
-    int gender = 2;    // Neuter
+    int language = 4; // English (US)
+    int country = 89; // United States
+    int gender = 2; // Neuter
     std::string thousandText; // the thousand-separator field's whole text
-    std::string decimalText;  // the decimal-separator field's whole text
+    std::string decimalText; // the decimal-separator field's whole text
     std::string fontName = "Arial";
     int fontSize = 10; // points
     std::uint32_t fontColor = kSystemColorWindowText;

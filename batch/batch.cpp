@@ -166,6 +166,13 @@ void BatchTranslator::finish(std::string& out)
     finishScan(scan_, [&] { endCandidate(out); });
 }
 
+void BatchTranslator::finishClipboard(std::string& out)
+{
+    finish(out);
+    if (!found())
+        out += kNoNumbersMessage;
+}
+
 void BatchTranslator::candidateBytes(std::string_view bytes, std::string& out)
 {
     if (holdLimit_ == 0) {

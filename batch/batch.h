@@ -147,6 +147,9 @@ public:
     // The text has ended: appends the last entry, if any. No message is
     // written when nothing was found.
     void finish(std::string& out);
+    // As finish(), for the clipboard command: when nothing was found, appends
+    // kNoNumbersMessage, the pane's whole text then.
+    void finishClipboard(std::string& out);
 
     bool found() const { return scan_.found; }
     bool formatsDiffer() const { return formatsDiffer_; }

@@ -193,6 +193,13 @@ std::string_view ValueText(std::int64_t value, char (&buffer)[24])
     return { buffer, static_cast<std::size_t>(end - buffer) };
 }
 
+void AppendSeriesLine(std::string& out, std::int64_t value)
+{
+    char buffer[24];
+    out += ValueText(value, buffer);
+    out += "\r\n";
+}
+
 void AppendSeriesEntry(
     std::string& out, std::int64_t value, const Idioma& lang, Gender gender, std::string& scratch)
 {
@@ -246,11 +253,9 @@ bool writeLines(int fd, const Series& series, std::uint64_t seed)
     SeriesValues values(series, seed);
     std::string buffer;
     buffer.reserve(kChunk + 32);
-    char digits[24];
     std::int64_t v;
     while (values.next(v)) {
-        buffer += ValueText(v, digits);
-        buffer += "\r\n";
+        AppendSeriesLine(buffer, v);
         if (buffer.size() >= kChunk) {
             if (!writeAll(fd, buffer))
                 return false;

@@ -91,6 +91,9 @@ std::uint64_t ClockSeed();
 // A value's decimal digits, as the pane and the file show it.
 std::string_view ValueText(std::int64_t value, char (&buffer)[24]);
 
+// Appends a line of the series file: the value, CR LF.
+void AppendSeriesLine(std::string& out, std::int64_t value);
+
 // Appends a pane entry: the value, CR LF, its words, CR LF, CR LF.
 void AppendSeriesEntry(
     std::string& out, std::int64_t value, const Idioma& lang, Gender gender, std::string& scratch);

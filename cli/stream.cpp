@@ -1,6 +1,11 @@
 #include "stream.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
 
 namespace lq::cli {
 
@@ -8,8 +13,9 @@ namespace {
 constexpr std::size_t kChunk = 1 << 16;
 }
 
-LineReader::LineReader(std::FILE* in)
-    : in_(in)
+LineReader::LineReader(std::FILE* in, std::function<void()> beforeWait)
+    : fd_(::fileno(in))
+    , beforeWait_(std::move(beforeWait))
 {
 }
 
@@ -28,42 +34,72 @@ bool LineReader::next(std::string& line)
         pos_ = 0;
         if (eof_)
             return !line.empty();
+        if (beforeWait_)
+            beforeWait_();
         buf_.resize(kChunk);
-        const std::size_t n = std::fread(buf_.data(), 1, kChunk, in_);
-        buf_.resize(n);
-        if (n == 0) {
+        ssize_t n;
+        do
+            n = ::read(fd_, buf_.data(), kChunk);
+        while (n < 0 && errno == EINTR);
+        buf_.resize(n > 0 ? std::size_t(n) : 0);
+        if (n <= 0) {
             eof_ = true;
+            failed_ = n < 0;
             return !line.empty();
         }
     }
 }
 
-ResultWriter::ResultWriter(std::FILE* out, Encoding encoding, bool nulTerminated)
+OutputWriter::OutputWriter(std::FILE* out, Encoding encoding, CodePage cp)
     : out_(out)
     , encoding_(encoding)
-    , terminator_(nulTerminated ? '\0' : '\n')
+    , cp_(cp)
 {
-    buf_.reserve(kChunk * 2);
+    buf_.reserve(kBlock * 2);
 }
 
-ResultWriter::~ResultWriter() { flush(); }
-
-void ResultWriter::write(std::string_view bytes, CodePage cp)
+void OutputWriter::write(std::string_view bytes)
 {
     if (encoding_ == Encoding::Utf8)
-        AppendUtf8(buf_, bytes, cp);
+        AppendUtf8(buf_, bytes, cp_);
     else
         buf_ += bytes;
-    buf_ += terminator_;
-    if (buf_.size() >= kChunk)
-        flush();
+    if (buf_.size() >= kBlock)
+        writeOut();
 }
 
-bool ResultWriter::flush()
+void OutputWriter::put(char c)
 {
-    const bool ok = std::fwrite(buf_.data(), 1, buf_.size(), out_) == buf_.size();
+    buf_ += c;
+    if (buf_.size() >= kBlock)
+        writeOut();
+}
+
+void OutputWriter::writeOut()
+{
+    if (error_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), out_) != buf_.size())
+        error_ = std::strerror(errno);
     buf_.clear();
-    return std::fflush(out_) == 0 && ok;
+}
+
+bool OutputWriter::flush()
+{
+    writeOut();
+    if (error_.empty() && std::fflush(out_) != 0)
+        error_ = std::strerror(errno);
+    return error_.empty();
+}
+
+ResultWriter::ResultWriter(std::FILE* out, Encoding encoding, CodePage cp, bool nulTerminated)
+    : out_(out, encoding, cp)
+    , terminator_(nulTerminated ? '\0' : '\n')
+{
+}
+
+void ResultWriter::write(std::string_view bytes)
+{
+    out_.write(bytes);
+    out_.put(terminator_);
 }
 
 std::string_view ToEngineText(std::string_view text, Encoding encoding, std::string& scratch)

@@ -68,6 +68,12 @@ void patchHungarian(WordTables& t)
 
 } // namespace
 
+std::string_view GenderName(Gender gender)
+{
+    constexpr std::string_view kNames[kGenderCount] = { "Feminine", "Masculine", "Neuter" };
+    return gender < kGenderCount ? kNames[gender] : std::string_view {};
+}
+
 std::string_view LanguageName(std::uint8_t index)
 {
     return index < kLanguageCount ? kParams[index].name : std::string_view {};

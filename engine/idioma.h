@@ -13,6 +13,10 @@ namespace lq {
 // Grammatical gender: the column of the word tables and the index of the
 // gender list.
 enum Gender : std::uint8_t { Feminine = 0, Masculine = 1, Neuter = 2 };
+inline constexpr std::uint8_t kGenderCount = 3;
+
+// Names of the gender list, in the order of the Gender values.
+std::string_view GenderName(Gender gender);
 
 inline constexpr std::size_t kCellWidth = 30; // bytes of a word cell, terminator included
 inline constexpr std::size_t kShortWidth = 10; // bytes of ZeroWord, MinusWord, Connector

@@ -88,5 +88,37 @@ else
     failures=$((failures + 1))
 fi
 
+# A result that cannot be written: status 1 and one line naming the reason.
+if [ -w /dev/full ]; then
+    err=$("$cli" words 1 2 2>&1 >/dev/full)
+    status=$?
+    if [ $status -eq 1 ] && [ "$err" = "lexiquanta-cli: cannot write the output: No space left on device" ]; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL write error: status $status, stderr: $err"
+        failures=$((failures + 1))
+    fi
+fi
+
+# Answers from standard input come as soon as their question has been read,
+# so another program can ask one number at a time.
+coproc ASK { "$cli" words; }
+printf '42\n' >&"${ASK[1]}"
+if read -r -t 10 answer <&"${ASK[0]}" && [ "$answer" = "forty-two" ]; then
+    passes=$((passes + 1))
+else
+    echo "FAIL one answer per question: '${answer:-}'"
+    failures=$((failures + 1))
+fi
+exec {ASK[1]}>&-
+wait
+
+if "$cli" --version | grep -Eqx 'lexiquanta-cli [0-9]+(\.[0-9]+){3}'; then
+    passes=$((passes + 1))
+else
+    echo "FAIL --version: $("$cli" --version 2>&1)"
+    failures=$((failures + 1))
+fi
+
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

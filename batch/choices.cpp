@@ -1,0 +1,90 @@
+#include "choices.h"
+
+#include "codepage.h"
+
+#include <algorithm>
+
+namespace lq {
+
+namespace {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return asciiLower(x) == asciiLower(y);
+    });
+}
+
+// A number of one to three digits, or nothing.
+std::optional<unsigned> smallNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return std::nullopt;
+    unsigned v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + unsigned(c - '0');
+    }
+    return v;
+}
+
+// An index below `count` given as a number, or as a name that `nameOf` gives
+// for some index, in any case. The names are Windows-1252 bytes, so the text
+// is compared in that form.
+template <typename NameOf>
+std::optional<std::uint8_t> indexOrName(std::string_view text, std::uint8_t count, NameOf nameOf)
+{
+    if (const std::optional<unsigned> n = smallNumber(text))
+        return *n < count ? std::optional<std::uint8_t>(std::uint8_t(*n)) : std::nullopt;
+    const std::string wanted = FromUtf8(text, CodePage::Windows1252, '\0');
+    for (std::uint8_t i = 0; i < count; ++i)
+        if (equalsIgnoringCase(nameOf(i), wanted))
+            return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex)
+{
+    if (countryIndex >= kCountryCount)
+        return;
+    LoadCurrency(country, countryIndex);
+    LoadLanguage(language, country.Language);
+}
+
+BatchTarget ClipboardTarget(const Idioma& language, Gender gender, const Pais* country)
+{
+    return country ? BatchTarget::amounts(*country, language)
+                   : BatchTarget::clipboardIntegers(language, gender);
+}
+
+std::optional<std::uint8_t> ParseLanguage(std::string_view text)
+{
+    return indexOrName(text, kLanguageCount, &LanguageName);
+}
+
+std::optional<Gender> ParseGender(std::string_view text)
+{
+    const std::optional<std::uint8_t> g
+        = indexOrName(text, kGenderCount, [](std::uint8_t i) { return GenderName(Gender(i)); });
+    return g ? std::optional<Gender>(Gender(*g)) : std::nullopt;
+}
+
+std::optional<std::uint8_t> ParseCountry(std::string_view text)
+{
+    return indexOrName(text, kCountryCount, &CountryName);
+}
+
+std::optional<char> ParseSeparator(std::string_view text)
+{
+    const std::string bytes = FromUtf8(text, CodePage::Windows1252, '\0');
+    if (bytes.size() != 1 || (bytes[0] == '\0' && text != std::string_view("\0", 1)))
+        return std::nullopt;
+    return bytes[0];
+}
+
+} // namespace lq

@@ -1,0 +1,45 @@
+#pragma once
+// The choices behind every conversion, decided once for the window, the
+// command-line tool and the scripting module: which records a language or a
+// country stands for, what a batch over a text writes, and the choices read
+// from the texts a user gives on a command line or in a script.
+
+#include "batch.h"
+#include "idioma.h"
+#include "numwords.h"
+#include "pais.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace lq {
+
+// ---- Records
+
+// The records amounts of a country are written with: the country's record
+// and the record of the language it names. Nothing is written for an index
+// outside the country list.
+void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex);
+
+// What a batch over the clipboard's text (or a file read like it) writes:
+// integers in `language` and `gender`, or, given a country, its amounts in
+// `language`, which is then to be the record of the country's language. The
+// records must outlive the batch.
+BatchTarget ClipboardTarget(const Idioma& language, Gender gender, const Pais* country);
+
+// ---- Choices named in text (UTF-8)
+
+// A language given as an index 0..16 or a name of the language list, in any case.
+std::optional<std::uint8_t> ParseLanguage(std::string_view text);
+
+// A gender given as a name of the gender list (any case) or 0, 1, 2.
+std::optional<Gender> ParseGender(std::string_view text);
+
+// A country given as an index 0..92 or a name of the country list, in any case.
+std::optional<std::uint8_t> ParseCountry(std::string_view text);
+
+// A separator given as exactly one character that has a Windows-1252 byte.
+std::optional<char> ParseSeparator(std::string_view text);
+
+} // namespace lq

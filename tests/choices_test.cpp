@@ -1,0 +1,67 @@
+// The choices shared by the programs: names and indexes of languages, genders
+// and countries as a user types them, separators, and the records a country
+// stands for.
+
+#include "choices.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(Choices, LanguagesByNameInAnyCaseOrByIndex)
+{
+    EXPECT_EQ(lq::ParseLanguage("spanish"), 15);
+    EXPECT_EQ(lq::ParseLanguage("ENGLISH (GB)"), 3);
+    EXPECT_EQ(lq::ParseLanguage("Portuguese (Br)"), 13);
+    EXPECT_EQ(lq::ParseLanguage("0"), 0);
+    EXPECT_EQ(lq::ParseLanguage("16"), 16);
+    for (const char* refused : { "17", "-1", "span", "english", "", "1x" })
+        EXPECT_EQ(lq::ParseLanguage(refused), std::nullopt) << refused;
+}
+
+TEST(Choices, GendersAndCountries)
+{
+    EXPECT_EQ(lq::ParseGender("Feminine"), lq::Feminine);
+    EXPECT_EQ(lq::ParseGender("neuter"), lq::Neuter);
+    EXPECT_EQ(lq::ParseGender("1"), lq::Masculine);
+    EXPECT_EQ(lq::ParseGender("3"), std::nullopt);
+    EXPECT_EQ(lq::ParseGender("plural"), std::nullopt);
+
+    EXPECT_EQ(lq::ParseCountry("spain"), 77);
+    EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"), lq::ParseCountry("st. vicent and grenadines"));
+    EXPECT_EQ(lq::ParseCountry("92"), 92);
+    EXPECT_EQ(lq::ParseCountry("93"), std::nullopt);
+    EXPECT_EQ(lq::ParseCountry("atlantis"), std::nullopt);
+}
+
+TEST(Choices, SeparatorsAreOneWindows1252Character)
+{
+    EXPECT_EQ(lq::ParseSeparator("."), '.');
+    EXPECT_EQ(lq::ParseSeparator(" "), ' ');
+    EXPECT_EQ(lq::ParseSeparator("\xC2\xA0"), '\xA0'); // no-break space
+    EXPECT_EQ(lq::ParseSeparator("\xE2\x82\xAC"), '\x80'); // euro sign
+    for (const char* refused : { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2" })
+        EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt);
+}
+
+TEST(Choices, ACountryBringsTheRecordOfItsLanguage)
+{
+    lq::Pais andorra {};
+    lq::Idioma words {};
+    lq::LoadCountry(andorra, words, 0);
+    EXPECT_STREQ(andorra.Symbol, "EUR");
+    EXPECT_EQ(words.Id, 0); // Catalan
+    EXPECT_EQ(lq::ClipboardTarget(words, lq::Neuter, &andorra).kind, lq::BatchTarget::Kind::Amounts);
+    EXPECT_EQ(lq::ClipboardTarget(words, lq::Feminine, nullptr).kind,
+        lq::BatchTarget::Kind::ClipboardIntegers);
+
+    const lq::Pais before = andorra;
+    lq::LoadCountry(andorra, words, lq::kCountryCount);
+    EXPECT_EQ(std::string(andorra.Symbol), before.Symbol);
+    EXPECT_EQ(words.Id, 0);
+}
+
+} // namespace

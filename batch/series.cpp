@@ -1,20 +1,18 @@
 #include "series.h"
 
+#include "atomic_file.h"
 #include "digits.h"
 #include "numwords.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lq {
 
@@ -229,120 +227,146 @@ std::string SeriesPaneText(
 
 namespace {
 
-std::string systemReason(int error) { return std::generic_category().message(error); }
-
-// Writes all of `data`, however many calls that takes.
-bool writeAll(int fd, std::string_view data)
+// The bytes of the lines of the values from `from` to `to` (0 <= from <= to)
+// that lie `step` apart: each line is its digits and CR LF.
+std::uint64_t listBytes(std::uint64_t from, std::uint64_t to, std::uint64_t step)
 {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    std::uint64_t bytes = 0;
+    std::uint64_t low = 0; // the smallest value with `digits` digits (0 for one digit)
+    std::uint64_t high = 9; // the largest
+    for (int digits = 1; digits <= 19 && low <= to; ++digits) {
+        if (high >= from) {
+            // The series' values in [max(low, from), min(high, to)].
+            const std::uint64_t first
+                = low <= from ? from : from + (low - from + step - 1) / step * step;
+            const std::uint64_t last = std::min(high, to);
+            if (first <= last)
+                bytes += ((last - first) / step + 1) * std::uint64_t(digits + 2);
         }
-        data.remove_prefix(static_cast<std::size_t>(n));
+        low = high + 1;
+        high = high * 10 + 9; // unsigned: past 19 digits it wraps, and the loop ends
     }
-    return true;
+    return bytes;
 }
 
-// Writes the series' lines; false with errno set when a write fails.
-bool writeLines(int fd, const Series& series, std::uint64_t seed)
+std::uint64_t digitCount(std::uint64_t v)
 {
-    constexpr std::size_t kChunk = 1 << 16;
-    SeriesValues values(series, seed);
-    std::string buffer;
-    buffer.reserve(kChunk + 32);
-    std::int64_t v;
-    while (values.next(v)) {
-        AppendSeriesLine(buffer, v);
-        if (buffer.size() >= kChunk) {
-            if (!writeAll(fd, buffer))
-                return false;
-            buffer.clear();
-        }
+    std::uint64_t n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
     }
-    return writeAll(fd, buffer);
+    return n;
 }
 
 } // namespace
 
-SeriesFileResult WriteSeriesFile(
-    const std::filesystem::path& path, const Series& series, std::uint64_t seed)
+std::uint64_t SeriesFileSize(const Series& s)
+{
+    if (s.from < 0 || s.to < s.from || s.step <= 0)
+        return 0;
+    const auto from = static_cast<std::uint64_t>(s.from);
+    const auto to = static_cast<std::uint64_t>(s.to);
+    if (s.mode == SeriesMode::List)
+        return listBytes(from, to, static_cast<std::uint64_t>(s.step));
+    return static_cast<std::uint64_t>(s.step) * (digitCount(to) + 2);
+}
+
+SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series& series,
+    std::uint64_t seed, const SeriesProgress& progress)
 {
     namespace fs = std::filesystem;
     SeriesFileResult result;
-    auto fail = [&](SeriesFileResult::Status status, int error) {
-        result.status = status;
-        result.reason = systemReason(error);
-        return result;
-    };
+    const std::uint64_t size = SeriesFileSize(series);
 
-    // A link is followed, so that the file it names is replaced, not the link.
-    fs::path target = path;
+    // A device or a pipe takes what it takes; a file must fit.
     std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status) || fs::is_regular_file(status)) {
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        const fs::space_info space = fs::space(folder, ec);
+        if (!ec && space.available != static_cast<std::uintmax_t>(-1) && size > space.available) {
+            result.status = SeriesFileResult::Status::NoRoom;
+            result.size = size;
+            result.available = space.available;
+            return result;
+        }
     }
-    struct stat existing { };
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
 
-    if (exists && !S_ISREG(existing.st_mode)) {
-        const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            return fail(SeriesFileResult::Status::CannotOpen, errno);
-        const bool written = writeLines(fd, series, seed);
-        const int error = errno;
-        if (::close(fd) != 0 && written)
-            return fail(SeriesFileResult::Status::Incomplete, errno);
-        if (!written)
-            return fail(SeriesFileResult::Status::Incomplete, error);
+    AtomicFile file(path);
+    if (!file.ok()) {
+        result.status = SeriesFileResult::Status::CannotOpen;
+        result.reason = file.result().reason;
         return result;
     }
-
-    // Beside the final name, under a name no other file has.
-    std::string temporary;
-    int fd = -1;
-    std::minstd_rand pick(static_cast<std::minstd_rand::result_type>(seed ^ ::getpid()));
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        char suffix[24];
-        const auto end = std::to_chars(suffix, suffix + sizeof suffix, pick(), 36).ptr;
-        temporary = target.string() + ".part-" + std::string(suffix, end);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    constexpr std::size_t kChunk = 1 << 20;
+    SeriesValues values(series, seed);
+    std::string buffer;
+    buffer.reserve(kChunk + 32);
+    std::uint64_t written = 0;
+    std::int64_t v;
+    bool more = true;
+    while (more && file.ok()) {
+        more = values.next(v);
+        if (more)
+            AppendSeriesLine(buffer, v);
+        if (buffer.size() >= kChunk || (!more && !buffer.empty())) {
+            file.write(buffer);
+            written += buffer.size();
+            buffer.clear();
+            if (progress && file.ok() && !progress(written, size)) {
+                file.cancel();
+                result.status = SeriesFileResult::Status::Cancelled;
+                return result;
+            }
+        }
     }
-    if (fd < 0)
-        return fail(SeriesFileResult::Status::CannotOpen, errno);
-    if (exists)
-        ::fchmod(fd, existing.st_mode & 07777);
-
-    bool ok = writeLines(fd, series, seed) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return fail(SeriesFileResult::Status::Incomplete, error);
+    const FileWriteResult done = file.commit();
+    if (!done.written()) {
+        result.status = SeriesFileResult::Status::Incomplete;
+        result.reason = done.reason;
     }
     return result;
+}
+
+std::string ByteSizeText(std::uint64_t bytes)
+{
+    if (bytes < 1000)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    constexpr const char* kUnits[] = { "kB", "MB", "GB", "TB", "PB", "EB" };
+    double value = static_cast<double>(bytes) / 1000;
+    std::size_t unit = 0;
+    while (value >= 999.95 && unit + 1 < std::size(kUnits)) {
+        value /= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+    return text;
 }
 
 std::string SeriesFileMessage(const SeriesFileResult& result, std::string_view fileName)
 {
     std::string text;
-    if (result.status == SeriesFileResult::Status::CannotOpen)
+    switch (result.status) {
+    case SeriesFileResult::Status::Written:
+    case SeriesFileResult::Status::Cancelled:
+        return text;
+    case SeriesFileResult::Status::CannotOpen:
         text.append(kCannotOpenOutputFile).append("\n");
-    else
+        break;
+    case SeriesFileResult::Status::Incomplete:
         text = "The series file was not written completely:\n";
+        break;
+    case SeriesFileResult::Status::NoRoom:
+        return text.append("There is not enough free space for the series file:\n")
+            .append(fileName)
+            .append("\nIt would take ")
+            .append(ByteSizeText(result.size))
+            .append(", and ")
+            .append(ByteSizeText(result.available))
+            .append(" are free.");
+    }
     text.append(fileName).append("\n").append(result.reason);
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -102,20 +103,40 @@ void AppendSeriesEntry(
 std::string SeriesPaneText(
     const Series& series, const Idioma& lang, Gender gender, std::uint64_t seed);
 
+// The series file's size in bytes: exact for a List; for a Random series,
+// whose values are not known before they are drawn, the largest it can be.
+std::uint64_t SeriesFileSize(const Series& series);
+
 struct SeriesFileResult {
-    enum class Status : unsigned char { Written, CannotOpen, Incomplete };
+    enum class Status : unsigned char {
+        Written,
+        CannotOpen, // nothing could be created
+        Incomplete, // writing, syncing or renaming failed
+        NoRoom, // the file would not fit in the free space of its file system
+        Cancelled, // the caller gave up while it was written
+    };
     Status status = Status::Written;
     std::string reason; // the system's words for a failure
+    std::uint64_t size = 0; // NoRoom: what the file needs
+    std::uint64_t available = 0; // NoRoom: what is free
 };
 
-// Writes the series file. A regular file is written beside its final name and
-// renamed over it only once every byte is on disk, so a failed write leaves
-// the old file as it was; a device or pipe is written in place. CannotOpen:
-// nothing could be created; Incomplete: writing, flushing or renaming failed.
-SeriesFileResult WriteSeriesFile(
-    const std::filesystem::path& path, const Series& series, std::uint64_t seed);
+// Told of the bytes written so far and the file's size, now and then while a
+// series file is written; returning false gives up.
+using SeriesProgress = std::function<bool(std::uint64_t written, std::uint64_t size)>;
 
-// The message-box text for a failed series file.
+// Writes the series file through AtomicFile, so a failure or a cancel leaves
+// an existing file of that name as it was and no partial file behind. A
+// regular file that would not fit in the free space of its file system is
+// refused before anything is written.
+SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series& series,
+    std::uint64_t seed, const SeriesProgress& progress = {});
+
+// The message-box text for a series file that was not written (nothing for a
+// cancelled one).
 std::string SeriesFileMessage(const SeriesFileResult& result, std::string_view fileName);
+
+// A size in bytes for people: "950 bytes", "1.5 kB", "7.0 GB", "1.6 PB".
+std::string ByteSizeText(std::uint64_t bytes);
 
 } // namespace lq

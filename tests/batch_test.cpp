@@ -635,6 +635,67 @@ TEST_F(SeriesFile, ReplacesAnExistingFileKeepingItsPermissions)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(SeriesFile, SizeIsKnownBeforeWriting)
+{
+    const Series lists[] = { { kList, 0, 10, 1 }, { kList, 5, 123457, 7 }, { kList, 95, 1005, 10 },
+        { kList, 999'999, 1'000'001, 1 }, { kList, 3, 3, 5 } };
+    for (const Series& series : lists) {
+        const std::filesystem::path file = dir / "size.txt";
+        ASSERT_TRUE(
+            lq::WriteSeriesFile(file, series, 1).status == lq::SeriesFileResult::Status::Written);
+        EXPECT_EQ(lq::SeriesFileSize(series), std::filesystem::file_size(file))
+            << series.from << ".." << series.to << " by " << series.step;
+    }
+    // Nineteen-digit values, without overflow at the top of the range.
+    EXPECT_EQ(lq::SeriesFileSize({ kList, kMax64 - 2, kMax64, 1 }), 3u * 21);
+    // A Random series may take its largest values only.
+    EXPECT_EQ(lq::SeriesFileSize({ kRandom, 0, 99'999, 10 }), 10u * 7);
+}
+
+TEST_F(SeriesFile, OneThatCannotFitIsRefusedBeforeAnythingIsWritten)
+{
+    const std::filesystem::path file = dir / "all.txt";
+    std::ofstream(file) << "kept";
+    const lq::SeriesFileResult r
+        = lq::WriteSeriesFile(file, { kList, 0, 99'999'999'999'999, 1 }, 1);
+    ASSERT_EQ(r.status, lq::SeriesFileResult::Status::NoRoom);
+    EXPECT_EQ(r.size, lq::SeriesFileSize({ kList, 0, 99'999'999'999'999, 1 }));
+    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(entries(), std::vector<std::filesystem::path> { "all.txt" });
+    EXPECT_EQ(lq::SeriesFileMessage(r, "all.txt").substr(0, 74),
+        "There is not enough free space for the series file:\nall.txt\nIt would take ");
+    EXPECT_NE(lq::SeriesFileMessage(r, "all.txt").find(" PB, and "), std::string::npos);
+}
+
+TEST_F(SeriesFile, ProgressCanCancelLeavingTheOldFile)
+{
+    const std::filesystem::path file = dir / "old.txt";
+    std::ofstream(file) << "kept";
+    std::vector<std::uint64_t> seen;
+    const Series series { kList, 0, 3'000'000, 1 };
+    const lq::SeriesFileResult r
+        = lq::WriteSeriesFile(file, series, 1, [&](std::uint64_t written, std::uint64_t size) {
+              EXPECT_EQ(size, lq::SeriesFileSize(series));
+              seen.push_back(written);
+              return seen.size() < 2;
+          });
+    EXPECT_EQ(r.status, lq::SeriesFileResult::Status::Cancelled);
+    EXPECT_EQ(lq::SeriesFileMessage(r, "old.txt"), "");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(entries(), std::vector<std::filesystem::path> { "old.txt" });
+}
+
+TEST(Series, ByteSizes)
+{
+    EXPECT_EQ(lq::ByteSizeText(1), "1 byte");
+    EXPECT_EQ(lq::ByteSizeText(999), "999 bytes");
+    EXPECT_EQ(lq::ByteSizeText(1500), "1.5 kB");
+    EXPECT_EQ(lq::ByteSizeText(999'960), "1.0 MB");
+    EXPECT_EQ(lq::ByteSizeText(1'599'999'999'999'998), "1.6 PB");
+}
+
 TEST_F(SeriesFile, MissingFolderCannotBeOpened)
 {
     const std::string file = (dir / "gone" / "series.txt").string();

@@ -51,7 +51,8 @@ std::string randomSuffix(std::mt19937_64& generator)
 // Whether the open file `fd` is still the one that `path` names.
 bool stillNamed(int fd, const fs::path& path)
 {
-    struct stat open { }, named { };
+    struct stat open {
+    }, named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0
         && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
@@ -74,7 +75,8 @@ bool writeAll(int fd, std::string_view data)
 // file is in place whether or not the folder can be synced.
 void syncFolder(const fs::path& folder)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd
+        = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -112,7 +114,8 @@ AtomicFile::AtomicFile(const fs::path& target)
     RemoveStalePartialFiles(folder.empty() ? fs::path(".") : folder);
 
     std::random_device device;
-    std::mt19937_64 generator((std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()));
+    std::mt19937_64 generator(
+        (std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = target_;
         candidate += kPartMarker;

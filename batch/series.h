@@ -30,7 +30,6 @@ struct Series {
 inline constexpr std::int64_t kConfirmCountAbove = 10000;
 inline constexpr std::int64_t kFileCountAbove = 95000;
 
-inline constexpr std::string_view kGeneratorCaption = "Lexiquanta";
 inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
 inline constexpr std::string_view kFileQuestion
     = "Wait; consider I can generate a file with this huge list of numbers instead.\n"

@@ -11,8 +11,8 @@
 #include "batch.h"
 #include "bench_inputs.h"
 #include "codepage.h"
+#include "dialogs.h"
 #include "idioma.h"
-#include "message_boxes.h"
 #include "pane_commands.h"
 #include "series.h"
 #include "widget_text.h"
@@ -40,31 +40,33 @@ constexpr lq::Separators kCommaDot { ',', '.' };
 using lq::bench::english;
 using lq::bench::oneMegabyte;
 
-// Every question answered Yes.
-class YesBoxes final : public lq::MessageBoxes {
+// Every question answered Yes, every other dialog cancelled.
+class YesDialogs final : public lq::Dialogs {
 public:
-    lq::BoxAnswer show(
+    lq::BoxAnswer message(
         QWidget*, lq::BoxIcon, const QString&, const QString&, lq::BoxButtons buttons) override
     {
-        return buttons == lq::BoxButtons::Ok ? lq::BoxAnswer::Ok : lq::BoxAnswer::Yes;
+        return buttons == lq::BoxButtons::Ok   ? lq::BoxAnswer::Ok
+            : buttons == lq::BoxButtons::YesNo ? lq::BoxAnswer::Yes
+                                               : lq::BoxAnswer::Save;
     }
-};
-
-// Every dialog cancelled.
-class CancelledDialogs final : public lq::PaneDialogs {
-public:
     QString saveFileName(QWidget*, const lq::SaveDialogSetup&) override { return {}; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override
+    {
+        return std::nullopt;
+    }
     bool choosePrint(QWidget*, QPrinter&, int, int) override { return false; }
+    std::unique_ptr<lq::Progress> progress(QWidget*, const QString&) override { return nullptr; }
+    bool openUrl(const QUrl&) override { return false; }
 };
 
 // The shown main window, its settings file in a folder of its own.
 struct Window {
     QTemporaryDir dir;
-    YesBoxes boxes;
-    CancelledDialogs dialogs;
-    TFormMain main { dir.filePath(QStringLiteral("lexiquanta.INI")), boxes, dialogs, kCommaDot };
+    YesDialogs dialogs;
+    TFormMain main { dir.filePath(QStringLiteral("lexiquanta.INI")).toStdString(), dialogs,
+        kCommaDot };
 
     Window()
     {
@@ -114,7 +116,7 @@ void BM_GenerateList95000(benchmark::State& state)
         QTimer user;
         user.setInterval(1);
         QObject::connect(&user, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<TFGenerate*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
             user.stop();

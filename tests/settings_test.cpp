@@ -260,7 +260,7 @@ TEST(ProfileSave, WritesAndReplacesTheFile)
     EXPECT_EQ(file.readString("font", "name", ""), "Courier New");
     file.writeInteger("font", "size", 14);
     const auto result = file.save();
-    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_TRUE(result.written()) << result.reason;
     EXPECT_EQ(ReadBytes(path), "; mine\n[font]\nname=Courier New\nsize=14\n");
     EXPECT_EQ(Listing(folder.path()), std::set<std::string> { "lexiquanta.INI" });
 
@@ -268,7 +268,7 @@ TEST(ProfileSave, WritesAndReplacesTheFile)
     ProfileFile fresh = ProfileFile::fromFile(folder.path() / "new.INI");
     EXPECT_EQ(fresh.readString("a", "x", "none"), "none");
     fresh.writeInteger("a", "x", 1);
-    ASSERT_TRUE(fresh.save().ok);
+    ASSERT_TRUE(fresh.save().written());
     EXPECT_EQ(ReadBytes(folder.path() / "new.INI"), "[a]\r\nx=1\r\n");
 }
 
@@ -297,17 +297,17 @@ TEST(ProfileSave, FailureIsReportedAndDamagesNothing)
         SCOPED_TRACE(c.name);
         ProfileFile file = ProfileFile::fromFile(c.path);
         file.writeInteger("Combos", "Lang", 7);
-        lq::ProfileSaveResult result;
+        lq::FileWriteResult result;
         ASSERT_NO_THROW(result = file.save());
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, "Unable to write to " + c.path.string());
+        EXPECT_FALSE(result.written());
+        EXPECT_FALSE(result.reason.empty());
         EXPECT_EQ(Listing(folder.path()), before); // no temporary file left behind
     }
     EXPECT_EQ(ReadBytes(folder.path() / "plain.txt"), original);
     EXPECT_EQ(ReadBytes(folder.path() / "readonly.INI"), original);
 
     const auto noPath = ProfileFile::fromText("[a]\r\nx=1\r\n").save();
-    EXPECT_FALSE(noPath.ok);
+    EXPECT_FALSE(noPath.written());
 }
 
 TEST(ProfileSave, SettingsPathBesideTheExecutable)
@@ -324,11 +324,8 @@ TEST(ProfileSave, SettingsPathBesideTheExecutable)
 
 // ---- Settings -----------------------------------------------------------
 
-TEST(Settings, ListsAndDefaultsMatchTheEngine)
+TEST(Settings, DefaultsNameTheDefaultChoices)
 {
-    EXPECT_EQ(lq::kLanguageListSize, lq::kLanguageCount);
-    EXPECT_EQ(lq::kCountryListSize, lq::kCountryCount);
-    EXPECT_EQ(lq::kGenderListSize, lq::Neuter + 1);
     const Settings defaults;
     EXPECT_EQ(lq::LanguageName(static_cast<std::uint8_t>(defaults.language)), "English (US)");
     EXPECT_EQ(lq::CountryName(static_cast<std::uint8_t>(defaults.country)), "United States");
@@ -381,7 +378,7 @@ TEST(Settings, RoundTripOfEveryField)
     WriteBytes(path, "[bkgrnd]\r\ncolor=0\r\n[extra]\r\nkeep=me\r\n[combos]\r\nLANG=3\r\n");
     ProfileFile file = ProfileFile::fromFile(path);
     lq::StoreSettings(file, stored);
-    ASSERT_TRUE(file.save().ok);
+    ASSERT_TRUE(file.save().written());
 
     const ProfileFile reread = ProfileFile::fromFile(path);
     EXPECT_EQ(lq::LoadSettings(reread, '.', ','), stored);

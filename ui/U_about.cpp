@@ -2,8 +2,11 @@
 
 #include "ui_U_about.h"
 
+#include "dialogs.h"
+#include "product.h"
+#include "widget_text.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -11,16 +14,11 @@
 
 #include <array>
 
-#ifndef LQ_VERSION
-#error "LQ_VERSION must be defined by the build: the program's dotted version"
-#endif
-
 namespace {
 
 constexpr char kContactAddress[] = "lexiquanta@example.org";
 constexpr char kHomePage[] = "https://lexiquanta.example.org/";
 constexpr char kLicenseFile[] = "License.txt";
-constexpr char kProductName[] = "Lexiquanta";
 
 // The box is placed this far right of and below the top-left corner of the
 // window that opens it.
@@ -37,8 +35,6 @@ void SetTextColor(QWidget* widget, const QColor& color)
 
 namespace lq {
 
-void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
-
 QString ContactAddress() { return QString::fromLatin1(kContactAddress); }
 
 QUrl ContactUrl()
@@ -46,7 +42,7 @@ QUrl ContactUrl()
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(ContactAddress());
-    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(kProductName));
+    url.setQuery(QStringLiteral("subject=") + Latin1Text(kProductName));
     return url;
 }
 
@@ -81,14 +77,14 @@ QString VersionText(const QString& dottedVersion)
         .arg(parts[3]);
 }
 
-QString ProgramVersion() { return QStringLiteral(LQ_VERSION); }
+QString ProgramVersion() { return Latin1Text(kProductVersion); }
 
 } // namespace lq
 
-TFAbout::TFAbout(QWidget* owner, lq::UrlOpener openUrl)
+TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , ui(std::make_unique<Ui::TFAbout>())
-    , openUrl(std::move(openUrl))
+    , dialogs(dialogs)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -131,6 +127,13 @@ bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 
 void TFAbout::Label3Click()
 {
-    if (openUrl)
-        openUrl(lq::ContactUrl());
+    OpenOrTell(
+        dialogs, this, lq::ContactUrl(), QStringLiteral("a new mail to ") + lq::ContactAddress());
+}
+
+void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)
+{
+    if (!dialogs.openUrl(url))
+        dialogs.message(owner, lq::BoxIcon::Warning, lq::Latin1Text(lq::kProductName),
+            QStringLiteral("The desktop could not open %1.").arg(what), lq::BoxButtons::Ok);
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -14,10 +13,7 @@ class TFAbout;
 
 namespace lq {
 
-// Hands an address to the desktop (browser, mail program, text viewer). The
-// result is not examined: without a program for it nothing visible happens.
-using UrlOpener = std::function<void(const QUrl&)>;
-void OpenWithDesktop(const QUrl& url);
+class Dialogs;
 
 // The author's address, shown in the About box.
 QString ContactAddress();
@@ -37,11 +33,17 @@ QString ProgramVersion();
 
 } // namespace lq
 
+// Opens `url` through the desktop; when it cannot, says so in a message box
+// owned by `owner`, naming `what` could not be opened.
+void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what);
+
 class TFAbout : public QDialog {
+    Q_OBJECT
+
 public:
     // Placed 30 pixels below and 150 pixels right of `owner`'s top-left
-    // corner; the contact link is opened through `openUrl`.
-    explicit TFAbout(QWidget* owner, lq::UrlOpener openUrl = lq::OpenWithDesktop);
+    // corner; the contact link is opened through `dialogs`.
+    TFAbout(QWidget* owner, lq::Dialogs& dialogs);
     ~TFAbout() override;
 
 protected:
@@ -51,5 +53,5 @@ private:
     void Label3Click();
 
     std::unique_ptr<Ui::TFAbout> ui;
-    lq::UrlOpener openUrl;
+    lq::Dialogs& dialogs;
 };

@@ -2,22 +2,25 @@
 
 #include "ui_U_num.h"
 
+#include "U_about.h"
 #include "U_generate.h"
 #include "anchors.h"
 #include "batch.h"
+#include "busy_cursor.h"
 #include "colors.h"
-#include "currency.h"
-#include "message_boxes.h"
+#include "dialogs.h"
 #include "pane_commands.h"
+#include "product.h"
 #include "series.h"
-#include "settings.h"
 #include "widget_text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -28,8 +31,6 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QValidator>
-
-#include <exception>
 
 namespace {
 
@@ -44,8 +45,9 @@ constexpr int kTabWidth = 90;
 // Tabs as high as the design's, so that the page labels stand above the input field.
 constexpr int kTabHeight = 20;
 const QColor kNavy(0x00, 0x00, 0x80);
-// The background of the panel that holds the lists: 0xFABBA9, red in the low byte.
-constexpr std::uint32_t kPanelColor = 0xFABBA9;
+// The background of the panel that holds the lists: the colour value
+// 0xFABBA9, red in the low byte (a light blue).
+constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
 constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
@@ -73,8 +75,6 @@ constexpr EditCommand kEditCommands[] = {
     { "SelectAll1", "SelectAll2", "Se&lect All\tCtrl+A", "Se&lect All\tCtrl+A", true },
 };
 
-const char* const kGenderNames[] = { "Feminine", "Masculine", "Neuter" };
-
 // A hint "short | long": the short part is the tooltip, the long part the
 // status-bar text. A hint without a bar serves as both.
 void SetHint(QWidget* widget, const QString& hint)
@@ -83,20 +83,6 @@ void SetHint(QWidget* widget, const QString& hint)
     widget->setToolTip(bar < 0 ? hint : hint.left(bar));
     widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
-
-// Removes leading and trailing blanks and control characters.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= u' ')
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
-QString SeparatorText(char c) { return lq::WidgetText(std::string_view(&c, 1)); }
 
 // The character that a key press types into the input field, as the key
 // filter sees it: the typed character as a Windows-1252 byte (0 when it has
@@ -144,6 +130,8 @@ std::optional<char> TypedCharacter(const QKeyEvent& event)
 // program (from the settings file) stays as it is, and can then only be
 // shortened by typing.
 class OneCharacterValidator final : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -154,6 +142,8 @@ public:
 
 // Rows of a fixed height in a list's drop-down.
 class FixedRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     FixedRowDelegate(int height, QObject* parent)
         : QStyledItemDelegate(parent)
@@ -220,89 +210,74 @@ QString PaneEntries(std::string_view bytes, lq::CodePage cp)
 // the end, and what ends with the work, on every way out of it.
 class PaneWork {
 public:
-    enum class Status { Keep, Clear };
-
     // `busy`, when given, is set for as long as the work lasts.
-    PaneWork(QPlainTextEdit& pane, QStatusBar& statusBar, Status status, bool* busy = nullptr)
-        : pane(pane)
-        , statusBar(statusBar)
-        , status(status)
-        , busy(busy)
+    PaneWork(QPlainTextEdit& pane, bool* busy = nullptr)
+        : m_pane(pane)
+        , m_busy(busy)
     {
-        if (busy)
-            *busy = true;
-        pane.setUpdatesEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_busy)
+            *m_busy = true;
+        m_pane.setUpdatesEnabled(false);
     }
     ~PaneWork()
     {
-        if (status == Status::Clear)
-            statusBar.clearMessage();
-        QApplication::restoreOverrideCursor();
-        pane.setUpdatesEnabled(true);
-        pane.viewport()->repaint();
-        if (busy)
-            *busy = false;
+        m_pane.setUpdatesEnabled(true);
+        m_pane.viewport()->repaint();
+        if (m_busy)
+            *m_busy = false;
     }
     PaneWork(const PaneWork&) = delete;
     PaneWork& operator=(const PaneWork&) = delete;
 
 private:
-    QPlainTextEdit& pane;
-    QStatusBar& statusBar;
-    Status status;
-    bool* busy;
+    const lq::BusyCursor m_cursor;
+    QPlainTextEdit& m_pane;
+    bool* m_busy;
 };
 
 } // namespace
 
-TFormMain::TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::PaneDialogs& dialogs,
-    lq::Separators regional, lq::UrlOpener openUrl, QWidget* parent)
+TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
+    lq::Separators regional, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFormMain>())
-    , settingsPath(QFileInfo(settingsPath).absoluteFilePath())
-    , boxes(boxes)
-    , dialogs(dialogs)
-    , openUrl(std::move(openUrl))
-    , paneTextColor(lq::kSystemColorWindowText)
-    , paneBackgroundColor(lq::kSystemColorWindow)
+    , m_settingsPath(std::filesystem::absolute(settingsPath))
+    , m_dialogs(dialogs)
+    , Logic(regional)
 {
     ui->setupUi(this);
+    setWindowTitle(lq::Latin1Text(lq::kProductName));
     // The pane exists only from here on.
-    paneCommands = std::make_unique<lq::PaneCommands>(*ui->Memo1, this, dialogs, boxes);
+    m_paneCommands = std::make_unique<lq::PaneCommands>(*ui->Memo1, this, dialogs);
     buildWidgets();
-    connectHandlers();
-
-    ResultText.clear();
-    // The separator fields start from the regional separators; their rules run.
-    InputSeparators.separators = regional;
-    ui->Edit2->setText(SeparatorText(regional.thousand));
-    ui->Edit3->setText(SeparatorText(InputSeparators.separators.decimal));
 
     QPalette panel = ui->Panel1->palette();
-    panel.setColor(QPalette::Window, lq::ColorFromValue(kPanelColor, panel));
+    panel.setColor(QPalette::Window, lq::ToQColor(kPanelColor, panel));
     ui->Panel1->setPalette(panel);
 
     for (const EditCommand& command : kEditCommands) {
         menuItem(command.menuItem)->setText(QString::fromLatin1(command.menuCaption));
         menuItem(command.popupItem)->setText(QString::fromLatin1(command.popupCaption));
     }
+    // The separator fields show the regional separators, as their rules left them.
+    render();
+    connectHandlers();
 }
 
-TFormMain::~TFormMain() { FormDestroy(); }
+TFormMain::~TFormMain() = default;
 
 void TFormMain::buildWidgets()
 {
     // Controls that sit on the right or bottom of the client area follow the
     // window when it grows.
-    anchors = new lq::Anchors(ui->ClientArea, kClientDesign);
-    anchors->add(ui->Bevel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    anchors->add(ui->PageControl1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    anchors->add(ui->Edit1, Qt::LeftEdge | Qt::TopEdge);
-    anchors->add(ui->BitBtn1, Qt::LeftEdge | Qt::TopEdge);
-    anchors->add(ui->BitBtn2, Qt::LeftEdge | Qt::TopEdge);
-    anchors->add(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
-    anchors->add(ui->Panel2, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_anchors = new lq::Anchors(ui->ClientArea, kClientDesign);
+    m_anchors->add(ui->Bevel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    m_anchors->add(ui->PageControl1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_anchors->add(ui->Edit1, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(ui->BitBtn1, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(ui->BitBtn2, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    m_anchors->add(ui->Panel2, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     // The form font where it is installed; elsewhere Arial (or the sans serif
     // that the system puts in its place), which comes closest in width.
@@ -331,7 +306,7 @@ void TFormMain::buildWidgets()
         if (label != ui->Label11)
             label->adjustSize();
     }
-    symbolRightEdge = ui->Label11->geometry().right();
+    m_symbolRightEdge = ui->Label11->geometry().right();
 
     // The three lists and the separator fields on the information-tip colour.
     const QColor infoBackground = QApplication::palette().color(QPalette::ToolTipBase);
@@ -346,8 +321,8 @@ void TFormMain::buildWidgets()
         ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
     for (std::uint8_t i = 0; i < lq::kCountryCount; ++i)
         ui->ComboBox3->addItem(lq::WidgetText(lq::CountryName(i)));
-    for (const char* name : kGenderNames)
-        ui->ComboBox4->addItem(QString::fromLatin1(name));
+    for (std::uint8_t g = 0; g < lq::kGenderCount; ++g)
+        ui->ComboBox4->addItem(lq::WidgetText(lq::GenderName(lq::Gender(g))));
 
     for (QLineEdit* field : { ui->Edit2, ui->Edit3 }) {
         QPalette p = field->palette();
@@ -355,8 +330,8 @@ void TFormMain::buildWidgets()
         field->setPalette(p);
         field->setValidator(new OneCharacterValidator(field));
     }
-    SetHint(ui->Edit2, QString::fromLatin1(lq::kThousandFieldHint));
-    SetHint(ui->Edit3, QString::fromLatin1(lq::kDecimalFieldHint));
+    SetHint(ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
+    SetHint(ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
     SetHint(ui->BitBtn2, QString::fromLatin1(kLoadHint));
 
     // Typed characters reach the field only through its key filter.
@@ -432,258 +407,64 @@ QAction* TFormMain::menuItem(const char* name) const
     return item;
 }
 
-void TFormMain::showEvent(QShowEvent* event)
+// ---- Rendering
+
+void TFormMain::apply(const lq::WindowUpdate& update)
 {
-    QMainWindow::showEvent(event);
-    if (!shown) {
-        shown = true;
-        FormShow();
-    }
-}
-
-void TFormMain::FormShow() { StartUp(); }
-
-void TFormMain::StartUp()
-{
-    LoadSettings();
-    // A thousand separator saved as a space reads back empty.
-    if (ui->Edit2->text().isEmpty())
-        ui->Edit2->setText(QStringLiteral(" "));
-    loadLanguage(ui->ComboBox1->currentIndex());
-    loadCurrency(ui->ComboBox3->currentIndex());
-    showSymbol();
-    CurrentGender = static_cast<lq::Gender>(ui->ComboBox4->currentIndex());
-}
-
-void TFormMain::FormDestroy()
-{
-    // A window that was never shown has applied no settings, so it has none to keep.
-    if (!shown)
-        return;
-    try {
-        SaveSettings();
-    } catch (const std::exception& e) {
-        boxes.error(this, QString::fromLocal8Bit(e.what()));
-    }
-}
-
-void TFormMain::LoadSettings()
-{
-    SettingsFile = lq::ProfileFile::fromFile(QFile::encodeName(settingsPath).toStdString());
-    const lq::Separators sep = InputSeparators.separators;
-    const lq::Settings s = lq::LoadSettings(*SettingsFile, sep.thousand, sep.decimal);
-
-    ui->ComboBox1->setCurrentIndex(s.language);
-    ui->ComboBox3->setCurrentIndex(s.country);
-    ui->ComboBox4->setCurrentIndex(s.gender);
-
-    QFont font = ui->Memo1->font();
-    font.setFamily(lq::WidgetText(s.fontName));
-    font.setPointSize(s.fontSize);
-    ui->Memo1->setFont(font);
-    paneTextColor = s.fontColor;
-    setCharset(s.fontCharset);
-
-    ui->Edit2->setText(lq::WidgetText(s.thousandText));
-    ui->Edit3->setText(lq::WidgetText(s.decimalText));
-
-    paneBackgroundColor = s.backgroundColor;
-    applyPaneColors();
-}
-
-void TFormMain::SaveSettings()
-{
-    if (!SettingsFile)
-        return;
-    lq::Settings s;
-    s.language = ui->ComboBox1->currentIndex();
-    s.country = ui->ComboBox3->currentIndex();
-    s.gender = ui->ComboBox4->currentIndex();
-    s.thousandText = lq::EngineText(ui->Edit2->text());
-    s.decimalText = lq::EngineText(ui->Edit3->text());
-    const QFont font = ui->Memo1->font();
-    s.fontName = lq::EngineText(font.family());
-    s.fontSize = font.pointSize();
-    s.fontColor = paneTextColor;
-    s.fontCharset = charset;
-    s.backgroundColor = paneBackgroundColor;
-    lq::StoreSettings(*SettingsFile, s);
-
-    const lq::ProfileSaveResult saved = SettingsFile->save();
-    SettingsFile.reset();
-    if (!saved.ok) {
-        boxes.error(this,
-            saved.error.empty() ? QStringLiteral("Unable to write to %1").arg(settingsPath)
-                                : QFile::decodeName(QByteArray::fromStdString(saved.error)));
-    }
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && !(key->modifiers() & ~Qt::KeypadModifier);
-    if (enter) {
-        // Enter presses a focused button, elsewhere the window's default button.
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            button->click();
+    if (update.field)
+        ui->Edit1->setText(lq::WidgetText(*update.field));
+    if (update.pane) {
+        if (update.pane->entries)
+            ui->Memo1->setPlainText(PaneEntries(update.pane->text, Logic.codePage()));
         else
-            pressDefaultButton();
-        return true;
+            ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, Logic.codePage()));
     }
-    if (watched == ui->Edit1) {
-        const std::optional<char> typed = TypedCharacter(*key);
-        if (typed && !Edit1KeyPress(*typed))
-            return true;
+    switch (update.status) {
+    case lq::StatusChange::Keep:
+        break;
+    case lq::StatusChange::Clear:
+        statusBar()->clearMessage();
+        break;
+    case lq::StatusChange::FormatNote:
+        statusBar()->showMessage(lq::Latin1Text(lq::kFormatNote));
+        break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    render();
+    for (const lq::Reminder reminder : update.reminders)
+        m_dialogs.remind(this, lq::Latin1Text(lq::ReminderText(reminder)));
 }
 
-void TFormMain::pressDefaultButton() { ui->BitBtn1->click(); }
-
-bool TFormMain::Edit1KeyPress(char key)
+void TFormMain::render()
 {
-    const QLineEdit* field = ui->Edit1;
-    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    return lq::InputKeyAccepted(lq::EngineText(field->text()), static_cast<std::size_t>(caret), key,
-        InputSeparators.separators);
-}
+    // Setting a list's selection, a page or a field from the program runs
+    // none of their handlers.
+    const QSignalBlocker quietLanguage(ui->ComboBox1);
+    const QSignalBlocker quietCountry(ui->ComboBox3);
+    const QSignalBlocker quietGender(ui->ComboBox4);
+    const QSignalBlocker quietPages(ui->PageControl1);
+    const QSignalBlocker quietThousand(ui->Edit2);
+    const QSignalBlocker quietDecimal(ui->Edit3);
 
-void TFormMain::Edit2Change()
-{
-    applySeparatorFields(
-        lq::ThousandFieldChange(InputSeparators, lq::EngineText(ui->Edit2->text())));
-}
-
-void TFormMain::Edit3Change()
-{
-    applySeparatorFields(
-        lq::DecimalFieldChange(InputSeparators, lq::EngineText(ui->Edit3->text())));
-}
-
-void TFormMain::applySeparatorFields(const lq::SeparatorFieldsChange& change)
-{
-    InputSeparators = change.fields;
-    {
-        // The rules of both fields have already run to rest.
-        const QSignalBlocker blockThousand(ui->Edit2);
-        const QSignalBlocker blockDecimal(ui->Edit3);
-        if (lq::EngineText(ui->Edit2->text()) != InputSeparators.thousandText)
-            ui->Edit2->setText(lq::WidgetText(InputSeparators.thousandText));
-        if (lq::EngineText(ui->Edit3->text()) != InputSeparators.decimalText)
-            ui->Edit3->setText(lq::WidgetText(InputSeparators.decimalText));
-    }
-    ui->Label9->setVisible(InputSeparators.spaceLabelVisible);
-    for (const lq::Reminder reminder : change.reminders)
-        boxes.remind(this, QString::fromLatin1(lq::ReminderText(reminder)));
-}
-
-bool TFormMain::onIntegersPage() const { return ui->PageControl1->currentIndex() == kIntegersPage; }
-
-void TFormMain::BitBtn1Click()
-{
-    if (ui->Edit1->text().isEmpty())
-        return;
-    ui->Edit1->setText(TrimBlanks(ui->Edit1->text()));
-    if (onIntegersPage()) {
-        ResultText.clear();
-        convertIntegerInput();
-        ShowResult();
-    } else {
-        convertAmount();
-    }
-}
-
-void TFormMain::convertIntegerInput()
-{
-    const std::optional<lq::DisplayNumber> result
-        = lq::ConvertIntegerInput(lq::EngineText(ui->Edit1->text()), CurrentLanguage, CurrentGender,
-            InputSeparators.separators);
-    if (!result)
-        return;
-    ResultText = result->text;
-    if (result->formatsDiffer)
-        showFormatNote();
-}
-
-void TFormMain::convertAmount()
-{
-    const QString amount = ui->Edit1->text();
-    // Blanks are no amount: the pane is emptied rather than showing zero units.
-    if (TrimBlanks(amount).isEmpty()) {
-        ui->Memo1->clear();
-        return;
-    }
-    const lq::CurrencyResult result = lq::CurrencyToWords(
-        lq::EngineText(amount), CurrentCurrency, CurrentLanguage, InputSeparators.separators);
-    CurrentGender = result.gender;
-    if (result.formatsDiffer)
-        showFormatNote();
-    ui->Memo1->setPlainText(lq::WidgetText(result.text, lq::CodePageForCharset(charset)));
-}
-
-void TFormMain::ShowResult()
-{
-    ui->Memo1->setPlainText(lq::WidgetText(ResultText, lq::CodePageForCharset(charset)));
-}
-
-void TFormMain::ComboBox1Change(int index)
-{
-    const char thousandSep = CurrentLanguage.ThousandSep;
-    const char decimalSep = CurrentLanguage.DecimalSep;
-    loadLanguage(index);
-    setCharset(index == lq::kHungarian ? lq::kEastEuropeCharset : lq::kAnsiCharset);
-
-    const bool fieldEmpty = ui->Edit1->text().isEmpty();
-    if (fieldEmpty && ui->Memo1->document()->isEmpty())
-        return;
-    ResultText.clear();
-    if (!fieldEmpty) {
-        ui->Memo1->clear();
-        convertIntegerInput();
-        ShowResult();
-        return;
-    }
-    RetranslatePane(thousandSep, decimalSep);
-}
-
-void TFormMain::ComboBox4Change(int index)
-{
-    if (index < lq::Feminine || index > lq::Neuter)
-        return;
-    CurrentGender = static_cast<lq::Gender>(index);
-    ResultText.clear();
-    convertIntegerInput();
-    ShowResult();
-}
-
-void TFormMain::ComboBox3Change(int index)
-{
-    const char thousandSep = CurrentCurrency.ThousandSep;
-    const char decimalSep = CurrentCurrency.DecimalSep;
-    loadCountry(index);
-
-    if (!ui->Edit1->text().isEmpty()) {
-        convertAmount();
-        return;
-    }
-    if (!ui->Memo1->document()->isEmpty())
-        RetranslateAmounts(thousandSep, decimalSep);
-}
-
-void TFormMain::PageControl1Change(int index)
-{
-    const bool currency = index == kCurrencyPage;
+    ui->ComboBox1->setCurrentIndex(Logic.languageIndex());
+    ui->ComboBox3->setCurrentIndex(Logic.countryIndex());
+    ui->ComboBox4->setCurrentIndex(Logic.genderIndex());
+    const bool currency = Logic.page() == lq::Page::Currency;
+    ui->PageControl1->setCurrentIndex(currency ? kCurrencyPage : kIntegersPage);
     showPageControls(currency);
-    ui->Edit1->clear();
-    ui->Memo1->clear();
-    if (currency) {
-        loadLanguage(CurrentCurrency.Language);
-    } else {
-        loadLanguage(ui->ComboBox1->currentIndex());
-        CurrentGender = static_cast<lq::Gender>(ui->ComboBox4->currentIndex());
+
+    const lq::SeparatorFields& fields = Logic.separatorFields();
+    if (lq::EngineText(ui->Edit2->text()) != fields.thousandText)
+        ui->Edit2->setText(lq::WidgetText(fields.thousandText));
+    if (lq::EngineText(ui->Edit3->text()) != fields.decimalText)
+        ui->Edit3->setText(lq::WidgetText(fields.decimalText));
+    ui->Label9->setVisible(fields.spaceLabelVisible);
+
+    QLabel* label = ui->Label11;
+    const QString symbol = lq::WidgetText(Logic.symbol());
+    if (label->text() != symbol) {
+        label->setText(symbol);
+        label->adjustSize();
+        label->move(m_symbolRightEdge + 1 - label->width(), label->y());
     }
 }
 
@@ -699,104 +480,31 @@ void TFormMain::showPageControls(bool currency)
     ui->Edit3->setVisible(currency);
 }
 
-void TFormMain::FromClipboard1Click()
+void TFormMain::applyPaneStyle()
 {
-    if (ClipboardBusy)
-        return;
-    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Clear, &ClipboardBusy);
-    ui->Edit1->clear();
-    showBusyStatus(lq::kTranslatingStatus);
+    const lq::PaneStyle& style = Logic.paneStyle();
+    QFont font = ui->Memo1->font();
+    font.setFamily(QString::fromStdString(style.font.name));
+    font.setPointSizeF(style.font.pointSize);
+    font.setBold(style.font.bold);
+    font.setItalic(style.font.italic);
+    font.setUnderline(style.font.underline);
+    font.setStrikeOut(style.font.strikeOut);
+    ui->Memo1->setFont(font);
 
-    const lq::Separators sep = InputSeparators.separators;
-    std::optional<std::string> clipboard;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        clipboard = lq::ClipboardBytes(data->text().toStdString(), sep);
-
-    lq::BatchTarget target = lq::BatchTarget::clipboardIntegers(CurrentLanguage, CurrentGender);
-    if (!onIntegersPage()) {
-        // Amounts are written for the country that the list shows.
-        if (clipboard)
-            loadCountry(ui->ComboBox3->currentIndex());
-        target = lq::BatchTarget::amounts(CurrentCurrency, CurrentLanguage);
-    }
-    const lq::BatchResult result = lq::TranslateClipboard(clipboard, target, sep);
-    // The format note that the entries may call for is not shown: the status
-    // bar is cleared when the command ends.
-    if (result.resultText)
-        ResultText = *result.resultText;
-    showEntries(result.paneText);
+    const QPalette system = QApplication::palette(ui->Memo1);
+    QPalette pane = ui->Memo1->palette();
+    pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
+    pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
+    ui->Memo1->setPalette(pane);
 }
 
-// A re-translated pane: its entries, the last result, and the format note
-// when the numbers are now grouped otherwise (the note stays).
-void TFormMain::showRetranslation(const lq::BatchResult& result)
+std::string TFormMain::fieldText() const { return lq::EngineText(ui->Edit1->text()); }
+
+lq::PaneView TFormMain::paneView() const
 {
-    if (result.formatsDiffer)
-        showFormatNote();
-    if (result.resultText)
-        ResultText = *result.resultText;
-    showEntries(result.paneText);
-}
-
-// The pane's numbers are read in the format they were written in, which is
-// passed here; the user's input separators stay as they are.
-void TFormMain::RetranslatePane(char thousandSep, char decimalSep)
-{
-    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
-    const lq::BatchResult result = lq::RetranslatePane(
-        paneBytes(), CurrentLanguage, CurrentGender, { thousandSep, decimalSep });
-    showRetranslation(result);
-}
-
-// As RetranslatePane, for the amounts: the records are those of the country
-// just picked.
-void TFormMain::RetranslateAmounts(char thousandSep, char decimalSep)
-{
-    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Keep);
-    const lq::BatchResult result = lq::RetranslateAmounts(
-        paneBytes(), CurrentCurrency, CurrentLanguage, { thousandSep, decimalSep });
-    showRetranslation(result);
-}
-
-void TFormMain::Generate1Click()
-{
-    // The series is written in words of the Integers page. The page is put
-    // in front without the emptying of a change of page: the pane keeps its
-    // text if the dialog is cancelled.
-    {
-        const QSignalBlocker quiet(ui->PageControl1);
-        ui->PageControl1->setCurrentIndex(kIntegersPage);
-    }
-    showPageControls(false);
-    ui->Edit1->clear();
-    loadLanguage(ui->ComboBox1->currentIndex());
-    const int gender = ui->ComboBox4->currentIndex();
-    if (gender >= lq::Feminine && gender <= lq::Neuter)
-        CurrentGender = static_cast<lq::Gender>(gender);
-
-    TFGenerate FGenerate(boxes, InputSeparators.separators.thousand, this, [this](QWidget* owner) {
-        return dialogs.saveFileName(
-            owner, { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true });
-    });
-    const int result = FGenerate.exec();
-    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
-        return;
-
-    const PaneWork work(*ui->Memo1, *statusBar(), PaneWork::Status::Clear);
-    showBusyStatus(lq::kGeneratingStatus);
-    showEntries(
-        lq::SeriesPaneText(FGenerate.series(), CurrentLanguage, CurrentGender, lq::ClockSeed()));
-}
-
-std::string TFormMain::paneBytes() const
-{
-    return lq::EngineText(ui->Memo1->toPlainText(), lq::CodePageForCharset(charset));
-}
-
-void TFormMain::showEntries(std::string_view bytes)
-{
-    ui->Memo1->setPlainText(PaneEntries(bytes, lq::CodePageForCharset(charset)));
+    return { ui->Memo1->document()->isEmpty(),
+        [this](lq::CodePage cp) { return lq::EngineText(lq::PaneText(*ui->Memo1), cp); } };
 }
 
 void TFormMain::showBusyStatus(std::string_view text)
@@ -805,9 +513,160 @@ void TFormMain::showBusyStatus(std::string_view text)
     statusBar()->repaint();
 }
 
-void TFormMain::SaveAs1Click() { paneCommands->saveAs(paneText(), charset); }
+void TFormMain::ShowResult()
+{
+    ui->Memo1->setPlainText(lq::WidgetText(Logic.resultText(), Logic.codePage()));
+}
 
-void TFormMain::Print1Click() { paneCommands->print(paneText()); }
+// ---- Start and end
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TFormMain::FormShow() { StartUp(); }
+
+void TFormMain::StartUp() { LoadSettings(); }
+
+void TFormMain::LoadSettings()
+{
+    const lq::WindowUpdate update = Logic.startUp(lq::ProfileFile::fromFile(m_settingsPath));
+    applyPaneStyle();
+    apply(update);
+}
+
+void TFormMain::FormClose()
+{
+    // A window that was never shown has applied no settings, so it has none to keep.
+    if (m_shown)
+        SaveSettings();
+}
+
+void TFormMain::SaveSettings()
+{
+    const std::string error = Logic.saveSettings();
+    if (!error.empty())
+        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(error)));
+}
+
+// ---- The input field and the lists
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & ~Qt::KeypadModifier);
+    if (enter) {
+        // Enter presses a focused button, elsewhere the window's default button.
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            button->click();
+        else
+            ui->BitBtn1->click();
+        return true;
+    }
+    if (watched == ui->Edit1) {
+        const std::optional<char> typed = TypedCharacter(*key);
+        if (typed && !Edit1KeyPress(*typed))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormMain::Edit1KeyPress(char key)
+{
+    const QLineEdit* field = ui->Edit1;
+    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    return Logic.keyAccepted(fieldText(), static_cast<std::size_t>(caret), key);
+}
+
+void TFormMain::Edit2Change()
+{
+    apply(Logic.thousandFieldChanged(lq::EngineText(ui->Edit2->text())));
+}
+
+void TFormMain::Edit3Change()
+{
+    apply(Logic.decimalFieldChanged(lq::EngineText(ui->Edit3->text())));
+}
+
+void TFormMain::BitBtn1Click() { apply(Logic.convert(fieldText())); }
+
+void TFormMain::ComboBox1Change(int index)
+{
+    const PaneWork work(*ui->Memo1);
+    apply(Logic.languageChanged(index, fieldText(), paneView()));
+}
+
+void TFormMain::ComboBox4Change(int index) { apply(Logic.genderChanged(index, fieldText())); }
+
+void TFormMain::ComboBox3Change(int index)
+{
+    const PaneWork work(*ui->Memo1);
+    apply(Logic.countryChanged(index, fieldText(), paneView()));
+}
+
+void TFormMain::PageControl1Change(int index)
+{
+    apply(Logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
+}
+
+// ---- Batches
+
+void TFormMain::FromClipboard1Click()
+{
+    if (ClipboardBusy)
+        return;
+    const PaneWork work(*ui->Memo1, &ClipboardBusy);
+    ui->Edit1->clear();
+    showBusyStatus(lq::kTranslatingStatus);
+
+    std::optional<std::string> clipboard;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        clipboard = data->text().toStdString();
+    apply(Logic.translateClipboard(clipboard));
+}
+
+void TFormMain::Generate1Click()
+{
+    apply(Logic.prepareGenerate());
+
+    TFGenerate FGenerate(m_dialogs, Logic.inputSeparators().thousand, this);
+    const int result = FGenerate.exec();
+    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
+        return;
+
+    const PaneWork work(*ui->Memo1);
+    showBusyStatus(lq::kGeneratingStatus);
+    apply(Logic.generated(FGenerate.series(), lq::ClockSeed()));
+}
+
+// ---- The pane's commands
+
+void TFormMain::SaveAs1Click()
+{
+    const lq::PaneColor text
+        = lq::FromQColor(lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1)));
+    m_paneCommands->saveAs(Logic.paneStyle().font, text, Logic.codePage());
+}
+
+void TFormMain::Print1Click()
+{
+    m_paneCommands->print(lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1)));
+}
 
 void TFormMain::Open1Click() { close(); }
 
@@ -835,69 +694,51 @@ void TFormMain::PopupMenu1Popup()
         *ui->Memo1);
 }
 
-void TFormMain::Font1Click() { paneCommands->chooseFont(); }
+void TFormMain::Font1Click()
+{
+    const std::optional<QFont> chosen = m_paneCommands->chooseFont();
+    if (!chosen)
+        return;
+    lq::PaneFont font;
+    font.name = chosen->family().toStdString();
+    font.pointSize
+        = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : QFontInfo(*chosen).pointSizeF();
+    font.bold = chosen->bold();
+    font.italic = chosen->italic();
+    font.underline = chosen->underline();
+    font.strikeOut = chosen->strikeOut();
+    Logic.setPaneFont(font);
+    applyPaneStyle();
+}
 
 void TFormMain::Background1Click()
 {
-    if (const std::optional<QColor> color = paneCommands->chooseBackground()) {
-        paneBackgroundColor = lq::ColorValueOf(*color);
-        applyPaneColors();
+    if (const std::optional<QColor> color = m_paneCommands->chooseBackground()) {
+        Logic.setBackground(lq::FromQColor(*color));
+        applyPaneStyle();
     }
 }
 
-void TFormMain::Licenseagriment1Click() { openUrl(lq::LicenseUrl()); }
+// ---- Help
 
-void TFormMain::Homepage1Click() { openUrl(lq::HomePageUrl()); }
+void TFormMain::Licenseagriment1Click()
+{
+    const QUrl licence = lq::LicenseUrl();
+    OpenOrTell(m_dialogs, this, licence,
+        QStringLiteral("the licence agreement (%1)")
+            .arg(QDir::toNativeSeparators(licence.toLocalFile())));
+}
+
+void TFormMain::Homepage1Click()
+{
+    OpenOrTell(m_dialogs, this, lq::HomePageUrl(),
+        QStringLiteral("the home page (%1)").arg(lq::HomePageUrl().toString()));
+}
 
 void TFormMain::about1Click()
 {
-    TFAbout FAbout(this, openUrl);
+    TFAbout FAbout(this, m_dialogs);
     FAbout.exec();
 }
 
-void TFormMain::loadLanguage(int index)
-{
-    if (index >= 0 && index < lq::kLanguageCount)
-        lq::LoadLanguage(CurrentLanguage, static_cast<std::uint8_t>(index));
-}
-
-void TFormMain::loadCurrency(int index)
-{
-    if (index >= 0 && index < lq::kCountryCount)
-        lq::LoadCurrency(CurrentCurrency, static_cast<std::uint8_t>(index));
-}
-
-void TFormMain::loadCountry(int index)
-{
-    loadCurrency(index);
-    loadLanguage(CurrentCurrency.Language);
-    showSymbol();
-    setCharset(
-        CurrentCurrency.Language == lq::kHungarian ? lq::kEastEuropeCharset : lq::kAnsiCharset);
-}
-
-void TFormMain::setCharset(int value) { charset = value; }
-
-void TFormMain::showSymbol()
-{
-    QLabel* label = ui->Label11;
-    label->setText(lq::WidgetText(CurrentCurrency.Symbol));
-    label->adjustSize();
-    label->move(symbolRightEdge + 1 - label->width(), label->y());
-}
-
-void TFormMain::showFormatNote() { statusBar()->showMessage(QString::fromLatin1(lq::kFormatNote)); }
-
-QColor TFormMain::paneText() const
-{
-    return lq::ColorFromValue(paneTextColor, QApplication::palette(ui->Memo1));
-}
-
-void TFormMain::applyPaneColors()
-{
-    const QPalette system = QApplication::palette(ui->Memo1);
-    QPalette pane = ui->Memo1->palette();
-    pane.setColor(QPalette::Text, lq::ColorFromValue(paneTextColor, system));
-    pane.setColor(QPalette::Base, lq::ColorFromValue(paneBackgroundColor, system));
-    ui->Memo1->setPalette(pane);
-}
+#include "U_num.moc"

@@ -1,70 +1,55 @@
 #pragma once
 // The main window: the input field, the Integers and Currency pages, the
 // language, country and gender lists, the input-separator fields, the output
-// pane and the menus.
+// pane and the menus. What the window decides is lq::WindowLogic's; the
+// window forwards each of the user's actions to it and shows what it answers.
 
-#include "U_about.h"
-#include "idioma.h"
-#include "input_rules.h"
-#include "numwords.h"
-#include "pais.h"
-#include "profile_file.h"
+#include "window_logic.h"
 
-#include <QColor>
 #include <QMainWindow>
-#include <QString>
 
-#include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 class QAction;
 class QMenu;
 
 namespace lq {
 class Anchors;
-struct BatchResult;
-class MessageBoxes;
+class Dialogs;
 class PaneCommands;
-class PaneDialogs;
 } // namespace lq
 namespace Ui {
 class TFormMain;
 }
 
 class TFormMain : public QMainWindow {
+    Q_OBJECT
+
 public:
     // `settingsPath` is the settings file read at the first show and written
-    // when the window is destroyed; every message box goes through `boxes`
-    // and every file, font, colour and print dialog of the pane through
-    // `dialogs`; `regional` seeds the input separators; the Help menu and the
-    // About box hand their addresses to `openUrl`.
-    TFormMain(const QString& settingsPath, lq::MessageBoxes& boxes, lq::PaneDialogs& dialogs,
-        lq::Separators regional, lq::UrlOpener openUrl = lq::OpenWithDesktop,
+    // when the window closes; every question to the user goes through
+    // `dialogs`; `regional` seeds the input separators.
+    TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs, lq::Separators regional,
         QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // The separators the user types numbers with.
-    lq::Separators inputSeparators() const { return InputSeparators.separators; }
-    // The pane's font character set: 238 while Hungarian words are shown.
-    int paneCharset() const { return charset; }
-    const lq::Idioma& currentLanguage() const { return CurrentLanguage; }
-    const lq::Pais& currentCurrency() const { return CurrentCurrency; }
-    lq::Gender currentGender() const { return CurrentGender; }
+    // What the window holds: records, separators, the pane's code page.
+    const lq::WindowLogic& logic() const { return Logic; }
 
-    // Replaces the pane's whole text with ResultText.
+    // Replaces the pane's whole text with the result text.
     void ShowResult();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void StartUp();
-    void FormDestroy();
+    void FormClose();
     void LoadSettings();
     void SaveSettings();
 
@@ -100,64 +85,35 @@ private:
     void Homepage1Click();
     void about1Click();
 
-    // Translates the numbers shown in the pane again into the new language,
-    // reading them with the previous language's separators.
-    void RetranslatePane(char thousandSep, char decimalSep);
-    // Translates the amounts shown in the pane again for the new country,
-    // reading them with the previous country's separators.
-    void RetranslateAmounts(char thousandSep, char decimalSep);
-
     void buildWidgets();
     void connectHandlers();
-    bool onIntegersPage() const;
-    void convertIntegerInput();
-    void convertAmount();
-    void loadLanguage(int index);
-    void loadCurrency(int index);
-    // The country of the list's `index` in force: its record, its language,
-    // its symbol and the pane's character set for that language.
-    void loadCountry(int index);
+    QAction* menuItem(const char* name) const;
+
+    // Shows what a command answered: the pane, the field, the status bar and
+    // the reminders; then mirrors the logic's state in the widgets.
+    void apply(const lq::WindowUpdate& update);
+    // The lists, the page, the symbol and the separator fields as the logic
+    // has them.
+    void render();
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
-    // The pane's text as the engine reads it.
-    std::string paneBytes() const;
-    // Puts a batch's entries into the pane in one assignment.
-    void showEntries(std::string_view bytes);
-    void showRetranslation(const lq::BatchResult& result);
+    void applyPaneStyle();
+    // The input field's text and the pane, as a command reads them.
+    std::string fieldText() const;
+    lq::PaneView paneView() const;
     // A status-bar text shown at once, while the window does not yet return
     // to the event loop.
     void showBusyStatus(std::string_view text);
-    void setCharset(int value);
-    void showSymbol();
-    void showFormatNote();
-    void applySeparatorFields(const lq::SeparatorFieldsChange& change);
-    void applyPaneColors();
-    // The colour the pane's text is shown in.
-    QColor paneText() const;
-    void pressDefaultButton();
-    QAction* menuItem(const char* name) const;
 
     std::unique_ptr<Ui::TFormMain> ui;
     QMenu* PopupMenu1 = nullptr;
-    lq::Anchors* anchors = nullptr;
-
-    QString settingsPath;
-    lq::MessageBoxes& boxes;
-    lq::PaneDialogs& dialogs;
-    lq::UrlOpener openUrl;
-    std::unique_ptr<lq::PaneCommands> paneCommands;
-    std::optional<lq::ProfileFile> SettingsFile;
-
-    lq::Idioma CurrentLanguage {};
-    lq::Pais CurrentCurrency {};
-    lq::Gender CurrentGender = lq::Neuter;
-    std::string ResultText;
-    lq::SeparatorFields InputSeparators;
-    int charset = 0;
-    int symbolRightEdge = 0;
-    std::uint32_t paneTextColor;
-    std::uint32_t paneBackgroundColor;
-    bool shown = false;
+    lq::Anchors* m_anchors = nullptr;
+    std::filesystem::path m_settingsPath;
+    lq::Dialogs& m_dialogs;
+    std::unique_ptr<lq::PaneCommands> m_paneCommands;
+    lq::WindowLogic Logic;
+    int m_symbolRightEdge = 0;
+    bool m_shown = false;
     // Set while the clipboard command runs, so that it cannot start again.
     bool ClipboardBusy = false;
 };

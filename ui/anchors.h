@@ -15,6 +15,8 @@ class QWidget;
 namespace lq {
 
 class Anchors final : public QObject {
+    Q_OBJECT
+
 public:
     // `parent` is laid out from now on; `design` is the size for which the
     // children's geometry was designed, and becomes the parent's minimum size.

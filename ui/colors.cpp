@@ -6,8 +6,6 @@ namespace lq {
 
 namespace {
 
-constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
-
 // The palette colour that stands for each Windows system colour index.
 struct SystemColor {
     QPalette::ColorGroup group;
@@ -50,22 +48,22 @@ constexpr SystemColor kSystemColors[] = {
 
 } // namespace
 
-QColor ColorFromValue(std::uint32_t value, const QPalette& palette)
+QColor ToQColor(PaneColor color, const QPalette& palette)
 {
-    if (value & kSystemColorFlag) {
-        const std::uint32_t index = value & 0xFF;
-        const SystemColor c
-            = index < std::size(kSystemColors) ? kSystemColors[index] : kSystemColors[8];
+    if (color.kind == PaneColor::Kind::System) {
+        const SystemColor c = color.systemIndex < std::size(kSystemColors)
+            ? kSystemColors[color.systemIndex]
+            : kSystemColors[kWindowTextColor.systemIndex];
         return palette.color(c.group, c.role);
     }
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QColor(color.red, color.green, color.blue);
 }
 
-std::uint32_t ColorValueOf(const QColor& color)
+PaneColor FromQColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8
-        | static_cast<std::uint32_t>(rgb.blue()) << 16;
+    return PaneColor::rgb(static_cast<std::uint8_t>(rgb.red()),
+        static_cast<std::uint8_t>(rgb.green()), static_cast<std::uint8_t>(rgb.blue()));
 }
 
 } // namespace lq

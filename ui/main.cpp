@@ -2,8 +2,8 @@
 // until it closes.
 
 #include "U_num.h"
-#include "message_boxes.h"
-#include "pane_commands.h"
+#include "dialogs.h"
+#include "product.h"
 #include "profile_file.h"
 #include "widget_text.h"
 
@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr char kTitle[] = "Lexiquanta";
-
 // An error that escapes an event handler is shown in an error box, and the
 // program goes on.
 class Application final : public QApplication {
+    Q_OBJECT
+
 public:
     using QApplication::QApplication;
 
@@ -41,24 +41,23 @@ public:
 int main(int argc, char* argv[])
 {
     Application app(argc, argv);
+    const QString title = lq::Latin1Text(lq::kProductName);
     try {
-        QApplication::setApplicationName(QString::fromLatin1(kTitle));
-        QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
+        QApplication::setApplicationName(title);
+        QApplication::setApplicationDisplayName(title);
+        QApplication::setApplicationVersion(lq::Latin1Text(lq::kProductVersion));
 
         const std::filesystem::path exe
             = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-        const QString settingsPath
-            = QFile::decodeName(QByteArray::fromStdString(lq::SettingsPathFor(exe).string()));
-
-        lq::SystemMessageBoxes boxes;
-        lq::SystemPaneDialogs paneDialogs;
+        lq::SystemDialogs dialogs;
         TFormMain FormMain(
-            settingsPath, boxes, paneDialogs, lq::RegionalSeparators(QLocale::system()));
+            lq::SettingsPathFor(exe), dialogs, lq::RegionalSeparators(QLocale::system()));
         FormMain.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(
-            nullptr, QString::fromLatin1(kTitle), QString::fromLocal8Bit(e.what()));
+        QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(e.what()));
         return 1;
     }
 }
+
+#include "main.moc"

@@ -1,24 +1,22 @@
 #include "pane_commands.h"
 
-#include "message_boxes.h"
-#include "rtf_writer.h"
+#include "atomic_file.h"
+#include "busy_cursor.h"
+#include "pane_file.h"
+#include "product.h"
 #include "widget_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFontDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -28,20 +26,12 @@
 
 namespace {
 
-constexpr char kPrintJobTitle[] = "Printing Lexiquanta";
+// The print job's title: "Printing Lexiquanta".
+QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::Latin1Text(lq::kProductName); }
 
 // Lets waiting paint and timer events run, so the window is drawn again
 // after a dialog closed; input waits, so no command starts in between.
 void LetWaitingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-// The hourglass for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 int RoundedTwips(int pixels, int dpi)
 {
@@ -95,52 +85,6 @@ QString PaneText(const QPlainTextEdit& pane)
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
-}
-
-PaneFileFormat PaneFileFormatFor(const QString& fileName)
-{
-    const qsizetype slash
-        = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QDir::separator()));
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash)
-        return PaneFileFormat::PlainText;
-    const QStringView extension = QStringView(fileName).mid(dot);
-    return extension == u".rtf" || extension == u".RTF" ? PaneFileFormat::Rtf
-                                                        : PaneFileFormat::PlainText;
-}
-
-QByteArray PaneFileContents(const QString& text, const QFont& font, const QColor& textColor,
-    int charset, PaneFileFormat format)
-{
-    const std::string bytes = EngineText(text, CodePageForCharset(charset));
-    if (format == PaneFileFormat::PlainText)
-        return QByteArray::fromStdString(PlainTextDocument(bytes));
-
-    RtfFont rtf;
-    rtf.name = EngineText(font.family());
-    rtf.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    const QColor rgb = textColor.toRgb();
-    rtf.red = static_cast<std::uint8_t>(rgb.red());
-    rtf.green = static_cast<std::uint8_t>(rgb.green());
-    rtf.blue = static_cast<std::uint8_t>(rgb.blue());
-    rtf.charset = charset;
-    return QByteArray::fromStdString(RtfDocument(bytes, rtf));
-}
-
-QString WritePaneFile(const QString& fileName, const QByteArray& contents)
-{
-    // Never falls back to writing in place: a folder where no new file can be
-    // made gives an error rather than a half-written file.
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    written = written && file.write(contents) == contents.size();
-    written = written && file.commit();
-    if (written)
-        return {};
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("Unable to write to %1\n%2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 SaveDialogSetup PaneSaveDialogSetup()
@@ -266,54 +210,12 @@ std::vector<int> PagesToPrint(const QPrinter& printer, int pageCount)
     return pages;
 }
 
-// ---- Dialogs
-
-QString SystemPaneDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
-{
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(setup.nameFilters);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
-
-std::optional<QFont> SystemPaneDialogs::chooseFont(QWidget* owner, const QFont& initial)
-{
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, owner);
-    return ok ? std::optional<QFont>(font) : std::nullopt;
-}
-
-std::optional<QColor> SystemPaneDialogs::chooseColor(QWidget* owner, const QColor& initial)
-{
-    const QColor color = QColorDialog::getColor(initial, owner);
-    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
-}
-
-bool SystemPaneDialogs::choosePrint(QWidget* owner, QPrinter& printer, int first, int last)
-{
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setMinMax(first, last);
-    dialog.setFromTo(first, last);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 // ---- The commands
 
-PaneCommands::PaneCommands(
-    QPlainTextEdit& pane, QWidget* owner, PaneDialogs& dialogs, MessageBoxes& boxes)
+PaneCommands::PaneCommands(QPlainTextEdit& pane, QWidget* owner, Dialogs& dialogs)
     : m_pane(pane)
     , m_owner(owner)
     , m_dialogs(dialogs)
-    , m_boxes(boxes)
 {
 }
 
@@ -326,34 +228,39 @@ QPrinter& PaneCommands::printer()
     return *m_printer;
 }
 
-bool PaneCommands::chooseFont()
+std::optional<QFont> PaneCommands::chooseFont()
 {
-    const std::optional<QFont> font = m_dialogs.chooseFont(m_owner, m_pane.font());
-    if (!font)
-        return false;
-    m_pane.setFont(*font);
-    return true;
+    return m_dialogs.chooseFont(m_owner, m_pane.font());
+}
+
+std::optional<QColor> PaneCommands::chooseColor(const QColor& initial, const QString& title)
+{
+    return m_dialogs.chooseColor(m_owner, initial, title);
 }
 
 std::optional<QColor> PaneCommands::chooseBackground()
 {
-    const std::optional<QColor> color = m_dialogs.chooseColor(m_owner, m_lastColor);
+    const std::optional<QColor> color = m_dialogs.chooseColor(m_owner, m_lastColor, QString());
     if (color)
         m_lastColor = *color;
     return color;
 }
 
-bool PaneCommands::saveAs(const QColor& textColor, int charset)
+bool PaneCommands::saveAs(const PaneFont& font, PaneColor textColor, CodePage cp)
 {
     const QString fileName = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
     if (fileName.isEmpty())
         return false;
-    const PaneFileFormat format = PaneFileFormatFor(fileName);
+    const PaneFileFormat format = PaneFileFormatFor(fileName.toStdString());
     LetWaitingEventsRun();
-    const QString error = WritePaneFile(
-        fileName, PaneFileContents(PaneText(m_pane), m_pane.font(), textColor, charset, format));
-    if (!error.isEmpty()) {
-        m_boxes.error(m_owner, error);
+    const PaneFile file
+        = PaneFileContents(PaneText(m_pane).toStdString(), font, textColor, cp, format);
+    const FileWriteResult written
+        = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), file.bytes);
+    if (!written.written()) {
+        m_dialogs.error(m_owner,
+            QStringLiteral("Unable to write to %1\n%2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(written.reason)));
         return false;
     }
     return true;
@@ -365,7 +272,7 @@ bool PaneCommands::print(const QColor& textColor)
     std::optional<PaneLayout> layout;
     QPointF origin;
     {
-        const BusyCursor busy;
+        const lq::BusyCursor busy;
         LetWaitingEventsRun();
         // The breaks are measured on the printer selected now; a printer
         // chosen in the dialog prints with them.
@@ -381,14 +288,14 @@ bool PaneCommands::print(const QColor& textColor)
     const int pageCount = static_cast<int>(layout->pages().size());
     if (!m_dialogs.choosePrint(m_owner, device, 1, pageCount))
         return false;
-    device.setDocName(QString::fromLatin1(kPrintJobTitle));
+    device.setDocName(PrintJobTitle());
     const std::vector<int> pages = PagesToPrint(device, pageCount);
     if (pages.empty())
         return false;
 
     bool printed = false;
     {
-        const BusyCursor busy;
+        const lq::BusyCursor busy;
         LetWaitingEventsRun();
         QPainter painter;
         printed = painter.begin(&device);
@@ -405,7 +312,7 @@ bool PaneCommands::print(const QColor& textColor)
         const QString target = device.outputFileName().isEmpty()
             ? device.printerName()
             : QDir::toNativeSeparators(device.outputFileName());
-        m_boxes.error(m_owner, QStringLiteral("Unable to print to %1").arg(target));
+        m_dialogs.error(m_owner, QStringLiteral("Unable to print to %1").arg(target));
     }
     return printed;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The commands that act on the output pane: the enabling of the edit items,
-// Font and Background, Save As (RTF or plain text) and Print. Every dialog
-// goes through `PaneDialogs` and every error box through `MessageBoxes`, so
-// the commands can be driven by tests without a modal window waiting.
+// Font and Background, Save As (RTF or plain text) and Print. Every dialog and
+// message box goes through `Dialogs`, so the commands can be driven by tests
+// without a modal window waiting. What a saved file holds is decided below
+// the window (pane_file.h); here it is only asked for and written.
+
+#include "codepage.h"
+#include "dialogs.h"
+#include "pane_style.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,8 +30,6 @@ class QTextDocument;
 class QWidget;
 
 namespace lq {
-
-class MessageBoxes;
 
 // ---- Edit items
 
@@ -68,34 +71,6 @@ void DeleteSelection(QPlainTextEdit& pane);
 
 // The pane's whole text, lines separated by '\n', no-break spaces kept.
 QString PaneText(const QPlainTextEdit& pane);
-
-enum class PaneFileFormat { Rtf, PlainText };
-
-// RTF exactly when the name's extension (from the last dot after the last
-// path separator) is ".rtf" or ".RTF"; any other extension, mixed case
-// included, and a name without one give plain text.
-PaneFileFormat PaneFileFormatFor(const QString& fileName);
-
-// The file's bytes: the text in the code page of `charset` (Windows-1250 for
-// 238, else Windows-1252; a character the code page lacks becomes '?'), as
-// RTF with the font's face and size, the text colour and the character set,
-// or as plain text with CR LF line ends.
-QByteArray PaneFileContents(const QString& text, const QFont& font, const QColor& textColor,
-    int charset, PaneFileFormat format);
-
-// Writes `contents` to a new file beside `fileName` and renames it over
-// `fileName` once it is complete, so a failure at any point leaves an
-// existing file as it was. Returns the error text, empty on success.
-QString WritePaneFile(const QString& fileName, const QByteArray& contents);
-
-// What a save dialog offers.
-struct SaveDialogSetup {
-    QStringList nameFilters;
-    // Added to a name typed without an extension.
-    QString defaultSuffix;
-    // Ask before an existing file is replaced.
-    bool confirmOverwrite = true;
-};
 
 // The pane's save dialog: RTF, text and any file, default extension "TXT".
 SaveDialogSetup PaneSaveDialogSetup();
@@ -176,55 +151,31 @@ private:
 // dialog, or all `pageCount` pages.
 std::vector<int> PagesToPrint(const QPrinter& printer, int pageCount);
 
-// ---- Dialogs
-
-class PaneDialogs {
-public:
-    virtual ~PaneDialogs() = default;
-
-    // The chosen file name, or an empty text when the user cancels.
-    virtual QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
-
-    virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;
-
-    virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
-
-    // The print dialog for `printer`, offering pages `first` to `last` as the
-    // allowed range and as the range shown. The choice (printer, copies, page
-    // range) is left in `printer`; false when the user cancels.
-    virtual bool choosePrint(QWidget* owner, QPrinter& printer, int first, int last) = 0;
-};
-
-// Qt's file, font, colour and print dialogs.
-class SystemPaneDialogs final : public PaneDialogs {
-public:
-    QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) override;
-    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
-    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
-    bool choosePrint(QWidget* owner, QPrinter& printer, int first, int last) override;
-};
-
 // ---- The commands
 
-// The commands of one pane. Dialogs and error boxes are owned by `owner`,
+// The commands of one pane. Dialogs and message boxes are owned by `owner`,
 // the window that holds the pane.
 class PaneCommands {
 public:
-    PaneCommands(QPlainTextEdit& pane, QWidget* owner, PaneDialogs& dialogs, MessageBoxes& boxes);
+    PaneCommands(QPlainTextEdit& pane, QWidget* owner, Dialogs& dialogs);
     ~PaneCommands();
 
-    // Shows the font dialog on the pane's font; a confirmed font (face, size,
-    // style) becomes the pane's. True when the font was changed.
-    bool chooseFont();
+    // Shows the font dialog on the pane's font; the confirmed font (face,
+    // size, style), or nothing.
+    std::optional<QFont> chooseFont();
 
-    // Shows the colour dialog on the colour last chosen in it (black at
-    // first) and returns the confirmed colour, or nothing.
+    // Shows the colour dialog titled `title` on `initial`; the confirmed
+    // colour, or nothing.
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title);
+
+    // Shows the colour dialog for the background on the colour last chosen in
+    // it (black at first) and returns the confirmed colour, or nothing.
     std::optional<QColor> chooseBackground();
 
     // Asks for a file name and writes the pane's text there, as RTF or plain
-    // text, with `textColor` and `charset` as the pane shows them. A failure
-    // is shown in an error box. True when a file was written.
-    bool saveAs(const QColor& textColor, int charset);
+    // text, with `font`, `textColor` (RGB) and `cp` as the pane shows them. A
+    // failure is shown in an error box. True when a file was written.
+    bool saveAs(const PaneFont& font, PaneColor textColor, CodePage cp);
 
     // Lays the pane's text out on the printer in pages with one-inch margins,
     // offers the pages in the print dialog and prints the chosen ones, each
@@ -238,8 +189,7 @@ public:
 private:
     QPlainTextEdit& m_pane;
     QWidget* m_owner;
-    PaneDialogs& m_dialogs;
-    MessageBoxes& m_boxes;
+    Dialogs& m_dialogs;
     std::unique_ptr<QPrinter> m_printer;
     QColor m_lastColor { Qt::black };
 };

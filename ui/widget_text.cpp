@@ -4,11 +4,6 @@
 
 namespace lq {
 
-CodePage CodePageForCharset(int charset)
-{
-    return charset == kEastEuropeCharset ? CodePage::Windows1250 : CodePage::Windows1252;
-}
-
 QString WidgetText(std::string_view bytes, CodePage cp)
 {
     QString text = QString::fromStdString(ToUtf8(bytes, cp));
@@ -20,6 +15,11 @@ QString WidgetText(std::string_view bytes, CodePage cp)
 std::string EngineText(const QString& text, CodePage cp)
 {
     return FromUtf8(text.toStdString(), cp, '?');
+}
+
+QString Latin1Text(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), qsizetype(ascii.size()));
 }
 
 char SeparatorByte(QChar c, char fallback)

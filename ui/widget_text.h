@@ -14,19 +14,14 @@ class QLocale;
 
 namespace lq {
 
-// The Windows font character set that shows the East European letters
-// (Hungarian); every other value shows the Western ones.
-inline constexpr int kEastEuropeCharset = 238;
-inline constexpr int kAnsiCharset = 0;
-
-// The code page in which text shown with a font of `charset` is read.
-CodePage CodePageForCharset(int charset);
-
 // Engine bytes as widget text. CR LF, and a CR alone, become one line break.
 QString WidgetText(std::string_view bytes, CodePage cp = CodePage::Windows1252);
 
 // Widget text as engine bytes; a character the code page lacks becomes '?'.
 std::string EngineText(const QString& text, CodePage cp = CodePage::Windows1252);
+
+// One of the program's ASCII constants (a caption, a message) as widget text.
+QString Latin1Text(std::string_view ascii);
 
 // One character as a Windows-1252 byte for use as a separator: a no-break or
 // narrow no-break space (and any other space) counts as a space; a character

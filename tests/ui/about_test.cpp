@@ -2,6 +2,7 @@
 // opens it, its links, and the licence that the build puts beside the program.
 
 #include "U_about.h"
+#include "scripted_dialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +31,8 @@ private slots:
     void closes();
 
 private:
+    ScriptedDialogs dialogs;
+
     template <typename T> static T* find(const QWidget& box, const char* name)
     {
         T* child = box.findChild<T*>(QString::fromLatin1(name));
@@ -41,7 +44,7 @@ private:
 
 void AboutTest::texts()
 {
-    const TFAbout box(nullptr);
+    const TFAbout box(nullptr, dialogs);
     QCOMPARE(box.windowTitle(), QStringLiteral("About Lexiquanta"));
     QCOMPARE(box.size(), QSize(315, 224));
     QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -101,7 +104,7 @@ void AboutTest::placedBesideOwner()
 
     for (const QPoint corner : { QPoint(200, 100), QPoint(40, 260) }) {
         window.move(corner);
-        TFAbout box(&window);
+        TFAbout box(&window, dialogs);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.pos(), window.pos() + QPoint(150, 30));
@@ -110,17 +113,24 @@ void AboutTest::placedBesideOwner()
 
 void AboutTest::contactLink()
 {
-    std::vector<QUrl> opened;
-    TFAbout box(nullptr, [&opened](const QUrl& url) { opened.push_back(url); });
+    ScriptedDialogs desktop;
+    TFAbout box(nullptr, desktop);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     QTest::mouseClick(find<QLabel>(box, "Label3"), Qt::LeftButton);
-    QCOMPARE(opened.size(), std::size_t(1));
-    QCOMPARE(opened.front().scheme(), QStringLiteral("mailto"));
-    QCOMPARE(opened.front().toString(),
+    QCOMPARE(desktop.opened.size(), std::size_t(1));
+    QCOMPARE(desktop.opened.front().toString(),
         QStringLiteral("mailto:%1?subject=Lexiquanta").arg(lq::ContactAddress()));
     QVERIFY(box.isVisible());
+    QVERIFY(desktop.shown.empty());
+
+    // Without a mail program the box says what could not be opened.
+    desktop.desktopOpens = false;
+    QTest::mouseClick(find<QLabel>(box, "Label3"), Qt::LeftButton);
+    QCOMPARE(desktop.shown.size(), std::size_t(1));
+    QCOMPARE(desktop.shown[0].owner, &box);
+    QVERIFY(desktop.shown[0].text.contains(lq::ContactAddress()));
 }
 
 void AboutTest::helpAddresses()
@@ -147,7 +157,7 @@ void AboutTest::closes_data()
 void AboutTest::closes()
 {
     QFETCH(bool, byKey);
-    TFAbout box(nullptr);
+    TFAbout box(nullptr, dialogs);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     if (byKey)

@@ -2,8 +2,9 @@
 // the fields it refuses, the two questions and the series file.
 
 #include "U_generate.h"
-#include "recording_message_boxes.h"
+#include "scripted_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ private slots:
     void hugeSeriesGoesToAFile();
     void hugeSeriesDeclinedStaysOpen();
     void failedFileIsReported();
+    void cancelledFileKeepsTheOldOne();
     void cancelButtonCancels();
 
 private:
@@ -61,31 +63,22 @@ private:
         QTest::mouseClick(child<QPushButton>(dialog.get(), "Button1"), Qt::LeftButton);
     }
 
-    RecordingMessageBoxes boxes;
+    std::unique_ptr<ScriptedDialogs> dialogs;
     QTemporaryDir dir;
-    QString chosenFile;
-    QWidget* chooserOwner = nullptr;
-    int chooserCalls = 0;
     std::unique_ptr<TFGenerate> dialog;
 };
 
 void GenerateTest::init()
 {
-    boxes = RecordingMessageBoxes();
-    chosenFile = dir.filePath(QStringLiteral("series.txt"));
-    QFile::remove(chosenFile);
-    chooserOwner = nullptr;
-    chooserCalls = 0;
     dialog.reset();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->fileName = dir.filePath(QStringLiteral("series.txt"));
+    QFile::remove(dialogs->fileName);
 }
 
 TFGenerate& GenerateTest::open()
 {
-    dialog = std::make_unique<TFGenerate>(boxes, ',', nullptr, [this](QWidget* owner) {
-        chooserOwner = owner;
-        ++chooserCalls;
-        return chosenFile;
-    });
+    dialog = std::make_unique<TFGenerate>(*dialogs, ',');
     dialog->show();
     return *dialog;
 }
@@ -149,7 +142,7 @@ void GenerateTest::okClosesWithTheSeries()
     QCOMPARE(d.series().from, 0);
     QCOMPARE(d.series().to, 10);
     QCOMPARE(d.series().step, 1);
-    QVERIFY(boxes.shown().empty());
+    QVERIFY(dialogs->shown.empty());
 }
 
 void GenerateTest::refusedFieldsKeepTheDialogOpen_data()
@@ -185,8 +178,8 @@ void GenerateTest::refusedFieldsKeepTheDialogOpen()
         clickRadio(child<QRadioButton>(&d, "RadioButton2"));
     setFields(from, to, step);
     clickOk();
-    QCOMPARE(boxes.shown().size(), std::size_t(1));
-    const auto& box = boxes.shown().front();
+    QCOMPARE(dialogs->shown.size(), std::size_t(1));
+    const auto& box = dialogs->shown.front();
     QCOMPARE(box.caption, QStringLiteral("Lexiquanta"));
     QCOMPARE(box.icon, BoxIcon::Error);
     QCOMPARE(box.buttons, BoxButtons::Ok);
@@ -201,82 +194,104 @@ void GenerateTest::longSeriesIsConfirmed()
     TFGenerate& d = open();
     setFields(QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("1"));
     clickOk();
-    QVERIFY(boxes.shown().empty());
+    QVERIFY(dialogs->shown.empty());
     QCOMPARE(d.result(), TFGenerate::mrOk);
 
     open();
     setFields(QStringLiteral("0"), QStringLiteral("10001"), QStringLiteral("1"));
-    boxes.setNextAnswer(BoxAnswer::No);
+    dialogs->setNextAnswer(BoxAnswer::No);
     clickOk();
-    QCOMPARE(boxes.shown().size(), std::size_t(1));
-    QCOMPARE(boxes.shown()[0].text, QStringLiteral("10,001 numbers.\nAre you sure?"));
-    QCOMPARE(boxes.shown()[0].icon, BoxIcon::Question);
-    QCOMPARE(boxes.shown()[0].buttons, BoxButtons::YesNo);
-    QCOMPARE(boxes.shown()[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(dialogs->shown.size(), std::size_t(1));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("10,001 numbers.\nAre you sure?"));
+    QCOMPARE(dialogs->shown[0].icon, BoxIcon::Question);
+    QCOMPARE(dialogs->shown[0].buttons, BoxButtons::YesNo);
+    QCOMPARE(dialogs->shown[0].caption, QStringLiteral("Lexiquanta"));
     QVERIFY(dialog->isVisible());
 
-    boxes.setNextAnswer(BoxAnswer::Yes);
+    dialogs->setNextAnswer(BoxAnswer::Yes);
     clickOk();
     QCOMPARE(dialog->result(), TFGenerate::mrOk);
-    QCOMPARE(chooserCalls, 0);
+    QCOMPARE(dialogs->saveDialogs, 0);
 }
 
 void GenerateTest::hugeSeriesGoesToAFile()
 {
     TFGenerate& d = open();
     setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
-    boxes.setNextAnswer(BoxAnswer::Yes);
-    boxes.setNextAnswer(BoxAnswer::Yes);
+    dialogs->setNextAnswer(BoxAnswer::Yes);
+    dialogs->setNextAnswer(BoxAnswer::Yes);
     clickOk();
-    QCOMPARE(boxes.shown().size(), std::size_t(2));
-    QCOMPARE(boxes.shown()[0].text, QStringLiteral("100,000 numbers.\nAre you sure?"));
-    QCOMPARE(boxes.shown()[1].text,
+    QCOMPARE(dialogs->shown.size(), std::size_t(2));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("100,000 numbers.\nAre you sure?"));
+    QCOMPARE(dialogs->shown[1].text,
         QStringLiteral("Wait; consider I can generate a file with this huge list of numbers "
                        "instead.\nLater, you can translate it by chunks.\nWould I?"));
-    QCOMPARE(chooserOwner, &d);
+    QCOMPARE(dialogs->saveDialogs, 1);
+    QCOMPARE(dialogs->saveSetup.nameFilters, QStringList { "Text File (*txt)" });
+    QCOMPARE(dialogs->saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QVERIFY(dialogs->saveSetup.confirmOverwrite);
     QCOMPARE(d.result(), TFGenerate::mrCancel);
     QVERIFY(!d.isVisible());
 
-    QFile file(chosenFile);
+    // Written with progress; its lines are the series file's, tested below.
+    QCOMPARE(dialogs->progressLabels.size(), std::size_t(1));
+    QVERIFY(dialogs->progressSteps > 0);
+    QFile file(dialogs->fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QCOMPARE(text.count('\n'), 100001);
-    QVERIFY(text.startsWith("0\r\n1\r\n"));
-    QVERIFY(text.endsWith("\r\n100000\r\n"));
+    QVERIFY(file.readAll().endsWith("\r\n100000\r\n"));
 }
 
 void GenerateTest::hugeSeriesDeclinedStaysOpen()
 {
     TFGenerate& d = open();
     setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
-    boxes.setNextAnswer(BoxAnswer::Yes);
-    boxes.setNextAnswer(BoxAnswer::No);
+    dialogs->setNextAnswer(BoxAnswer::Yes);
+    dialogs->setNextAnswer(BoxAnswer::No);
     clickOk();
-    QCOMPARE(chooserCalls, 0);
+    QCOMPARE(dialogs->saveDialogs, 0);
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
 
     // A cancelled save dialog closes the generator as well, writing nothing.
-    chosenFile.clear();
+    dialogs->fileName.clear();
     clickOk();
-    QCOMPARE(chooserCalls, 1);
+    QCOMPARE(dialogs->saveDialogs, 1);
     QCOMPARE(d.result(), TFGenerate::mrCancel);
-    QCOMPARE(boxes.shown().size(), std::size_t(4));
+    QCOMPARE(dialogs->shown.size(), std::size_t(4));
 }
 
 void GenerateTest::failedFileIsReported()
 {
     TFGenerate& d = open();
-    chosenFile = dir.filePath(QStringLiteral("missing/series.txt"));
+    dialogs->fileName = dir.filePath(QStringLiteral("missing/series.txt"));
     setFields(QStringLiteral("0"), QStringLiteral("200000"), QStringLiteral("1"));
     clickOk();
-    QCOMPARE(boxes.shown().size(), std::size_t(3));
-    const auto& box = boxes.shown()[2];
+    QCOMPARE(dialogs->shown.size(), std::size_t(3));
+    const auto& box = dialogs->shown[2];
     QCOMPARE(box.icon, BoxIcon::Error);
     QCOMPARE(box.caption, QStringLiteral("Lexiquanta"));
-    QVERIFY2(box.text.startsWith(QStringLiteral("Cannot open output file.\n") + chosenFile),
+    QVERIFY2(box.text.startsWith(QStringLiteral("Cannot open output file.\n") + dialogs->fileName),
         qPrintable(box.text));
     QCOMPARE(d.result(), TFGenerate::mrCancel);
+}
+
+// Cancel in the progress dialog stops the file: an older file of that name
+// stays as it was, and no partial file is left.
+void GenerateTest::cancelledFileKeepsTheOldOne()
+{
+    QFile old(dialogs->fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old series\r\n");
+    old.close();
+    dialogs->cancelProgressAt = 1;
+    TFGenerate& d = open();
+    setFields(QStringLiteral("0"), QStringLiteral("2000000"), QStringLiteral("1"));
+    clickOk();
+    QCOMPARE(d.result(), TFGenerate::mrCancel);
+    QCOMPARE(dialogs->shown.size(), std::size_t(2));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old series\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("series.txt") });
 }
 
 void GenerateTest::cancelButtonCancels()

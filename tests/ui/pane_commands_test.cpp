@@ -1,12 +1,9 @@
-// The output pane's commands on a real pane: the edit items' enabling, Save As
-// in both file forms (read back by an RTF reader where one is installed), a
-// save that fails, Font and Background, and printing to PDF.
+// The output pane's commands on a real pane: the edit items' enabling, the
+// save dialog and a save that fails, Font and Background, and printing to PDF.
+// What the saved files hold is tested below the window.
 
-#include "message_boxes.h"
 #include "pane_commands.h"
-#include "recording_message_boxes.h"
-#include "rtf_writer.h"
-#include "scripted_pane_dialogs.h"
+#include "scripted_dialogs.h"
 #include "test_files.h"
 
 #include <QAction>
@@ -61,11 +58,12 @@ Q_DECLARE_METATYPE(lq::TwipRect)
 
 namespace {
 
+const lq::PaneColor kBlack = lq::PaneColor::rgb(0, 0, 0);
+
 // A batch as the pane shows it: number, words, empty line.
 const QString kSpanishBatch = QString::fromUtf8("16\ndiecis\u00e9is\n\n"
                                                 "1.000.016\nun mill\u00f3n diecis\u00e9is\n\n"
                                                 "a\u00f1o 2.000.000\ndos millones\n");
-const QString kHungarianBatch = QString::fromUtf8("2\nkett\u0151\n\n22\nhuszonkett\u0151\n");
 
 // `count` numbered lines.
 QString NumberedLines(int count)
@@ -103,14 +101,7 @@ private slots:
     void editItems();
     void deleteSelection();
 
-    void saveFormatFollowsExtension_data();
-    void saveFormatFollowsExtension();
     void cancelledSaveWritesNothing();
-    void plainTextBytes_data();
-    void plainTextBytes();
-    void rtfReadBack_data();
-    void rtfReadBack();
-    void rtfEncoding();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 
@@ -135,8 +126,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QPlainTextEdit> m_pane;
-    ScriptedPaneDialogs m_dialogs;
-    RecordingMessageBoxes m_boxes;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_commands;
 };
 
@@ -151,9 +141,8 @@ void PaneCommandsTest::init()
     QVERIFY(m_dir->isValid());
     m_pane = std::make_unique<QPlainTextEdit>();
     m_pane->setFont(QFont(QStringLiteral("Arial"), 10));
-    m_dialogs = ScriptedPaneDialogs();
-    m_boxes.clear();
-    m_commands = std::make_unique<lq::PaneCommands>(*m_pane, m_pane.get(), m_dialogs, m_boxes);
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_commands = std::make_unique<lq::PaneCommands>(*m_pane, m_pane.get(), *m_dialogs);
 }
 
 void PaneCommandsTest::cleanup()
@@ -270,162 +259,20 @@ void PaneCommandsTest::deleteSelection()
 
 // ---- Save As
 
-void PaneCommandsTest::saveFormatFollowsExtension_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("rtf");
-
-    QTest::newRow("lower case") << "result.rtf" << true;
-    QTest::newRow("upper case") << "RESULT.RTF" << true;
-    QTest::newRow("mixed case") << "result.Rtf" << false;
-    QTest::newRow("text") << "result.txt" << false;
-    QTest::newRow("no extension") << "result" << false;
-    QTest::newRow("dot only in the folder") << "old.rtf/result" << false;
-    QTest::newRow("two extensions") << "result.rtf.txt" << false;
-}
-
-void PaneCommandsTest::saveFormatFollowsExtension()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, rtf);
-
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("old.rtf")));
-    m_pane->setPlainText(kSpanishBatch);
-    m_dialogs.fileName = path(name);
-    QVERIFY(m_commands->saveAs(Qt::black, 0));
-
-    const QByteArray written = ReadFile(path(name));
-    QCOMPARE(written.startsWith("{\\rtf1"), rtf);
-    if (!rtf)
-        QVERIFY(written.startsWith("16\r\ndiecis\xE9is\r\n"));
-    QVERIFY(m_boxes.shown().empty());
-}
-
 void PaneCommandsTest::cancelledSaveWritesNothing()
 {
     m_pane->setPlainText(kSpanishBatch);
-    m_dialogs.fileName.clear();
-    QVERIFY(!m_commands->saveAs(Qt::black, 0));
+    m_dialogs->fileName.clear();
+    QVERIFY(!m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
 
-    QCOMPARE(m_dialogs.saveDialogs, 1);
+    QCOMPARE(m_dialogs->saveDialogs, 1);
     const QStringList filters { QStringLiteral("RTF Format (*.rtf)"),
         QStringLiteral("Text File (*txt)"), QStringLiteral("Any File (*.*)") };
-    QCOMPARE(m_dialogs.saveSetup.nameFilters, filters);
-    QCOMPARE(m_dialogs.saveSetup.defaultSuffix, QStringLiteral("TXT"));
-    QVERIFY(m_dialogs.saveSetup.confirmOverwrite);
+    QCOMPARE(m_dialogs->saveSetup.nameFilters, filters);
+    QCOMPARE(m_dialogs->saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QVERIFY(m_dialogs->saveSetup.confirmOverwrite);
     QVERIFY(QDir(m_dir->path()).isEmpty());
-    QVERIFY(m_boxes.shown().empty());
-}
-
-void PaneCommandsTest::plainTextBytes_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("charset");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("Spanish batch, Western")
-        << kSpanishBatch << 0
-        << QByteArray("16\r\ndiecis\xE9is\r\n\r\n1.000.016\r\nun mill\xF3n diecis\xE9is\r\n\r\n"
-                      "a\xF1o 2.000.000\r\ndos millones\r\n");
-    QTest::newRow("Hungarian batch, East European")
-        << kHungarianBatch << 238 << QByteArray("2\r\nkett\xF5\r\n\r\n22\r\nhuszonkett\xF5\r\n");
-    QTest::newRow("letter missing from the code page")
-        << QString::fromUtf8("kett\u0151") << 0 << QByteArray("kett?");
-    // The byte after the no-break space is a digit, so it cannot share its literal.
-    const QByteArray spaced = QByteArray("1\xA0") + "000\t\x80";
-    QTest::newRow("no-break space and tab kept")
-        << QString::fromUtf8("1\u00a0000\t\u20ac") << 0 << spaced;
-    QTest::newRow("empty pane") << QString() << 0 << QByteArray();
-}
-
-void PaneCommandsTest::plainTextBytes()
-{
-    QFETCH(QString, text);
-    QFETCH(int, charset);
-    QFETCH(QByteArray, bytes);
-
-    m_pane->setPlainText(text);
-    m_dialogs.fileName = path(QStringLiteral("result.txt"));
-    QVERIFY(m_commands->saveAs(Qt::black, charset));
-    QCOMPARE(ReadFile(m_dialogs.fileName), bytes);
-    QCOMPARE(lq::PaneText(*m_pane), text);
-}
-
-void PaneCommandsTest::rtfReadBack_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("charset");
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<QColor>("color");
-
-    QTest::newRow("Spanish batch")
-        << kSpanishBatch << 0 << QFont(QStringLiteral("Arial"), 12) << QColor(Qt::red);
-    QTest::newRow("Hungarian batch")
-        << kHungarianBatch << 238 << QFont(QStringLiteral("Courier New"), 10)
-        << QColor(0x00, 0x00, 0x80);
-    QTest::newRow("RTF's own characters")
-        << QStringLiteral("a\\b {c} d;e") << 0 << QFont(QStringLiteral("Times New Roman"), 9)
-        << QColor(Qt::black);
-}
-
-// The RTF file as a word processor reads it, through a real RTF reader.
-void PaneCommandsTest::rtfReadBack()
-{
-    QFETCH(QString, text);
-    QFETCH(int, charset);
-    QFETCH(QFont, font);
-    QFETCH(QColor, color);
-
-    const QString reader = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (reader.isEmpty())
-        QSKIP("unrtf is not installed");
-
-    m_pane->setPlainText(text);
-    m_pane->setFont(font);
-    m_dialogs.fileName = path(QStringLiteral("result.rtf"));
-    QVERIFY(m_commands->saveAs(color, charset));
-
-    QProcess unrtf;
-    unrtf.start(reader, { QStringLiteral("--html"), m_dialogs.fileName });
-    QVERIFY(unrtf.waitForFinished());
-    QCOMPARE(unrtf.exitCode(), 0);
-    QTextDocument html;
-    html.setHtml(QString::fromUtf8(unrtf.readAllStandardOutput()));
-
-    // Each line is closed by a paragraph mark, so the reader ends with an
-    // empty line.
-    QString shown = html.toPlainText();
-    QVERIFY(shown.endsWith(QLatin1Char('\n')));
-    shown.chop(1);
-    QCOMPARE(shown, text);
-
-    const QTextCharFormat format = html.begin().begin().fragment().charFormat();
-    QCOMPARE(format.fontFamilies().toStringList().value(0), font.family());
-    QCOMPARE(format.foreground().color(), color);
-}
-
-// What a reader needs besides the text: the code page, the character set and
-// the size; and a file of plain ASCII whatever the text holds.
-void PaneCommandsTest::rtfEncoding()
-{
-    lq::RtfFont font;
-    font.name = "Arial";
-    font.pointSize = 10.5;
-    font.blue = 255;
-    font.charset = 238;
-    const std::string rtf = lq::RtfDocument("kett\xF5\tx\r\n5 {a\\b}\n", font);
-
-    const QByteArray bytes = QByteArray::fromStdString(rtf);
-    for (const char c : bytes)
-        QVERIFY(static_cast<unsigned char>(c) < 0x80);
-    QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
-    QVERIFY(bytes.contains("\\fcharset238 Arial;"));
-    QVERIFY(bytes.contains("\\fs21"));
-    QVERIFY(bytes.contains("\\red0\\green0\\blue255;"));
-    QVERIFY(bytes.contains("kett\\'f5\\tab x\\par\r\n5 \\{a\\\\b\\}\\par\r\n\\par\r\n}"));
-
-    font.charset = 0;
-    QVERIFY(QByteArray::fromStdString(lq::RtfDocument("x", font)).contains("\\ansicpg1252"));
+    QVERIFY(m_dialogs->shown.empty());
 }
 
 void PaneCommandsTest::failedSaveKeepsOldFile_data()
@@ -450,7 +297,7 @@ void PaneCommandsTest::failedSaveKeepsOldFile()
     }
     const QString text = NumberedLines(20000);
     m_pane->setPlainText(text);
-    m_dialogs.fileName = path(name);
+    m_dialogs->fileName = path(name);
 
     // A file size limit makes the write fail after its first 64 KiB, as a
     // full disk would; root is not stopped by a read-only folder.
@@ -462,14 +309,14 @@ void PaneCommandsTest::failedSaveKeepsOldFile()
         limited.rlim_cur = 64 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
-    const bool written = m_commands->saveAs(Qt::black, 0);
+    const bool written = m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!written);
-    QCOMPARE(m_boxes.shown().size(), std::size_t(1));
-    QCOMPARE(m_boxes.shown().front().icon, lq::BoxIcon::Error);
-    QVERIFY(m_boxes.shown().front().text.contains(QDir::toNativeSeparators(path(name))));
+    QCOMPARE(m_dialogs->shown.size(), std::size_t(1));
+    QCOMPARE(m_dialogs->shown.front().icon, lq::BoxIcon::Error);
+    QVERIFY(m_dialogs->shown.front().text.contains(QDir::toNativeSeparators(path(name))));
     QCOMPARE(m_pane->toPlainText(), text);
     if (limitFileSize) {
         QCOMPARE(ReadFile(path(name)), old);
@@ -487,21 +334,20 @@ void PaneCommandsTest::fontDialog()
     const QFont original(QStringLiteral("Arial"), 10);
     m_pane->setFont(original);
 
-    m_dialogs.font.reset();
+    m_dialogs->font.reset();
     QVERIFY(!m_commands->chooseFont());
-    QCOMPARE(m_dialogs.initialFont, original);
-    QCOMPARE(m_pane->font(), original);
+    QCOMPARE(m_dialogs->initialFont, original);
 
     QFont chosen(QStringLiteral("Courier New"), 14);
     chosen.setBold(true);
-    m_dialogs.font = chosen;
-    QVERIFY(m_commands->chooseFont());
-    QCOMPARE(m_pane->font(), chosen);
+    m_dialogs->font = chosen;
+    QCOMPARE(m_commands->chooseFont().value_or(QFont()), chosen);
 
     // The dialog opens on the pane's font as it is now.
-    m_dialogs.font.reset();
+    m_pane->setFont(chosen);
+    m_dialogs->font.reset();
     m_commands->chooseFont();
-    QCOMPARE(m_dialogs.initialFont, chosen);
+    QCOMPARE(m_dialogs->initialFont, chosen);
 }
 
 void PaneCommandsTest::backgroundDialog()
@@ -509,18 +355,15 @@ void PaneCommandsTest::backgroundDialog()
     // Black at first, then the colour last chosen in the dialog; a
     // cancelled dialog changes nothing.
     const QColor chosen(0xFA, 0xBB, 0xA9);
-    m_dialogs.color.reset();
+    m_dialogs->color.reset();
     QVERIFY(!m_commands->chooseBackground());
-    QCOMPARE(m_dialogs.initialColor, QColor(Qt::black));
-
-    m_dialogs.color = chosen;
+    m_dialogs->color = chosen;
     QCOMPARE(m_commands->chooseBackground().value_or(QColor()), chosen);
-
-    m_dialogs.color.reset();
+    m_dialogs->color.reset();
     QVERIFY(!m_commands->chooseBackground());
-    QCOMPARE(m_dialogs.initialColor, chosen);
     m_commands->chooseBackground();
-    QCOMPARE(m_dialogs.initialColor, chosen);
+    QCOMPARE(m_dialogs->initialColors,
+        (std::vector<QColor> { QColor(Qt::black), QColor(Qt::black), chosen, chosen }));
 }
 
 // ---- Print
@@ -616,14 +459,14 @@ void PaneCommandsTest::printsChosenPages()
     pdfPrinter(QStringLiteral("pages.pdf"));
     m_pane->setPlainText(
         pageLoads == 0 ? kSpanishBatch : NumberedLines(pageLoads * linesPerPage()));
-    m_dialogs.printAccepted = accept;
-    m_dialogs.printFrom = from;
-    m_dialogs.printTo = to;
+    m_dialogs->printAccepted = accept;
+    m_dialogs->printFrom = from;
+    m_dialogs->printTo = to;
 
     QCOMPARE(m_commands->print(Qt::black), accept);
-    QCOMPARE(m_dialogs.offeredFirst, 1);
-    QCOMPARE(m_dialogs.offeredLast, offered);
-    QVERIFY(m_boxes.shown().empty());
+    QCOMPARE(m_dialogs->offeredFirst, 1);
+    QCOMPARE(m_dialogs->offeredLast, offered);
+    QVERIFY(m_dialogs->shown.empty());
     if (!accept) {
         QVERIFY(!QFile::exists(pdf));
         return;
@@ -646,8 +489,8 @@ void PaneCommandsTest::printedMargins()
     for (int i = 1; i <= 200; ++i)
         lines << QStringLiteral("%1 ").arg(i).repeated(60);
     m_pane->setPlainText(lines.join(QLatin1Char('\n')));
-    m_dialogs.printFrom = 2;
-    m_dialogs.printTo = 2;
+    m_dialogs->printFrom = 2;
+    m_dialogs->printTo = 2;
     QVERIFY(m_commands->print(Qt::black));
 
     QProcess render;
@@ -676,8 +519,8 @@ void PaneCommandsTest::unwritablePrintTarget()
     pdfPrinter(QStringLiteral("missing/out.pdf"));
     m_pane->setPlainText(kSpanishBatch);
     QVERIFY(!m_commands->print(Qt::black));
-    QCOMPARE(m_boxes.shown().size(), std::size_t(1));
-    QCOMPARE(m_boxes.shown().front().icon, lq::BoxIcon::Error);
+    QCOMPARE(m_dialogs->shown.size(), std::size_t(1));
+    QCOMPARE(m_dialogs->shown.front().icon, lq::BoxIcon::Error);
     QCOMPARE(m_pane->toPlainText(), kSpanishBatch);
 }
 

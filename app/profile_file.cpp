@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <system_error>
 
 namespace lq {
@@ -15,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kUnableToWrite = "Unable to write to ";
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -138,34 +136,6 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
             return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-// A name for the temporary file beside `target` that is not in use yet.
-std::optional<fs::path> FreeTemporaryPath(const fs::path& target)
-{
-    std::random_device device;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".";
-        candidate += std::to_string(generator() % 1000000000000ULL);
-        candidate += ".tmp";
-        std::error_code ec;
-        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-bool WriteWhole(const fs::path& path, const std::string& contents)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    out.close();
-    return !out.fail();
 }
 
 } // namespace
@@ -312,52 +282,18 @@ std::string ProfileFile::text() const
     return result;
 }
 
-ProfileSaveResult ProfileFile::save() const
+FileWriteResult ProfileFile::save() const
 {
     try {
-        std::error_code ec;
-        fs::path fullPath = fs::absolute(m_path, ec);
-        if (ec)
-            fullPath = m_path;
-        const ProfileSaveResult failure { false, std::string(kUnableToWrite) + fullPath.string() };
-        if (m_path.empty() || m_unreadable)
-            return failure;
-
-        // Write through a link to the file it names, rather than replacing the link.
-        fs::path target = fullPath;
-        const fs::file_status status = fs::status(target, ec);
-        const bool exists = fs::exists(status);
-        if (ec && status.type() != fs::file_type::not_found)
-            return failure;
-        if (exists) {
-            constexpr fs::perms kAnyWrite
-                = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-            const bool readOnly = (status.permissions() & kAnyWrite) == fs::perms::none;
-            if (!fs::is_regular_file(status) || readOnly)
-                return failure;
-            target = fs::canonical(target, ec);
-            if (ec)
-                return failure;
-        }
-
-        const auto temporary = FreeTemporaryPath(target);
-        if (!temporary)
-            return failure;
-        if (!WriteWhole(*temporary, text())) {
-            fs::remove(*temporary, ec);
-            return failure;
-        }
-        if (exists)
-            fs::permissions(*temporary, status.permissions(), ec);
-        fs::rename(*temporary, target, ec);
-        if (ec) {
-            fs::remove(*temporary, ec);
-            return failure;
-        }
-        return {};
+        if (m_path.empty())
+            return { FileWriteResult::Status::CannotCreate, "the settings have no file" };
+        // Replacing a file that could not be read would lose what it holds.
+        if (m_unreadable)
+            return { FileWriteResult::Status::CannotCreate, "the file could not be read" };
+        return WriteFileAtomically(m_path, text());
     } catch (...) {
-        // Out of memory, or a path that has no narrow form.
-        return { false, std::string(kUnableToWrite) };
+        // Out of memory.
+        return { FileWriteResult::Status::Failed, "out of memory" };
     }
 }
 

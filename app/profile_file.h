@@ -15,6 +15,8 @@
 // are neither) is kept byte for byte, as are the file's line ends. Changes
 // stay in memory until save() replaces the file in one step.
 
+#include "atomic_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -24,11 +26,6 @@
 #include <vector>
 
 namespace lq {
-
-struct ProfileSaveResult {
-    bool ok = true;
-    std::string error; // "Unable to write to <full path>" when !ok
-};
 
 class ProfileFile {
 public:
@@ -69,11 +66,10 @@ public:
     // The whole file as save() would write it.
     std::string text() const;
 
-    // Writes text() to path(): to a new file beside it first, which then
-    // replaces it, so a failure never leaves a half-written file. Fails
-    // without touching the file when it is read-only, could not be read at
-    // load, or the folder cannot be written. Never throws.
-    [[nodiscard]] ProfileSaveResult save() const;
+    // Writes text() to path() through AtomicFile, so a failure never leaves a
+    // half-written file. Fails without touching the file when it is
+    // read-only or could not be read at load. Never throws.
+    [[nodiscard]] FileWriteResult save() const;
 
 private:
     struct Line {

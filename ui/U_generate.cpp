@@ -2,13 +2,13 @@
 
 #include "ui_U_generate.h"
 
+#include "busy_cursor.h"
 #include "codepage.h"
-#include "message_boxes.h"
+#include "dialogs.h"
+#include "product.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 
 #include <filesystem>
 
@@ -21,27 +21,17 @@ QString fromEngine(std::string_view bytes)
 
 const QString& caption()
 {
-    static const QString text = fromEngine(lq::kGeneratorCaption);
+    static const QString text = fromEngine(lq::kProductName);
     return text;
 }
 
-// The hourglass for as long as it lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
-TFGenerate::TFGenerate(
-    lq::MessageBoxes& boxes, char inputThousandSep, QWidget* parent, FileNameChooser chooseFile)
+TFGenerate::TFGenerate(lq::Dialogs& dialogs, char inputThousandSep, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TFGenerate>())
-    , boxes(boxes)
+    , dialogs(dialogs)
     , thousandSep(inputThousandSep)
-    , chooseFile(chooseFile ? std::move(chooseFile) : &TFGenerate::AskSeriesFileName)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -110,45 +100,38 @@ void TFGenerate::Button1Click()
 
 void TFGenerate::WriteSeriesFile()
 {
-    const QString name = chooseFile(this);
+    const QString name = dialogs.saveFileName(
+        this, { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true });
     if (name.isEmpty())
         return;
     lq::SeriesFileResult result;
     {
-        const WaitCursor wait;
-        result = lq::WriteSeriesFile(
-            std::filesystem::path(QFile::encodeName(name).toStdString()), series_, lq::ClockSeed());
+        const lq::BusyCursor busy;
+        const std::unique_ptr<lq::Progress> progress = dialogs.progress(
+            this, QStringLiteral("Writing %1 ...").arg(QDir::toNativeSeparators(name)));
+        result = lq::WriteSeriesFile(std::filesystem::path(QFile::encodeName(name).toStdString()),
+            series_, lq::ClockSeed(), [&](std::uint64_t done, std::uint64_t total) {
+                return progress->advance(done, total);
+            });
     }
-    if (result.status != lq::SeriesFileResult::Status::Written) {
-        const std::string shownName = QDir::toNativeSeparators(name).toStdString();
-        boxes.show(this, lq::BoxIcon::Error, caption(),
-            QString::fromStdString(lq::SeriesFileMessage(result, shownName)), lq::BoxButtons::Ok);
-    }
+    const std::string message
+        = lq::SeriesFileMessage(result, QDir::toNativeSeparators(name).toStdString());
+    if (!message.empty())
+        dialogs.message(this, lq::BoxIcon::Error, caption(), QString::fromStdString(message),
+            lq::BoxButtons::Ok);
 }
 
 bool TFGenerate::confirm(std::string_view question)
 {
-    return boxes.show(
+    return dialogs.message(
                this, lq::BoxIcon::Question, caption(), fromEngine(question), lq::BoxButtons::YesNo)
         == lq::BoxAnswer::Yes;
 }
 
 void TFGenerate::refuse(const std::string& message, QLineEdit* field)
 {
-    boxes.show(
+    dialogs.message(
         this, lq::BoxIcon::Error, caption(), QString::fromStdString(message), lq::BoxButtons::Ok);
     field->setFocus();
     field->selectAll();
-}
-
-QString TFGenerate::AskSeriesFileName(QWidget* owner)
-{
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Text File (*txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("TXT"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }

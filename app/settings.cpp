@@ -1,5 +1,8 @@
 #include "settings.h"
 
+#include "idioma.h"
+#include "pais.h"
+
 namespace lq {
 
 namespace {
@@ -16,9 +19,9 @@ Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep
 {
     const Settings defaults;
     Settings s;
-    s.language = ReadIndex(file, kLanguageKey, kLanguageListSize, defaults.language);
-    s.country = ReadIndex(file, kCountryKey, kCountryListSize, defaults.country);
-    s.gender = ReadIndex(file, kGenderKey, kGenderListSize, defaults.gender);
+    s.language = ReadIndex(file, kLanguageKey, kLanguageCount, defaults.language);
+    s.country = ReadIndex(file, kCountryKey, kCountryCount, defaults.country);
+    s.gender = ReadIndex(file, kGenderKey, kGenderCount, defaults.gender);
 
     s.fontName = file.readString(kFontSection, kFontNameKey, defaults.fontName);
     if (s.fontName.empty())

@@ -27,13 +27,8 @@ inline constexpr std::string_view kFontCharsetKey = "charset";
 inline constexpr std::string_view kBackgroundSection = "bkgrnd";
 inline constexpr std::string_view kBackgroundColorKey = "color";
 
-// Entries in the language, country and gender lists.
-inline constexpr int kLanguageListSize = 17;
-inline constexpr int kCountryListSize = 93;
-inline constexpr int kGenderListSize = 3;
-
 // Colours are 32-bit values: 0x00BBGGRR for an RGB colour, or 0x80000000
-// plus the index of a system colour.
+// plus the index of a system colour (pane_style.h).
 inline constexpr std::uint32_t kSystemColorWindow = 0x80000005u;
 inline constexpr std::uint32_t kSystemColorWindowText = 0x80000008u;
 

@@ -8,19 +8,20 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QLineEdit;
 
 namespace lq {
-class MessageBoxes;
+class Dialogs;
 }
 namespace Ui {
 class TFGenerate;
 }
 
 class TFGenerate : public QDialog {
+    Q_OBJECT
+
 public:
     // What exec() returns: a List or a Random series for the pane, or nothing
     // for the pane (cancelled, or the series went to a file).
@@ -28,14 +29,9 @@ public:
     static constexpr int mrCancel = 2;
     static constexpr int mrYes = 6;
 
-    // Asks for the series file's name, the dialog being the owner; an empty
-    // name cancels.
-    using FileNameChooser = std::function<QString(QWidget* owner)>;
-
-    // Every message box goes through `boxes`. `inputThousandSep` groups the
-    // count in the first question. `chooseFile` defaults to a save dialog.
-    TFGenerate(lq::MessageBoxes& boxes, char inputThousandSep, QWidget* parent = nullptr,
-        FileNameChooser chooseFile = {});
+    // Every message box and the save dialog go through `dialogs`.
+    // `inputThousandSep` groups the count in the first question.
+    TFGenerate(lq::Dialogs& dialogs, char inputThousandSep, QWidget* parent = nullptr);
     ~TFGenerate() override;
 
     // The series read by the last OK that passed the checks.
@@ -43,10 +39,6 @@ public:
 
     // Closing the dialog in any other way than through OK is a Cancel.
     void reject() override;
-
-    // The save dialog for the series file: text files, ".TXT" added to a name
-    // without an extension, a warning before an existing file is replaced.
-    static QString AskSeriesFileName(QWidget* owner);
 
 private:
     void RadioButton1Click();
@@ -57,9 +49,8 @@ private:
     void refuse(const std::string& message, QLineEdit* field);
 
     std::unique_ptr<Ui::TFGenerate> ui;
-    lq::MessageBoxes& boxes;
+    lq::Dialogs& dialogs;
     char thousandSep;
-    FileNameChooser chooseFile;
     int okResult = mrOk;
     lq::Series series_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+// The two file forms in which the output pane's text is saved.
+//
+// Plain text: single bytes in the pane's code page, every line ended by CR LF.
+// A character the code page cannot hold becomes "?"; the window asks before
+// it saves such a text.
+//
+// RTF: a document with one font (name, size, style, colour, character set)
+// whose body holds the text line by line, each line closed by \par. A
+// backslash and the braces are escaped with a backslash, a tab becomes \tab,
+// a character of the code page above 127 (or a control character) is written
+// as \'hh, and any other character as \uN? (N its UTF-16 unit as a signed
+// number, "?" what a reader without Unicode shows), so the file is plain ASCII
+// and keeps every character. The document's code page (\ansicpgN) and the
+// font's character set tell a reader how to show the \'hh bytes.
+
+#include "codepage.h"
+#include "pane_style.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+enum class PaneFileFormat { Rtf, PlainText };
+
+// RTF exactly when the name's extension (from the last dot after the last
+// path separator) is ".rtf" or ".RTF"; any other extension, mixed case
+// included, and a name without one give plain text.
+PaneFileFormat PaneFileFormatFor(std::string_view fileName);
+
+struct PaneFile {
+    std::string bytes;
+    // Plain text: the characters that became "?". RTF keeps them all.
+    std::size_t replaced = 0;
+};
+
+// The file for the pane's `text` (UTF-8; a line break is LF, CR LF or CR).
+// `textColor` is the RGB colour the text is shown in (a system colour is
+// resolved by the caller).
+PaneFile PaneFileContents(std::string_view text, const PaneFont& font, PaneColor textColor,
+    CodePage cp, PaneFileFormat format);
+
+} // namespace lq

@@ -1,0 +1,75 @@
+#pragma once
+// How the output pane looks: the code page its text is shown in, its font and
+// its two colours. The settings file and RTF keep these as Windows font
+// character sets and colour values; the conversions to and from those
+// numbers live here, and are used only where those files are read and written.
+
+#include "codepage.h"
+
+#include <cstdint>
+#include <string>
+
+namespace lq {
+
+// ---- Character sets
+
+// The Windows font character set that shows Windows-1250 (East European,
+// Hungarian words); every other character set shows Windows-1252.
+inline constexpr int kEastEuropeCharset = 238;
+inline constexpr int kAnsiCharset = 0;
+
+CodePage CodePageForCharset(int charset);
+int CharsetForCodePage(CodePage cp);
+
+// ---- Colours
+
+// A colour of the pane: an RGB colour, or one of the desktop's system colours
+// (the text or the background of a window...), which the view resolves with
+// its palette, so that the pane follows the desktop's theme.
+struct PaneColor {
+    enum class Kind : std::uint8_t { Rgb, System };
+    Kind kind = Kind::Rgb;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    // Kind::System: the index of a Windows system colour (5 window, 8 window text).
+    std::uint8_t systemIndex = 0;
+
+    static constexpr PaneColor rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+    {
+        return { Kind::Rgb, r, g, b, 0 };
+    }
+    static constexpr PaneColor system(std::uint8_t index) { return { Kind::System, 0, 0, 0, index }; }
+    bool operator==(const PaneColor&) const = default;
+};
+
+inline constexpr PaneColor kWindowColor = PaneColor::system(5);
+inline constexpr PaneColor kWindowTextColor = PaneColor::system(8);
+
+// A colour value of the settings file: 0x00BBGGRR, or 0x80000000 plus the
+// index of a system colour.
+PaneColor PaneColorFromValue(std::uint32_t value);
+std::uint32_t ColorValueOf(PaneColor color);
+
+// ---- Font
+
+struct PaneFont {
+    std::string name = "Arial"; // UTF-8
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const PaneFont&) const = default;
+};
+
+struct PaneStyle {
+    PaneFont font;
+    PaneColor text = kWindowTextColor;
+    PaneColor background = kWindowColor;
+
+    bool operator==(const PaneStyle&) const = default;
+};
+
+} // namespace lq

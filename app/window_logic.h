@@ -1,0 +1,169 @@
+#pragma once
+// What the main window decides, as a plain object: the language, country and
+// gender in force with their records, the page, the input separators, the
+// pane's code page and style, the result text, and the settings file from
+// start-up to the end. Each of the user's commands is a method that takes
+// what the window shows (the input field's text, the pane's text when it is
+// needed) and returns what the window must show instead; the state that the
+// window mirrors (list selections, page, symbol, separator fields) is read
+// from the object after each command.
+//
+// The Integers page converts typed integers in the language of the language
+// list and the gender of the gender list; the Currency page converts amounts
+// for the country of the country list, in that country's language. Every
+// conversion replaces the pane's whole text. A change of language or country
+// with an empty input field writes the numbers already in the pane again,
+// read with the separators they were written with.
+
+#include "batch.h"
+#include "idioma.h"
+#include "input_rules.h"
+#include "numwords.h"
+#include "pais.h"
+#include "pane_style.h"
+#include "profile_file.h"
+#include "series.h"
+#include "settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lq {
+
+enum class Page : std::uint8_t { Integers, Currency };
+
+// The status bar after a command.
+enum class StatusChange : std::uint8_t {
+    Keep,
+    Clear,
+    FormatNote, // kFormatNote: the echoed number uses another thousand separator
+};
+
+// A new text for the pane: engine bytes in the logic's code page.
+struct PaneContent {
+    std::string text;
+    // A batch's entries (number, words, empty line each), which the view may
+    // lay out as one paragraph each.
+    bool entries = false;
+};
+
+// What the window must show after a command. Empty members leave their
+// widget as it is.
+struct WindowUpdate {
+    std::optional<PaneContent> pane;
+    // The input field's new text (engine bytes).
+    std::optional<std::string> field;
+    StatusChange status = StatusChange::Keep;
+    // Separator reminders to show, in order, in message boxes.
+    std::vector<Reminder> reminders;
+};
+
+// The pane as a command finds it. Its text is read only by the commands that
+// need it (a re-translation), in the code page in force at that moment.
+struct PaneView {
+    bool empty = true;
+    std::function<std::string(CodePage)> text;
+};
+
+class WindowLogic {
+public:
+    // `regional` seeds the two separator fields, whose rules then run.
+    explicit WindowLogic(Separators regional);
+
+    // ---- Start and end
+
+    // The first show: applies the settings read from `file`, which is kept
+    // until saveSettings(), then builds the records. The reminders that the
+    // separator rules call for (at construction and now) come back.
+    WindowUpdate startUp(ProfileFile file);
+
+    // The end: writes the choices into the file kept since start-up and
+    // saves it. Empty when saved (or when there was never a start-up); else
+    // the error text "Unable to write to <path>" and the system's reason.
+    std::string saveSettings();
+
+    // The settings the window would save now.
+    Settings settings() const;
+
+    // ---- Commands
+
+    // Convert (Enter or "Convert it") with the input field's text.
+    WindowUpdate convert(std::string_view field);
+    // The user picks a language, a gender or a country, or shows a page.
+    WindowUpdate languageChanged(int index, std::string_view field, const PaneView& pane);
+    WindowUpdate genderChanged(int index, std::string_view field);
+    WindowUpdate countryChanged(int index, std::string_view field, const PaneView& pane);
+    WindowUpdate pageChanged(Page page);
+    // The user edits a separator field.
+    WindowUpdate thousandFieldChanged(std::string_view text);
+    WindowUpdate decimalFieldChanged(std::string_view text);
+    // Whether the key filter lets `key` into the input field.
+    bool keyAccepted(std::string_view field, std::size_t caret, char key) const;
+
+    // Numbers from Clipboard: `clipboard` is the clipboard's text (UTF-8), or
+    // nothing when it holds none.
+    WindowUpdate translateClipboard(const std::optional<std::string>& clipboard);
+
+    // Before the generator dialog: the Integers page in front (the pane
+    // keeps its text), the input field emptied, the records of the lists.
+    WindowUpdate prepareGenerate();
+    // The generated series into the pane.
+    WindowUpdate generated(const Series& series, std::uint64_t seed);
+
+    // The Font and Background commands.
+    void setPaneFont(const PaneFont& font) { m_style.font = font; }
+    void setTextColor(PaneColor color) { m_style.text = color; }
+    void setBackground(PaneColor color) { m_style.background = color; }
+
+    // ---- State the window mirrors
+
+    Page page() const { return m_page; }
+    int languageIndex() const { return m_languageIndex; }
+    int countryIndex() const { return m_countryIndex; }
+    int genderIndex() const { return m_genderIndex; }
+    // The currency symbol shown beside the input field.
+    std::string_view symbol() const;
+    const SeparatorFields& separatorFields() const { return m_fields; }
+    Separators inputSeparators() const { return m_fields.separators; }
+    CodePage codePage() const { return m_codePage; }
+    const PaneStyle& paneStyle() const { return m_style; }
+
+    const Idioma& currentLanguage() const { return CurrentLanguage; }
+    const Pais& currentCurrency() const { return CurrentCurrency; }
+    Gender currentGender() const { return CurrentGender; }
+    // The last Integers-page conversion, or the last words of a batch.
+    const std::string& resultText() const { return ResultText; }
+
+private:
+    void loadLanguage(int index);
+    // The country of the list's `index` in force: its record, its language,
+    // and the code page of that language.
+    void loadCountry(int index);
+    void applyFields(const SeparatorFieldsChange& change, WindowUpdate& update);
+    // The Integers page's conversion of the field into ResultText.
+    void convertIntegerInput(std::string_view field, WindowUpdate& update);
+    // The Currency page's conversion of the field into the pane.
+    void convertAmount(std::string_view field, WindowUpdate& update);
+    void showBatch(BatchResult result, StatusChange status, WindowUpdate& update);
+
+    Page m_page = Page::Integers;
+    int m_languageIndex = 4; // English (US)
+    int m_countryIndex = 89; // United States
+    int m_genderIndex = Neuter;
+    Idioma CurrentLanguage {};
+    Pais CurrentCurrency {};
+    Gender CurrentGender = Neuter;
+    std::string ResultText;
+    SeparatorFields m_fields;
+    CodePage m_codePage = CodePage::Windows1252;
+    PaneStyle m_style;
+    std::optional<ProfileFile> SettingsFile;
+    // Reminders that the separator rules asked for before the window was shown.
+    std::vector<Reminder> m_pendingReminders;
+};
+
+} // namespace lq

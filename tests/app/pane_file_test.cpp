@@ -1,0 +1,140 @@
+// The pane's saved files: which form a name asks for, the plain text's bytes
+// in the pane's code page, and the RTF document, by its bytes and as an RTF
+// reader shows it.
+
+#include "pane_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using lq::CodePage;
+using lq::PaneFileFormat;
+
+const lq::PaneColor kBlack = lq::PaneColor::rgb(0, 0, 0);
+
+lq::PaneFile Plain(std::string_view text, CodePage cp = CodePage::Windows1252)
+{
+    return lq::PaneFileContents(text, {}, kBlack, cp, PaneFileFormat::PlainText);
+}
+
+std::string Rtf(std::string_view text, const lq::PaneFont& font = {},
+    lq::PaneColor color = kBlack, CodePage cp = CodePage::Windows1252)
+{
+    return lq::PaneFileContents(text, font, color, cp, PaneFileFormat::Rtf).bytes;
+}
+
+TEST(PaneFile, TheExtensionChoosesTheForm)
+{
+    const std::pair<const char*, PaneFileFormat> cases[] = {
+        { "result.rtf", PaneFileFormat::Rtf },
+        { "/tmp/RESULT.RTF", PaneFileFormat::Rtf },
+        { "result.Rtf", PaneFileFormat::PlainText },
+        { "result.txt", PaneFileFormat::PlainText },
+        { "result", PaneFileFormat::PlainText },
+        { "old.rtf/result", PaneFileFormat::PlainText },
+        { "result.rtf.txt", PaneFileFormat::PlainText },
+    };
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(lq::PaneFileFormatFor(name), format) << name;
+}
+
+TEST(PaneFile, PlainTextIsTheCodePagesBytesWithCrLf)
+{
+    struct Case {
+        const char* text;
+        CodePage cp;
+        const char* bytes;
+        std::size_t replaced;
+    };
+    const Case cases[] = {
+        { "16\ndiecis\u00e9is\n\n1.000.016\r\nun mill\u00f3n", CodePage::Windows1252,
+            "16\r\ndiecis\xE9is\r\n\r\n1.000.016\r\nun mill\xF3n", 0 },
+        { "2\nkett\u0151\n", CodePage::Windows1250, "2\r\nkett\xF5\r\n", 0 },
+        { "1\u00a0000\t\u20ac", CodePage::Windows1252, "1\xA0"
+                                                       "000\t\x80",
+            0 },
+        { "", CodePage::Windows1252, "", 0 },
+        // Characters the code page cannot hold become "?", and are counted.
+        { "\u20ac \u4e2d \u0151 \u03a9", CodePage::Windows1252, "\x80 ? ? ?", 3 },
+        { "kett\u0151", CodePage::Windows1252, "kett?", 1 },
+        { "bad \xFF byte", CodePage::Windows1252, "bad ? byte", 1 },
+    };
+    for (const Case& c : cases) {
+        const lq::PaneFile file = Plain(c.text, c.cp);
+        EXPECT_EQ(file.bytes, c.bytes) << c.text;
+        EXPECT_EQ(file.replaced, c.replaced) << c.text;
+    }
+}
+
+TEST(PaneFile, RtfHeaderFontAndEscapes)
+{
+    lq::PaneFont font;
+    font.name = "Arial";
+    font.pointSize = 10.5;
+    const std::string rtf = Rtf("kett\u0151\tx\r\n5 {a\\b}\n", font, lq::PaneColor::rgb(0, 0, 255),
+        CodePage::Windows1250);
+    for (const char c : rtf)
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+    EXPECT_EQ(rtf,
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}}\r\n"
+        "{\\colortbl ;\\red0\\green0\\blue255;}\r\n"
+        "\\pard\\plain\\f0\\fs21\\cf1 kett\\'f5\\tab x\\par\r\n5 \\{a\\\\b\\}\\par\r\n\\par\r\n}\r\n");
+    EXPECT_NE(Rtf("x").find("\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 "), std::string::npos);
+}
+
+TEST(PaneFile, RtfKeepsTheFontsStyle)
+{
+    lq::PaneFont font;
+    EXPECT_NE(Rtf("x", font).find("\\fs20\\cf1 x\\par"), std::string::npos);
+    font.bold = font.italic = font.underline = font.strikeOut = true;
+    EXPECT_NE(Rtf("x", font).find("\\fs20\\cf1\\b\\i\\ul\\strike x\\par"), std::string::npos);
+    font.bold = font.underline = false;
+    EXPECT_NE(Rtf("x", font).find("\\cf1\\i\\strike x"), std::string::npos);
+}
+
+TEST(PaneFile, RtfKeepsEveryCharacter)
+{
+    // The euro sign is in the code page; the others are written as Unicode,
+    // one beyond the Basic Multilingual Plane as two UTF-16 units.
+    EXPECT_NE(Rtf("\u20ac \u4e2d \u0151 \u03a9 \U0001F600").find(
+                  "\\'80 \\u20013? \\u337? \\u937? \\u-10179?\\u-8704?\\par"),
+        std::string::npos);
+}
+
+// The file as a word processor reads it, through a real RTF reader.
+TEST(PaneFile, AnRtfReaderShowsTheText)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf is not installed";
+    const std::filesystem::path file
+        = std::filesystem::temp_directory_path() / ("lq_pane_" + std::to_string(::getpid()) + ".rtf");
+    lq::PaneFont font;
+    font.name = "Courier New";
+    font.bold = true;
+    std::ofstream(file, std::ios::binary)
+        << Rtf("\u03a9 \u0151 \u20ac\n2 {x}\n", font, lq::PaneColor::rgb(255, 0, 0));
+
+    const std::string command = "unrtf --html '" + file.string() + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_TRUE(pipe);
+    std::string html;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        html.append(buffer, n);
+    std::filesystem::remove(file);
+
+    for (const char* shown : { "<font face=\"Courier New\">", "<font color=\"#ff0000\">", "<b>",
+             "&Omega; &#337; &euro;<br>", "2 {x}<br>" })
+        EXPECT_NE(html.find(shown), std::string::npos) << shown << "\n" << html;
+}
+
+} // namespace

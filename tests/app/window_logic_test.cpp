@@ -1,0 +1,487 @@
+// The main window's logic without a window: conversions on both pages, the
+// separator fields, the changes of list and page, the settings at start and
+// end, the clipboard batches with their re-translations, and the generator.
+// A small view keeps what the window would show (pane, field, status bar,
+// reminders) as the updates say.
+
+#include "window_logic.h"
+
+#include "product.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using lq::CodePage;
+using lq::Page;
+using lq::Reminder;
+
+constexpr int kFrench = 7, kGerman = 8, kHungarian = 9, kSpanish = 15, kEnglishUS = 4;
+constexpr int kAndorra = 0, kHungary = 43, kSpain = 77, kUnitedStates = 89;
+
+const std::string kNote(lq::kFormatNote);
+
+class WindowLogicTest : public testing::Test {
+protected:
+    // What the window shows.
+    std::string pane;
+    std::string field;
+    std::string status;
+    std::vector<Reminder> reminders;
+
+    lq::WindowLogic logic { lq::Separators { ',', '.' } };
+
+    void apply(const lq::WindowUpdate& update)
+    {
+        if (update.pane)
+            pane = update.pane->text;
+        if (update.field)
+            field = *update.field;
+        if (update.status == lq::StatusChange::Clear)
+            status.clear();
+        else if (update.status == lq::StatusChange::FormatNote)
+            status = kNote;
+        reminders.insert(reminders.end(), update.reminders.begin(), update.reminders.end());
+    }
+    lq::PaneView view()
+    {
+        return { pane.empty(), [this](CodePage) { return pane; } };
+    }
+
+    void start(std::string_view ini = {}) { apply(logic.startUp(lq::ProfileFile::fromText(ini))); }
+    void convert(std::string_view typed)
+    {
+        field = typed;
+        apply(logic.convert(field));
+    }
+    void pickLanguage(int index) { apply(logic.languageChanged(index, field, view())); }
+    void pickGender(int index) { apply(logic.genderChanged(index, field)); }
+    void pickCountry(int index) { apply(logic.countryChanged(index, field, view())); }
+    void showPage(Page page) { apply(logic.pageChanged(page)); }
+    void typeThousand(std::string_view text) { apply(logic.thousandFieldChanged(text)); }
+    void typeDecimal(std::string_view text) { apply(logic.decimalFieldChanged(text)); }
+    void loadClipboard(std::optional<std::string> text) { apply(logic.translateClipboard(text)); }
+};
+
+// ---- Converting typed numbers
+
+struct TypedCase {
+    const char* name;
+    const char* thousandSep;
+    const char* typed;
+    const char* shown;
+    bool note;
+
+    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypedIntegers : public WindowLogicTest, public testing::WithParamInterface<TypedCase> { };
+
+TEST_P(TypedIntegers, ShowTheEchoAndTheWordsOrTheError)
+{
+    const TypedCase& c = GetParam();
+    start();
+    typeThousand(c.thousandSep);
+    convert(c.typed);
+    EXPECT_EQ(pane, c.shown);
+    EXPECT_EQ(status, c.note ? kNote : "");
+    EXPECT_TRUE(reminders.empty());
+}
+
+const std::string kMillion
+    = "one million two hundred thirty-four thousand five hundred sixty-seven";
+
+INSTANTIATE_TEST_SUITE_P(Window, TypedIntegers,
+    testing::Values(TypedCase { "plain", ",", "1234567", "1,234,567\r\none million two hundred "
+                                                         "thirty-four thousand five hundred "
+                                                         "sixty-seven",
+                        false },
+        TypedCase { "otherFormatDecimalsDropped", ".", "1.234.567,89",
+            "1,234,567\r\none million two hundred thirty-four thousand five hundred sixty-seven",
+            true },
+        TypedCase { "misplaced", ",", "12,34", "12,34\r\n(Misplaced Thousand separator)", false },
+        TypedCase { "notAnInteger", ",", "1-2", "1-2\r\n(is not a valid integer)", false },
+        TypedCase { "sixteenDigits", ",", "1234567890123456",
+            "1234,567,890,123,456\r\n(Not converted - a valid integer is less than or equal to "
+            "999,999,999,999,999)",
+            false }),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowLogicTest, ConvertTrimsTheFieldAndReplacesThePane)
+{
+    start();
+    convert("21");
+    EXPECT_EQ(pane, "21\r\ntwenty-one");
+    convert("  42 ");
+    EXPECT_EQ(field, "42");
+    EXPECT_EQ(pane, "42\r\nforty-two");
+    // Only blanks: the field and the pane are emptied.
+    convert("   ");
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(pane, "");
+    // An empty field converts nothing: the pane keeps its text.
+    pane = "kept";
+    convert("");
+    EXPECT_EQ(pane, "kept");
+    EXPECT_EQ(logic.resultText(), "");
+}
+
+TEST_F(WindowLogicTest, SeparatorFieldsAndTheirReminders)
+{
+    start();
+    EXPECT_EQ(logic.separatorFields().thousandText, ",");
+    EXPECT_EQ(logic.separatorFields().decimalText, ".");
+
+    // "." as thousand separator moves the decimal separator to ",".
+    typeThousand(".");
+    EXPECT_EQ(logic.separatorFields().decimalText, ",");
+    EXPECT_EQ(logic.inputSeparators().decimal, ',');
+    // An emptied field means a space, but only a typed space shows "(Space)".
+    typeThousand("");
+    EXPECT_EQ(logic.inputSeparators().thousand, ' ');
+    EXPECT_FALSE(logic.separatorFields().spaceLabelVisible);
+    typeThousand(" ");
+    EXPECT_TRUE(logic.separatorFields().spaceLabelVisible);
+    EXPECT_TRUE(reminders.empty());
+
+    // Equal separators other than "." and "," are kept after a reminder.
+    typeDecimal(";");
+    EXPECT_TRUE(reminders.empty());
+    typeThousand(";");
+    EXPECT_EQ(reminders, std::vector<Reminder> { Reminder::ChangeDecimal });
+    EXPECT_EQ(logic.inputSeparators().thousand, ';');
+    EXPECT_EQ(logic.inputSeparators().decimal, ';');
+    // The key filter then takes the character as a thousand separator.
+    EXPECT_TRUE(logic.keyAccepted("1", 1, ';'));
+    EXPECT_FALSE(logic.keyAccepted("1;23", 4, ';'));
+
+    typeDecimal("x");
+    typeDecimal(";");
+    EXPECT_EQ(reminders, (std::vector<Reminder> { Reminder::ChangeDecimal, Reminder::ChangeThousand }));
+}
+
+// ---- Lists and pages
+
+TEST_F(WindowLogicTest, LanguageChange)
+{
+    start();
+    // With both the field and the pane empty only the record and the code page change.
+    pickLanguage(kHungarian);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1250);
+    EXPECT_EQ(logic.currentLanguage().Id, kHungarian);
+    EXPECT_EQ(pane, "");
+    convert("2");
+    EXPECT_EQ(pane, "2\r\nkett\xF5");
+
+    // With text in the field the new language converts it at once.
+    convert("1234");
+    pickLanguage(kGerman);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1252);
+    EXPECT_EQ(pane, "1.234\r\neintausendzweihundertvierunddrei\xDF"
+                    "ig");
+    EXPECT_EQ(status, kNote);
+}
+
+TEST_F(WindowLogicTest, GenderChange)
+{
+    start();
+    pickLanguage(kSpanish);
+    convert("1");
+    EXPECT_EQ(pane, "1\r\nuno");
+    pickGender(lq::Feminine);
+    EXPECT_EQ(logic.currentGender(), lq::Feminine);
+    EXPECT_EQ(pane, "1\r\nuna");
+    // With an empty field a change of gender empties the pane.
+    field.clear();
+    pickGender(lq::Masculine);
+    EXPECT_EQ(pane, "");
+}
+
+TEST_F(WindowLogicTest, PageChange)
+{
+    start();
+    convert("5");
+    showPage(Page::Currency);
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(pane, "");
+    EXPECT_EQ(logic.symbol(), "US $");
+
+    // Andorra writes in Catalan whatever the language list shows.
+    pickCountry(kAndorra);
+    EXPECT_EQ(logic.symbol(), "EUR");
+    EXPECT_EQ(logic.currentLanguage().Id, 0);
+
+    // Hungary sets the East European code page, which the Integers page keeps.
+    pickCountry(kHungary);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1250);
+    convert("7");
+    showPage(Page::Integers);
+    EXPECT_EQ(pane, "");
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1250);
+    EXPECT_EQ(logic.currentLanguage().Id, kEnglishUS);
+    EXPECT_EQ(logic.currentGender(), lq::Neuter);
+
+    // The country stays selected for the next visit.
+    showPage(Page::Currency);
+    EXPECT_EQ(logic.countryIndex(), kHungary);
+    EXPECT_EQ(logic.currentLanguage().Id, kHungarian);
+}
+
+TEST_F(WindowLogicTest, CurrencyPage)
+{
+    start();
+    typeThousand(".");
+    showPage(Page::Currency);
+    pickCountry(kSpain);
+    convert("12,5");
+    EXPECT_EQ(pane, "12,5\r\ndoce euros, con cincuenta c\xE9ntimos");
+    EXPECT_EQ(status, "");
+
+    // Another country converts the field again, echoed in its own format.
+    field = "1234,5";
+    pickCountry(kUnitedStates);
+    EXPECT_EQ(pane, "1,234.5\r\none thousand two hundred thirty-four dollars and fifty cents");
+    EXPECT_EQ(status, kNote);
+    EXPECT_EQ(logic.symbol(), "US $");
+
+    // A field of blanks is no amount.
+    convert("  ");
+    EXPECT_EQ(pane, "");
+}
+
+// ---- Settings
+
+struct StartCase {
+    const char* name;
+    const char* ini;
+    int language, country, gender;
+    const char* thousand;
+    const char* decimal;
+    bool spaceShown;
+
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StartUp : public WindowLogicTest, public testing::WithParamInterface<StartCase> { };
+
+TEST_P(StartUp, RestoresTheChoices)
+{
+    const StartCase& c = GetParam();
+    start(c.ini);
+    EXPECT_EQ(logic.languageIndex(), c.language);
+    EXPECT_EQ(logic.countryIndex(), c.country);
+    EXPECT_EQ(logic.genderIndex(), c.gender);
+    EXPECT_EQ(logic.currentLanguage().Id, c.language);
+    EXPECT_EQ(logic.currentGender(), c.gender);
+    EXPECT_EQ(logic.separatorFields().thousandText, c.thousand);
+    EXPECT_EQ(logic.separatorFields().decimalText, c.decimal);
+    EXPECT_EQ(logic.separatorFields().spaceLabelVisible, c.spaceShown);
+    EXPECT_EQ(logic.inputSeparators().thousand, c.thousand[0] ? c.thousand[0] : ' ');
+    // An empty decimal field keeps the separator in force.
+    EXPECT_EQ(logic.inputSeparators().decimal, c.decimal[0] ? c.decimal[0] : '.');
+    EXPECT_TRUE(reminders.empty());
+    // The window works from whatever it restored.
+    convert("3");
+    EXPECT_EQ(pane.substr(0, 3), "3\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, StartUp,
+    testing::Values(StartCase { "noFile", "", 4, 89, 2, ",", ".", false },
+        StartCase { "indexesOutsideTheLists", "[Combos]\r\nLang=40\r\ncountry=-1\r\ngender=3\r\n", 4,
+            89, 2, ",", ".", false },
+        StartCase { "keyNamesInAnyCase", "[COMBOS]\r\nLANG=7\r\nCountry=77\r\ngender=0\r\n", kFrench,
+            kSpain, 0, ",", ".", false },
+        StartCase { "spaceAsThousandSeparator", "[separators]\r\nthousand= \r\ndecimal=.\r\n", 4, 89,
+            2, " ", ".", true },
+        StartCase { "equalSeparatorsResolvedInReadingOrder",
+            "[separators]\r\nthousand=.\r\ndecimal=.\r\n", 4, 89, 2, ",", ".", false },
+        StartCase { "decimalSavedEmpty", "[separators]\r\nthousand=,\r\ndecimal=\r\n", 4, 89, 2, ",",
+            "", false }),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+class Folder {
+public:
+    Folder()
+        : m_path(std::filesystem::temp_directory_path() / ("lq_logic_" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~Folder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path& path() const { return m_path; }
+    std::string read(const char* name) const
+    {
+        std::ifstream in(m_path / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+TEST_F(WindowLogicTest, SettingsRoundTrip)
+{
+    const Folder folder;
+    const std::filesystem::path file = folder.path() / "lexiquanta.INI";
+    // A first run without a file writes the defaults.
+    apply(logic.startUp(lq::ProfileFile::fromFile(file)));
+    EXPECT_EQ(logic.saveSettings(), "");
+    EXPECT_EQ(folder.read("lexiquanta.INI"),
+        "[Combos]\r\nLang=4\r\ncountry=89\r\ngender=2\r\n"
+        "[separators]\r\nthousand=,\r\ndecimal=.\r\n"
+        "[font]\r\nname=Arial\r\nsize=10\r\ncolor=-2147483640\r\ncharset=0\r\n"
+        "[bkgrnd]\r\ncolor=-2147483643\r\n");
+    // Saved once: a second save has no file to write.
+    EXPECT_EQ(logic.saveSettings(), "");
+
+    // Font and colours come from the file, and go back to it with the user's choices.
+    std::ofstream(file, std::ios::binary) << "[font]\r\nname=Courier New\r\nsize=14\r\n"
+                                             "color=0x0000FF\r\ncharset=238\r\n"
+                                             "[bkgrnd]\r\ncolor=65535\r\n";
+    lq::WindowLogic next { lq::Separators { ',', '.' } };
+    next.startUp(lq::ProfileFile::fromFile(file));
+    EXPECT_EQ(next.paneStyle().font.name, "Courier New");
+    EXPECT_EQ(next.paneStyle().font.pointSize, 14);
+    EXPECT_EQ(next.paneStyle().text, lq::PaneColor::rgb(255, 0, 0));
+    EXPECT_EQ(next.paneStyle().background, lq::PaneColor::rgb(255, 255, 0));
+    EXPECT_EQ(next.codePage(), CodePage::Windows1250);
+
+    next.languageChanged(kFrench, "", { true, {} });
+    next.genderChanged(lq::Feminine, "");
+    next.thousandFieldChanged(" ");
+    next.pageChanged(Page::Currency);
+    next.countryChanged(kSpain, "", { true, {} });
+    next.decimalFieldChanged(",");
+    lq::PaneFont font;
+    font.name = "DejaVu Sans";
+    font.pointSize = 11.6;
+    next.setPaneFont(font);
+    next.setBackground(lq::PaneColor::rgb(0x80, 0xFF, 0xC0));
+    EXPECT_EQ(next.saveSettings(), "");
+    EXPECT_EQ(folder.read("lexiquanta.INI"),
+        "[font]\r\nname=DejaVu Sans\r\nsize=12\r\ncolor=255\r\ncharset=0\r\n"
+        "[bkgrnd]\r\ncolor=12648320\r\n"
+        "[Combos]\r\nLang=7\r\ncountry=77\r\ngender=0\r\n"
+        "[separators]\r\nthousand= \r\ndecimal=,\r\n");
+}
+
+TEST_F(WindowLogicTest, UnwritableSettingsAreReported)
+{
+    const Folder folder;
+    std::ofstream(folder.path() / "folder") << "a file where the folder should be";
+    const std::filesystem::path file = folder.path() / "folder" / "lexiquanta.INI";
+    logic.startUp(lq::ProfileFile::fromFile(file));
+    EXPECT_EQ(logic.saveSettings(), "Unable to write to " + file.string());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// ---- Batches
+
+TEST_F(WindowLogicTest, ClipboardIntegersAndTheirRetranslation)
+{
+    start();
+    field = "5";
+    status = "hint";
+    loadClipboard("Pay 1,234 now, 12.5 and -17");
+    const std::string english = "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
+                                "12\r\ntwelve\r\n\r\n5\r\nfive\r\n\r\n17\r\nseventeen\r\n\r\n";
+    EXPECT_EQ(pane, english);
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(status, "");
+    EXPECT_EQ(logic.resultText(), "seventeen");
+
+    // The pane as the widget gives it back, with plain line feeds.
+    std::string shown;
+    for (const char c : pane)
+        if (c != '\r')
+            shown += c;
+    pane = shown;
+    pickLanguage(kGerman);
+    EXPECT_EQ(pane, "1.234\r\neintausendzweihundertvierunddrei\xDF"
+                    "ig\r\n\r\n12\r\nzw\xF6lf\r\n\r\n5\r\nf\xFCnf\r\n\r\n17\r\nsiebzehn\r\n\r\n");
+    EXPECT_EQ(status, kNote);
+    EXPECT_EQ(logic.inputSeparators().thousand, ',');
+
+    // Back to English: "1.234" is read with German's separators.
+    pickLanguage(kEnglishUS);
+    EXPECT_EQ(pane, english);
+}
+
+TEST_F(WindowLogicTest, ClipboardMessages)
+{
+    start();
+    convert("21");
+    loadClipboard(std::nullopt);
+    EXPECT_EQ(pane, "The clipboard does not contain text.");
+    loadClipboard("Signs - + and words, no digits.");
+    EXPECT_EQ(pane, "The clipboard does not contain numbers.");
+    showPage(Page::Currency);
+    loadClipboard("no amounts");
+    EXPECT_EQ(pane, "The clipboard does not contain numbers.");
+    loadClipboard("7");
+    EXPECT_EQ(pane, "7\r\nseven dollars\r\n\r\n");
+}
+
+TEST_F(WindowLogicTest, ClipboardAmountsAndTheirRetranslation)
+{
+    start();
+    showPage(Page::Currency);
+    pickCountry(kSpain);
+    loadClipboard("Due 1,234.50 and 2");
+    EXPECT_EQ(pane, "1.234,50\r\nmil doscientos treinta y cuatro euros, con cincuenta "
+                    "c\xE9ntimos\r\n\r\n2\r\ndos euros\r\n\r\n");
+    EXPECT_EQ(status, "");
+
+    pickCountry(kUnitedStates);
+    EXPECT_EQ(pane, "1,234.50\r\none thousand two hundred thirty-four dollars and fifty cents"
+                    "\r\n\r\n2\r\ntwo dollars\r\n\r\n");
+    EXPECT_EQ(status, kNote);
+
+    // A language picked on the Integers page leaves the Western code page
+    // while Hungary stays selected; the command puts the country's back.
+    pickCountry(kHungary);
+    showPage(Page::Integers);
+    pickLanguage(kGerman);
+    showPage(Page::Currency);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1252);
+    loadClipboard("2.5");
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1250);
+    EXPECT_EQ(pane, "2,5\r\nkett\xF5 forint, \xF6tven fill\xE9r\r\n\r\n");
+    EXPECT_EQ(logic.symbol(), "Ft");
+}
+
+TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
+{
+    start();
+    showPage(Page::Currency);
+    pickCountry(kAndorra);
+    convert("5");
+    const std::string amount = pane;
+
+    // Before the dialog: the Integers page, an empty field, the pane kept.
+    apply(logic.prepareGenerate());
+    EXPECT_EQ(logic.page(), Page::Integers);
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(pane, amount);
+    EXPECT_EQ(logic.currentLanguage().Id, kEnglishUS);
+
+    status = "Generating... Wait a moment, please";
+    apply(logic.generated({ lq::SeriesMode::List, 0, 10, 1 }, 1));
+    EXPECT_EQ(pane, "0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n"
+                    "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
+                    "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
+    EXPECT_EQ(status, "");
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The main window's batches through their commands: Numbers from Clipboard
+// from the menu, its shortcut and the Load button, the re-translation of the
+// pane on a change of language or country, and the generator dialog. The
+// entries themselves are the logic's and are tested below the window.
+
+#include "window_driver.h"
+
+#include "test_files.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+constexpr int kGerman = 8;
+constexpr int kEnglishUS = 4;
+constexpr int kAndorra = 0;
+constexpr int kSpain = 77;
+constexpr int kUnitedStates = 89;
+
+const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
+
+} // namespace
+
+class MainWindowBatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { d = std::make_unique<WindowDriver>(); }
+    void cleanup() { d.reset(); }
+
+    void clipboardIntegers();
+    void clipboardMessages();
+    void clipboardAmounts();
+    void generator();
+
+private:
+    std::unique_ptr<WindowDriver> d;
+};
+
+// Ctrl+Alt+V: the entries in the pane as lines that copy and save as they
+// are shown; the busy status while it runs, cleared at the end; a change of
+// language translates them again with the note.
+void MainWindowBatchTest::clipboardIntegers()
+{
+    QVERIFY(d->start());
+    d->recordStatus();
+    d->type(d->input(), QStringLiteral("5"));
+    QApplication::clipboard()->setText(QStringLiteral("Pay 1,234 now, 12.5 and -17"));
+    QTest::keyClick(d->window.get(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+
+    const QString english = QStringLiteral("1,234\none thousand two hundred thirty-four\n\n"
+                                           "12\ntwelve\n\n5\nfive\n\n17\nseventeen\n\n");
+    QCOMPARE(d->pane()->toPlainText(), english);
+    QVERIFY(d->input()->text().isEmpty());
+    QVERIFY(d->statusTexts.contains(QStringLiteral("Translating from Clipboard... Please wait.")));
+    QCOMPARE(d->status(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+
+    d->choose(Menu::Edit, "SelectAll1");
+    d->choose(Menu::Edit, "Copy1");
+    QCOMPARE(QApplication::clipboard()->text(), english);
+
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(d->pane()->toPlainText().startsWith(
+        QStringLiteral("1.234\neintausendzweihundertvierunddrei\u00dfig\n\n12\nzw\u00f6lf\n\n")));
+    QCOMPARE(d->status(), kNote);
+    QVERIFY(d->pick("ComboBox1", kEnglishUS));
+    QCOMPARE(d->pane()->toPlainText(), english);
+    QVERIFY(d->dialogs.shown.empty());
+}
+
+// The pane shows only the message, from the Load button as from the menu.
+void MainWindowBatchTest::clipboardMessages()
+{
+    QVERIFY(d->start());
+    d->convert(QStringLiteral("21"));
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(picture);
+    auto* load = d->find<QPushButton>("BitBtn2");
+    load->click();
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("The clipboard does not contain text."));
+
+    QApplication::clipboard()->setText(QStringLiteral("Signs - + and words, no digits."));
+    d->trigger("FromClipboard1");
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("The clipboard does not contain numbers."));
+    QCOMPARE(d->status(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// On the Currency page the amounts are written for the country in the list;
+// a change of country writes them again for the new one.
+void MainWindowBatchTest::clipboardAmounts()
+{
+    QVERIFY(d->start());
+    d->showPage(1);
+    QVERIFY(d->pick("ComboBox3", kSpain));
+    QApplication::clipboard()->setText(QStringLiteral("Due 1,234.50 and 2"));
+    d->find<QPushButton>("BitBtn2")->click();
+    QCOMPARE(d->pane()->toPlainText(),
+        QStringLiteral("1.234,50\nmil doscientos treinta y cuatro euros, con cincuenta "
+                       "c\u00e9ntimos\n\n2\ndos euros\n\n"));
+
+    QVERIFY(d->pick("ComboBox3", kUnitedStates));
+    QCOMPARE(d->pane()->toPlainText(),
+        QStringLiteral("1,234.50\none thousand two hundred thirty-four dollars and fifty cents"
+                       "\n\n2\ntwo dollars\n\n"));
+    QCOMPARE(d->status(), kNote);
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("US $"));
+}
+
+// "Generate": Cancel leaves the pane as it was on the Integers page, OK
+// writes the series with the busy status meanwhile, and a series too long for
+// the pane goes, after both questions, to the file of the save dialog.
+void MainWindowBatchTest::generator()
+{
+    QVERIFY(d->start());
+    d->showPage(1);
+    QVERIFY(d->pick("ComboBox3", kAndorra));
+    d->convert(QStringLiteral("5"));
+    const QString amount = d->pane()->toPlainText();
+
+    QVERIFY(d->generate(
+        [](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); }));
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QVERIFY(d->find<QWidget>("ComboBox1")->isVisible());
+    QVERIFY(!d->find<QWidget>("ComboBox3")->isVisible());
+    QVERIFY(d->input()->text().isEmpty());
+    QCOMPARE(d->pane()->toPlainText(), amount);
+
+    d->recordStatus();
+    QVERIFY(d->generate(
+        [](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button1")->click(); }));
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
+    QVERIFY(d->pane()->toPlainText().endsWith(QStringLiteral("10\nten\n\n")));
+    QVERIFY(d->statusTexts.contains(QStringLiteral("Generating... Wait a moment, please")));
+    QCOMPARE(d->status(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(d->dialogs.shown.empty());
+
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("series.txt"));
+    QVERIFY(d->generate([](TFGenerate& dialog) {
+        dialog.findChild<QLineEdit*>("Edit2")->setText(QStringLiteral("100000"));
+        dialog.findChild<QPushButton*>("Button1")->click();
+    }));
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(2));
+    QCOMPARE(d->dialogs.saveDialogs, 1);
+    QCOMPARE(d->dialogs.saveSetup.nameFilters, QStringList { "Text File (*txt)" });
+    QVERIFY(d->dialogs.progressSteps > 0);
+    QVERIFY(ReadFile(d->dialogs.fileName).endsWith("\r\n99999\r\n100000\r\n"));
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n")));
+}
+
+QTEST_MAIN(MainWindowBatchTest)
+#include "main_window_batch_test.moc"

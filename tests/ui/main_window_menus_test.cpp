@@ -1,0 +1,199 @@
+// The main window's menus: the edit items and their enabling, Font and
+// Background, Save As, Print and the Help menu, wired to the pane, the dialogs
+// and the settings. The saved files' bytes and the printed pages are tested
+// below the window (pane files) and beside it (pane commands).
+
+#include "window_driver.h"
+
+#include "U_about.h"
+#include "test_files.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+
+namespace {
+constexpr int kHungarian = 9;
+}
+
+class MainWindowMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { d = std::make_unique<WindowDriver>(); }
+    void cleanup() { d.reset(); }
+
+    void editMenus();
+    void fontAndBackground();
+    void saveAs();
+    void print();
+    void helpMenu();
+
+private:
+    std::unique_ptr<WindowDriver> d;
+};
+
+// The enabling of the edit items is worked out anew each time a menu opens.
+void MainWindowMenusTest::editMenus()
+{
+    QVERIFY(d->start());
+    QApplication::clipboard()->clear();
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(d->openMenu(menu), QStringList());
+
+    // A result and text on the clipboard, nothing selected: only Paste.
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    d->convert(QStringLiteral("21"));
+    const QString result = QStringLiteral("21\ntwenty-one");
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(d->openMenu(menu), QStringList { QStringLiteral("Paste") });
+
+    // A selection can be cut, copied and deleted.
+    d->choose(Menu::Context, "SelectAll2");
+    const QStringList selected { QStringLiteral("Cut"), QStringLiteral("Copy"),
+        QStringLiteral("Paste"), QStringLiteral("Delete") };
+    for (const Menu menu : { Menu::Edit, Menu::Context })
+        QCOMPARE(d->openMenu(menu), selected);
+
+    d->choose(Menu::Context, "Copy2");
+    QCOMPARE(QApplication::clipboard()->text(), result);
+    d->choose(Menu::Edit, "Delete1");
+    QCOMPARE(d->pane()->toPlainText(), QString());
+    QCOMPARE(
+        d->openMenu(Menu::Edit), QStringList({ QStringLiteral("Undo"), QStringLiteral("Paste") }));
+    d->choose(Menu::Context, "Undo2");
+    QCOMPARE(d->pane()->toPlainText(), result);
+
+    d->choose(Menu::Edit, "SelectAll1");
+    d->choose(Menu::Edit, "Cut1");
+    QCOMPARE(d->pane()->toPlainText(), QString());
+    d->choose(Menu::Edit, "Paste1");
+    d->choose(Menu::Context, "Paste2");
+    QCOMPARE(d->pane()->toPlainText(), result + result);
+}
+
+// Font and Background change the pane, and the settings file keeps them.
+void MainWindowMenusTest::fontAndBackground()
+{
+    d->writeSettings("[bkgrnd]\r\ncolor=65535\r\n");
+    QVERIFY(d->start());
+    const QFont original = d->pane()->font();
+    QCOMPARE(original.family(), QStringLiteral("Arial"));
+
+    // Cancelled, nothing changes.
+    d->trigger("Font1");
+    d->trigger("Background1");
+    QCOMPARE(d->dialogs.initialFont, original);
+    QCOMPARE(d->pane()->font(), original);
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    QFont chosenFont(QStringLiteral("Courier New"), 14);
+    chosenFont.setItalic(true);
+    d->dialogs.font = chosenFont;
+    d->trigger("Font1");
+    QCOMPARE(d->pane()->font().family(), chosenFont.family());
+    QCOMPARE(d->pane()->font().pointSize(), 14);
+    QVERIFY(d->pane()->font().italic());
+
+    // The colour dialog opens on the colour last chosen in it, black at
+    // first, not on the pane's colour.
+    const QColor mint(0x80, 0xFF, 0xC0);
+    d->dialogs.color = mint;
+    d->trigger("Background1");
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), mint);
+    d->dialogs.color.reset();
+    d->trigger("Background1");
+    QCOMPARE(d->dialogs.initialColors,
+        (std::vector<QColor> { QColor(Qt::black), QColor(Qt::black), mint }));
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), mint);
+
+    d->trigger("Open1");
+    const QByteArray saved = ReadFile(d->settingsPath());
+    QVERIFY2(saved.contains("[font]\r\nname=Courier New\r\nsize=14\r\n"), saved.constData());
+    QVERIFY2(saved.contains("[bkgrnd]\r\ncolor=12648320\r\n"), saved.constData());
+    QVERIFY(d->dialogs.shown.empty());
+}
+
+// Save As hands the pane's text as it is shown (its code page, its colour
+// from the settings) to the chosen file; a failure is an error box.
+void MainWindowMenusTest::saveAs()
+{
+    d->writeSettings("[font]\r\ncolor=255\r\n");
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox1", kHungarian));
+    d->convert(QStringLiteral("2"));
+
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.TXT"));
+    d->trigger("SaveAs1");
+    QCOMPARE(d->dialogs.saveDialogs, 1);
+    QCOMPARE(d->dialogs.saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QVERIFY(ReadFile(d->dialogs.fileName).startsWith("2\r\nkett\xF5"));
+
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.rtf"));
+    d->trigger("SaveAs1");
+    const QByteArray rtf = ReadFile(d->dialogs.fileName);
+    QVERIFY(rtf.contains("\\ansicpg1250"));
+    QVERIFY(rtf.contains("\\red255\\green0\\blue0;"));
+    QVERIFY(rtf.contains("kett\\'f5\\par"));
+    QVERIFY(d->dialogs.shown.empty());
+
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("missing/result.txt"));
+    d->trigger("SaveAs1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Error);
+    QVERIFY(d->dialogs.shown[0].text.startsWith(
+        QStringLiteral("Unable to write to ") + d->dialogs.fileName));
+}
+
+// Ctrl+P prints the pane; a short result is one page.
+void MainWindowMenusTest::print()
+{
+    QVERIFY(d->start());
+    d->convert(QStringLiteral("21"));
+    d->dialogs.pdfFile = d->dir.filePath(QStringLiteral("result.pdf"));
+    QCOMPARE(d->find<QAction>("Print1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QTest::keyClick(d->pane(), Qt::Key_P, Qt::ControlModifier);
+
+    QVERIFY(d->dialogs.printer);
+    QCOMPARE(d->dialogs.offeredFirst, 1);
+    QCOMPARE(d->dialogs.offeredLast, 1);
+    QCOMPARE(PdfPageCount(d->dialogs.pdfFile), 1);
+    QVERIFY(d->dialogs.shown.empty());
+}
+
+// "License agreement" and "Home page" hand their addresses to the desktop,
+// and say so when it cannot open them; "About..." shows the About box owned
+// by the window.
+void MainWindowMenusTest::helpMenu()
+{
+    QVERIFY(d->start());
+    d->trigger("Licenseagriment1");
+    d->trigger("Homepage1");
+    QCOMPARE(d->dialogs.opened, (std::vector<QUrl> { lq::LicenseUrl(), lq::HomePageUrl() }));
+    QVERIFY(d->dialogs.shown.empty());
+
+    d->dialogs.desktopOpens = false;
+    d->trigger("Homepage1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Warning);
+    QVERIFY(d->dialogs.shown[0].text.contains(lq::HomePageUrl().toString()));
+
+    QWidget* owner = nullptr;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&owner] {
+        auto* box = qobject_cast<TFAbout*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        owner = box->parentWidget();
+        box->accept();
+    });
+    user.start();
+    d->trigger("about1");
+    QCOMPARE(owner, d->window.get());
+    // The box is gone once it closed.
+    QVERIFY(d->window->findChildren<QDialog*>().isEmpty());
+}
+
+QTEST_MAIN(MainWindowMenusTest)
+#include "main_window_menus_test.moc"

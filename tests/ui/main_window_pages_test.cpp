@@ -1,0 +1,264 @@
+// The main window's pages through their widgets: typing and Enter, the key
+// filter, the separator fields with their reminder boxes, the lists and the
+// pages, hints and growth. What each conversion writes is the logic's and is
+// tested below the window; here the widgets must carry it.
+
+#include "window_driver.h"
+
+#include "widget_text.h"
+
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+constexpr int kHungarian = 9;
+constexpr int kSpanish = 15;
+constexpr int kAndorra = 0;
+constexpr int kGermany = 35;
+constexpr int kHungary = 43;
+constexpr int kUnitedStates = 89;
+
+const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
+
+} // namespace
+
+class MainWindowPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { d = std::make_unique<WindowDriver>(); }
+    void cleanup() { d.reset(); }
+
+    void typedNumberAndEnter();
+    void keyFilter_data();
+    void keyFilter();
+    void separatorFields();
+    void listsAndPages();
+    void currencyPage();
+    void hintsAndGrowth();
+    void regionalSeparators_data();
+    void regionalSeparators();
+
+private:
+    std::unique_ptr<WindowDriver> d;
+};
+
+// Enter converts and the button converts; the pane shows the logic's text in
+// lines, the field its trimmed text, the status bar the format note.
+void MainWindowPagesTest::typedNumberAndEnter()
+{
+    QVERIFY(d->start());
+    d->retypeSeparator(d->thousandField(), QStringLiteral("."));
+    d->type(d->input(), QStringLiteral("1.234.567,89"));
+    QCOMPARE(d->input()->text(), QStringLiteral("1.234.567,89"));
+    d->enter(d->input());
+    QCOMPARE(d->pane()->toPlainText(),
+        QStringLiteral(
+            "1,234,567\none million two hundred thirty-four thousand five hundred sixty-seven"));
+    QCOMPARE(d->status(), kNote);
+
+    d->clearInput();
+    d->type(d->input(), QStringLiteral("7"));
+    d->find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("7\nseven"));
+
+    // Pasted text is not filtered; Convert trims it in the field.
+    QApplication::clipboard()->setText(QStringLiteral("  42 "));
+    d->clearInput();
+    QTest::keyClick(d->input(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d->input()->text(), QStringLiteral("  42 "));
+    d->enter(d->input());
+    QCOMPARE(d->input()->text(), QStringLiteral("42"));
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("42\nforty-two"));
+}
+
+void MainWindowPagesTest::keyFilter_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("expected");
+
+    // Input separators "." and ",".
+    const auto clicks = [](const char* text) {
+        QTestEventList events;
+        events.addKeyClicks(QString::fromLatin1(text));
+        return events;
+    };
+    QTest::newRow("separator three after another is refused") << clicks("1.23.") << "1.23";
+    QTest::newRow("separator four after another passes") << clicks("1.234.") << "1.234.";
+    QTest::newRow("second decimal separator is refused") << clicks("12,3,4") << "12,34";
+    QTest::newRow("letters and blanks are refused, minus passes") << clicks("a1 b-2x") << "1-2";
+
+    QTestEventList undo = clicks("12");
+    undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z types a refused character") << undo << "12";
+
+    QTestEventList backspace = clicks("123");
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Backspace passes") << backspace << "12";
+
+    // The caret decides where a thousand separator would stand: "1.2.34" is refused
+    // although "1.234." passes.
+    QTestEventList caret = clicks("1.234");
+    caret.addKeyClick(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        caret.addKeyClick(Qt::Key_Right);
+    caret.addKeyClicks(QStringLiteral("."));
+    QTest::newRow("separator at the caret") << caret << "1.234";
+}
+
+void MainWindowPagesTest::keyFilter()
+{
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, expected);
+
+    QVERIFY(d->start());
+    d->retypeSeparator(d->thousandField(), QStringLiteral("."));
+    keys.simulate(d->input());
+    QCOMPARE(d->input()->text(), expected);
+    QVERIFY(d->pane()->toPlainText().isEmpty());
+}
+
+// The fields show what their rules settle on; a reminder is a message box
+// owned by the window.
+void MainWindowPagesTest::separatorFields()
+{
+    QVERIFY(d->start());
+    auto* spaceLabel = d->find<QLabel>("Label9");
+    QCOMPARE(d->thousandField()->text(), QStringLiteral(","));
+    QCOMPARE(d->decimalField()->text(), QStringLiteral("."));
+    QVERIFY(!spaceLabel->isVisible());
+
+    d->retypeSeparator(d->thousandField(), QStringLiteral("."));
+    QCOMPARE(d->decimalField()->text(), QStringLiteral(","));
+    d->retypeSeparator(d->thousandField(), QStringLiteral(" "));
+    QVERIFY(spaceLabel->isVisible());
+    // The field takes one typed character.
+    d->type(d->thousandField(), QStringLiteral("x"));
+    QCOMPARE(d->thousandField()->text(), QStringLiteral(" "));
+    QVERIFY(d->dialogs.shown.empty());
+
+    d->showPage(1);
+    d->retypeSeparator(d->decimalField(), QStringLiteral(";"));
+    d->retypeSeparator(d->thousandField(), QStringLiteral(";"));
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Remember"));
+    QCOMPARE(d->dialogs.shown[0].text, QStringLiteral("Change the Decimal separator also"));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Information);
+    QCOMPARE(d->dialogs.shown[0].owner, d->window.get());
+    QVERIFY(!spaceLabel->isVisible());
+    // The key filter follows the fields.
+    d->type(d->input(), QStringLiteral("1;23;"));
+    QCOMPARE(d->input()->text(), QStringLiteral("1;23"));
+}
+
+// Picking from a list or a page runs the change, and the widgets follow the
+// window's state: visibility, selections, the pane in its code page.
+void MainWindowPagesTest::listsAndPages()
+{
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox1", kHungarian));
+    d->convert(QStringLiteral("2"));
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("2\nkett\u0151"));
+
+    QVERIFY(d->pick("ComboBox1", kSpanish));
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("2\ndos"));
+    QVERIFY(d->pick("ComboBox4", lq::Feminine));
+    d->convert(QStringLiteral("1"));
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("1\nuna"));
+
+    d->showPage(1);
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QVERIFY(d->input()->text().isEmpty());
+    QVERIFY(d->pane()->toPlainText().isEmpty());
+    for (const char* shown : { "ComboBox3", "Label4", "Edit3", "Label6" })
+        QVERIFY2(d->find<QWidget>(shown)->isVisible(), shown);
+    for (const char* hidden : { "ComboBox1", "Label1", "ComboBox4", "Label7" })
+        QVERIFY2(!d->find<QWidget>(hidden)->isVisible(), hidden);
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("US $"));
+
+    QVERIFY(d->pick("ComboBox3", kAndorra));
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("EUR"));
+    // The symbol label keeps its right edge beside the field.
+    const int right = d->find<QLabel>("Label11")->geometry().right();
+    QVERIFY(d->pick("ComboBox3", kHungary));
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("Ft"));
+    QCOMPARE(d->find<QLabel>("Label11")->geometry().right(), right);
+
+    d->showPage(0);
+    QVERIFY(d->find<QWidget>("ComboBox1")->isVisible());
+    QVERIFY(!d->find<QWidget>("Edit3")->isVisible());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kSpanish);
+    QCOMPARE(d->find<QComboBox>("ComboBox4")->currentIndex(), int(lq::Feminine));
+}
+
+void MainWindowPagesTest::currencyPage()
+{
+    QVERIFY(d->start());
+    d->showPage(1);
+    QVERIFY(d->pick("ComboBox3", kUnitedStates));
+    d->convert(QStringLiteral("1234.5"));
+    QCOMPARE(d->pane()->toPlainText(),
+        QStringLiteral("1,234.5\none thousand two hundred thirty-four dollars and fifty cents"));
+
+    // Another country converts the field again, in its own format and language.
+    QVERIFY(d->pick("ComboBox3", kGermany));
+    QCOMPARE(d->pane()->toPlainText(),
+        QStringLiteral("1.234,5\neintausendzweihundertvierunddrei\u00dfig euro und f\u00fcnfzig cent"));
+    QCOMPARE(d->status(), kNote);
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("EUR"));
+}
+
+void MainWindowPagesTest::hintsAndGrowth()
+{
+    QVERIFY(d->start());
+    auto* load = d->find<QPushButton>("BitBtn2");
+    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard "));
+    QTest::mouseMove(load);
+    QTRY_COMPARE(
+        d->status(), QStringLiteral(" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));
+    QTest::mouseMove(d->thousandField());
+    QTRY_COMPARE(d->status(), QStringLiteral(" Thousand separator must match the numbers format"));
+
+    // The pane and the pages grow with the window; the lists' panel only gets taller.
+    auto* lists = d->find<QWidget>("Panel1");
+    auto* panel = d->find<QWidget>("Panel2");
+    const QRect listsBefore = lists->geometry();
+    const QRect paneBefore = panel->geometry();
+    const QRect inputBefore = d->input()->geometry();
+    d->window->resize(d->window->size() + QSize(100, 50));
+    QTRY_COMPARE(panel->geometry(), paneBefore.adjusted(0, 0, 100, 50));
+    QCOMPARE(lists->geometry(), listsBefore.adjusted(0, 0, 0, 50));
+    QCOMPARE(d->input()->geometry(), inputBefore);
+    QCOMPARE(paneBefore, QRect(186, 96, 402, 258));
+    QVERIFY(d->window->minimumHeight() > 355);
+    QVERIFY(d->window->minimumWidth() >= 592);
+}
+
+void MainWindowPagesTest::regionalSeparators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("thousand");
+    QTest::addColumn<char>("decimal");
+
+    QTest::newRow("C") << "C" << ',' << '.';
+    QTest::newRow("German") << "de_DE" << '.' << ',';
+    QTest::newRow("narrow no-break space") << "fr_FR" << ' ' << ',';
+    QTest::newRow("no-break space") << "pl_PL" << ' ' << ',';
+    QTest::newRow("apostrophe outside ASCII") << "de_CH" << '\x92' << '.';
+    QTest::newRow("no Windows-1252 form") << "ar_EG" << ',' << '.';
+}
+
+void MainWindowPagesTest::regionalSeparators()
+{
+    QFETCH(QString, locale);
+    QFETCH(char, thousand);
+    QFETCH(char, decimal);
+
+    const lq::Separators sep = lq::RegionalSeparators(QLocale(locale));
+    QCOMPARE(sep.thousand, thousand);
+    QCOMPARE(sep.decimal, decimal);
+}
+
+QTEST_MAIN(MainWindowPagesTest)
+#include "main_window_pages_test.moc"

@@ -1,0 +1,99 @@
+// The main window and its settings file: what it reads at the first show
+// reaches the widgets, Close writes the file, and a file that cannot be
+// written is reported in an error box. Which values are read and written is
+// tested below the window.
+
+#include "window_driver.h"
+
+#include "test_files.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int kFrench = 7;
+constexpr int kSpain = 77;
+} // namespace
+
+class MainWindowSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { d = std::make_unique<WindowDriver>(); }
+    void cleanup() { d.reset(); }
+
+    void startupShowsTheSavedChoices();
+    void closeWritesTheFile();
+    void unwritableSettings();
+
+private:
+    std::unique_ptr<WindowDriver> d;
+};
+
+void MainWindowSettingsTest::startupShowsTheSavedChoices()
+{
+    d->writeSettings("[Combos]\r\nLang=7\r\ncountry=77\r\ngender=0\r\n"
+                     "[separators]\r\nthousand= \r\ndecimal=,\r\n"
+                     "[font]\r\nname=Courier New\r\nsize=14\r\ncolor=0x0000FF\r\ncharset=238\r\n"
+                     "[bkgrnd]\r\ncolor=65535\r\n");
+    QVERIFY(d->start());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
+    QCOMPARE(d->find<QComboBox>("ComboBox3")->currentIndex(), kSpain);
+    QCOMPARE(d->find<QComboBox>("ComboBox4")->currentIndex(), 0);
+    QCOMPARE(d->thousandField()->text(), QStringLiteral(" "));
+    QVERIFY(d->find<QLabel>("Label9")->isVisible());
+    QCOMPARE(d->decimalField()->text(), QStringLiteral(","));
+    QCOMPARE(d->pane()->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(d->pane()->font().pointSize(), 14);
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QVERIFY(d->dialogs.shown.empty());
+
+    // The window works from what it restored.
+    d->convert(QStringLiteral("1 234"));
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("1 234\nmille deux cent trente-quatre"));
+}
+
+// File ▸ Close and the window's close box write the choices; a window that
+// was never shown writes nothing.
+void MainWindowSettingsTest::closeWritesTheFile()
+{
+    d->reopen();
+    d->window.reset();
+    QVERIFY(!QFile::exists(d->settingsPath()));
+
+    d->reopen();
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox1", kFrench));
+    d->trigger("Open1");
+    QVERIFY(!d->window->isVisible());
+    QVERIFY(ReadFile(d->settingsPath()).startsWith("[Combos]\r\nLang=7\r\ncountry=89\r\n"));
+
+    d->reopen();
+    QVERIFY(d->start());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
+    QVERIFY(d->pick("ComboBox4", 1));
+    QVERIFY(d->window->close());
+    QVERIFY(ReadFile(d->settingsPath()).contains("gender=1\r\n"));
+    QVERIFY(d->dialogs.shown.empty());
+}
+
+void MainWindowSettingsTest::unwritableSettings()
+{
+    // The settings folder is a file, so nothing can be written there.
+    QFile blocker(d->dir.filePath(QStringLiteral("folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = d->dir.filePath(QStringLiteral("folder/lexiquanta.INI"));
+    d->reopen(path);
+    QVERIFY(d->start());
+    d->trigger("Open1");
+
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Error);
+    QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(d->dialogs.shown[0].text, QStringLiteral("Unable to write to ") + path);
+    QCOMPARE(d->dialogs.shown[0].owner, d->window.get());
+}
+
+QTEST_MAIN(MainWindowSettingsTest)
+#include "main_window_settings_test.moc"

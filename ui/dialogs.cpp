@@ -1,0 +1,148 @@
+#include "dialogs.h"
+
+#include "input_rules.h"
+#include "product.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProgressDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace lq {
+
+namespace {
+
+QString productName()
+{
+    return QString::fromLatin1(kProductName.data(), qsizetype(kProductName.size()));
+}
+
+// A window-modal QProgressDialog: setValue() lets the window repaint and the
+// Cancel button be clicked while the work goes on.
+class SystemProgress final : public Progress {
+public:
+    SystemProgress(QWidget* owner, const QString& label)
+        : m_dialog(label, QStringLiteral("Cancel"), 0, kSteps, owner)
+    {
+        m_dialog.setWindowTitle(productName());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setMinimumDuration(300);
+        m_dialog.setValue(0);
+    }
+    bool advance(std::uint64_t done, std::uint64_t total) override
+    {
+        const int step = total > 0 ? int(double(done) / double(total) * kSteps) : 0;
+        m_dialog.setValue(std::min(step, kSteps));
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+void Dialogs::remind(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Information,
+        QString::fromLatin1(kReminderCaption.data(), qsizetype(kReminderCaption.size())), text,
+        BoxButtons::Ok);
+}
+
+void Dialogs::error(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Error, productName(), text, BoxButtons::Ok);
+}
+
+bool Dialogs::confirm(QWidget* owner, const QString& text)
+{
+    return message(owner, BoxIcon::Question, productName(), text, BoxButtons::YesNo)
+        == BoxAnswer::Yes;
+}
+
+BoxAnswer SystemDialogs::message(
+    QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
+{
+    static constexpr QMessageBox::Icon kIcons[]
+        = { QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
+              QMessageBox::Critical };
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == BoxButtons::YesNo)
+        shown = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == BoxButtons::SaveCancel)
+        shown = QMessageBox::Save | QMessageBox::Cancel;
+    QMessageBox box(kIcons[static_cast<int>(icon)], caption, text, shown, owner);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
+    case QMessageBox::Save:
+        return BoxAnswer::Save;
+    case QMessageBox::Cancel:
+        return BoxAnswer::Cancel;
+    default:
+        // The close box answers a question with its negative button.
+        return buttons == BoxButtons::Ok ? BoxAnswer::Ok
+            : buttons == BoxButtons::YesNo ? BoxAnswer::No
+                                           : BoxAnswer::Cancel;
+    }
+}
+
+QString SystemDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(setup.nameFilters);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+std::optional<QFont> SystemDialogs::chooseFont(QWidget* owner, const QFont& initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, owner);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> SystemDialogs::chooseColor(
+    QWidget* owner, const QColor& initial, const QString& title)
+{
+    const QColor color = QColorDialog::getColor(initial, owner, title);
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+bool SystemDialogs::choosePrint(QWidget* owner, QPrinter& printer, int first, int last)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(first, last);
+    dialog.setFromTo(first, last);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<Progress> SystemDialogs::progress(QWidget* owner, const QString& label)
+{
+    return std::make_unique<SystemProgress>(owner, label);
+}
+
+bool SystemDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+} // namespace lq

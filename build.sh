@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     unrtf poppler-utils
+    libclang-rt-dev                                 # the fuzz targets' replays
 )
 missing=()
 for p in "${packages[@]}"; do

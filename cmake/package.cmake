@@ -7,7 +7,8 @@
 # change here. The Python module has a package of its own, named as Debian
 # names Python modules, so that the program does not pull in Python and the
 # module does not pull in the desktop program's Qt libraries.
-# cmake/deb_docs.cmake adds each package's copyright and changelog.
+# cmake/deb_finish.cmake sets the rights of each package's folders and adds
+# its copyright and changelog.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lexiquanta)
@@ -19,9 +20,6 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://lexiquanta.example.org/")
 # The packages install under /usr; `cmake --install` keeps its own default.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Folders made while staging get these rights whatever the umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # <package>_<version>_<architecture>.deb
@@ -62,7 +60,7 @@ set(CPACK_DEBIAN_PYTHON_DESCRIPTION
 The Lexiquanta engine for Python 3: integers in words in 17 languages and
 amounts of money for 93 countries.")
 
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_docs.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_finish.cmake)
 set(CPACK_LQ_UPSTREAM_NAME ${PROJECT_NAME})
 set(CPACK_LQ_LICENSE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
 

@@ -1,8 +1,11 @@
-# Run by cpack after staging each component and before building the packages:
-# gives every Debian package the two documents Debian requires of it,
-# usr/share/doc/<package>/copyright (the licence in Debian's machine-readable
-# format) and usr/share/doc/<package>/changelog.gz. They go into the packages
-# only, so `cmake --install` stays as it was.
+# Run by cpack after staging each component and before building the packages.
+# It finishes every Debian package's tree:
+# - its folders get the rights 755 whatever the umask of the run was (cpack
+#   and the install rules make them with the umask's rights);
+# - it gets the two documents Debian requires of it,
+#   usr/share/doc/<package>/copyright (the licence in Debian's machine-readable
+#   format) and usr/share/doc/<package>/changelog.gz. They go into the packages
+#   only, so `cmake --install` stays as it was.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
@@ -60,14 +63,22 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
         # cpack's own name for a component that was given none.
         string(TOLOWER "${CPACK_PACKAGE_NAME}-${component}" package)
     endif()
-    set(share "${CPACK_TEMPORARY_DIRECTORY}/${component}${CPACK_PACKAGING_INSTALL_PREFIX}/share")
-    set(doc "${share}/doc/${package}")
+    set(tree "${CPACK_TEMPORARY_DIRECTORY}/${component}")
+    set(doc "${tree}${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/${package}")
     file(MAKE_DIRECTORY "${doc}")
-    file(CHMOD "${share}" "${share}/doc" "${doc}"
-        PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
     file(WRITE "${doc}/copyright" "${copyright}")
     file(WRITE "${doc}/changelog" "${changelog}")
     execute_process(COMMAND "${LQ_GZIP}" -9nf "${doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
     file(CHMOD "${doc}/copyright" "${doc}/changelog.gz"
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
+    set(folders "${tree}")
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
+            list(APPEND folders "${entry}")
+        endif()
+    endforeach()
+    file(CHMOD ${folders} PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endforeach()

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     unrtf poppler-utils
+    libclang-rt-dev                                 # the fuzz targets' replays
+    dpkg-dev file lintian desktop-file-utils        # the Debian package test
 )
 missing=()
 for p in "${packages[@]}"; do

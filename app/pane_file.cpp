@@ -113,8 +113,8 @@ PaneFile rtfDocument(std::string_view text, const PaneFont& font, PaneColor colo
     out += "{\\fonttbl{\\f0\\fnil\\fcharset" + std::to_string(CharsetForCodePage(cp)) + ' ';
     appendRtfText(out, font.name, cp, ';');
     out += ";}}\r\n";
-    out += "{\\colortbl ;\\red" + std::to_string(color.red) + "\\green" + std::to_string(color.green)
-        + "\\blue" + std::to_string(color.blue) + ";}\r\n";
+    out += "{\\colortbl ;\\red" + std::to_string(color.red) + "\\green"
+        + std::to_string(color.green) + "\\blue" + std::to_string(color.blue) + ";}\r\n";
     out += "\\pard\\plain\\f0\\fs" + std::to_string(halfPoints) + "\\cf1";
     if (font.bold)
         out += "\\b";

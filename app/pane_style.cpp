@@ -21,7 +21,8 @@ PaneColor PaneColorFromValue(std::uint32_t value)
     if (value & kSystemColorFlag)
         return PaneColor::system(static_cast<std::uint8_t>(value & 0xFF));
     return PaneColor::rgb(static_cast<std::uint8_t>(value & 0xFF),
-        static_cast<std::uint8_t>((value >> 8) & 0xFF), static_cast<std::uint8_t>((value >> 16) & 0xFF));
+        static_cast<std::uint8_t>((value >> 8) & 0xFF),
+        static_cast<std::uint8_t>((value >> 16) & 0xFF));
 }
 
 std::uint32_t ColorValueOf(PaneColor color)

@@ -39,7 +39,10 @@ struct PaneColor {
     {
         return { Kind::Rgb, r, g, b, 0 };
     }
-    static constexpr PaneColor system(std::uint8_t index) { return { Kind::System, 0, 0, 0, index }; }
+    static constexpr PaneColor system(std::uint8_t index)
+    {
+        return { Kind::System, 0, 0, 0, index };
+    }
     bool operator==(const PaneColor&) const = default;
 };
 

@@ -200,7 +200,8 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
         return update;
     }
     if (!pane.empty)
-        showBatch(RetranslateAmounts(pane.text(m_codePage), CurrentCurrency, CurrentLanguage, previous),
+        showBatch(
+            RetranslateAmounts(pane.text(m_codePage), CurrentCurrency, CurrentLanguage, previous),
             StatusChange::Keep, update);
     return update;
 }
@@ -278,7 +279,8 @@ WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
 {
     WindowUpdate update;
     update.status = StatusChange::Clear;
-    update.pane = PaneContent { SeriesPaneText(series, CurrentLanguage, CurrentGender, seed), true };
+    update.pane
+        = PaneContent { SeriesPaneText(series, CurrentLanguage, CurrentGender, seed), true };
     return update;
 }
 
@@ -306,15 +308,16 @@ void WindowLogic::loadCountry(int index)
 void WindowLogic::applyFields(const SeparatorFieldsChange& change, WindowUpdate& update)
 {
     m_fields = change.fields;
-    update.reminders.insert(update.reminders.end(), change.reminders.begin(), change.reminders.end());
+    update.reminders.insert(
+        update.reminders.end(), change.reminders.begin(), change.reminders.end());
 }
 
 void WindowLogic::showBatch(BatchResult result, StatusChange status, WindowUpdate& update)
 {
     // A re-translated pane keeps the note when its numbers are now grouped
     // otherwise.
-    update.status = result.formatsDiffer && status == StatusChange::Keep ? StatusChange::FormatNote
-                                                                          : status;
+    update.status
+        = result.formatsDiffer && status == StatusChange::Keep ? StatusChange::FormatNote : status;
     if (result.resultText)
         ResultText = std::move(*result.resultText);
     update.pane = PaneContent { std::move(result.paneText), true };

@@ -2,6 +2,8 @@
 // text round trip, and the settings read from it and stored back.
 
 #include "fuzz_support.h"
+#include "idioma.h"
+#include "pais.h"
 #include "profile_file.h"
 #include "settings.h"
 
@@ -69,9 +71,9 @@ std::string pickName(FuzzedDataProvider& in)
 
 void checkSettings(const lq::Settings& s)
 {
-    LQ_CHECK(s.language >= 0 && s.language < lq::kLanguageListSize, s.fontName);
-    LQ_CHECK(s.country >= 0 && s.country < lq::kCountryListSize, s.fontName);
-    LQ_CHECK(s.gender >= 0 && s.gender < lq::kGenderListSize, s.fontName);
+    LQ_CHECK(s.language >= 0 && s.language < lq::kLanguageCount, s.fontName);
+    LQ_CHECK(s.country >= 0 && s.country < lq::kCountryCount, s.fontName);
+    LQ_CHECK(s.gender >= 0 && s.gender < lq::kGenderCount, s.fontName);
     LQ_CHECK(s.fontSize >= 1 && s.fontSize <= lq::kMaxFontSize, s.fontName);
     LQ_CHECK(!s.fontName.empty(), s.fontName);
     LQ_CHECK(s.fontCharset >= 0 && s.fontCharset <= 255, s.fontName);

@@ -9,8 +9,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProgressDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QUrl>
 
 #include <algorithm>
@@ -73,9 +73,8 @@ bool Dialogs::confirm(QWidget* owner, const QString& text)
 BoxAnswer SystemDialogs::message(
     QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
 {
-    static constexpr QMessageBox::Icon kIcons[]
-        = { QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
-              QMessageBox::Critical };
+    static constexpr QMessageBox::Icon kIcons[] = { QMessageBox::Information, QMessageBox::Question,
+        QMessageBox::Warning, QMessageBox::Critical };
     QMessageBox::StandardButtons shown = QMessageBox::Ok;
     if (buttons == BoxButtons::YesNo)
         shown = QMessageBox::Yes | QMessageBox::No;
@@ -93,7 +92,7 @@ BoxAnswer SystemDialogs::message(
         return BoxAnswer::Cancel;
     default:
         // The close box answers a question with its negative button.
-        return buttons == BoxButtons::Ok ? BoxAnswer::Ok
+        return buttons == BoxButtons::Ok   ? BoxAnswer::Ok
             : buttons == BoxButtons::YesNo ? BoxAnswer::No
                                            : BoxAnswer::Cancel;
     }

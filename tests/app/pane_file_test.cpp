@@ -26,8 +26,8 @@ lq::PaneFile Plain(std::string_view text, CodePage cp = CodePage::Windows1252)
     return lq::PaneFileContents(text, {}, kBlack, cp, PaneFileFormat::PlainText);
 }
 
-std::string Rtf(std::string_view text, const lq::PaneFont& font = {},
-    lq::PaneColor color = kBlack, CodePage cp = CodePage::Windows1252)
+std::string Rtf(std::string_view text, const lq::PaneFont& font = {}, lq::PaneColor color = kBlack,
+    CodePage cp = CodePage::Windows1252)
 {
     return lq::PaneFileContents(text, font, color, cp, PaneFileFormat::Rtf).bytes;
 }
@@ -59,8 +59,9 @@ TEST(PaneFile, PlainTextIsTheCodePagesBytesWithCrLf)
         { "16\ndiecis\u00e9is\n\n1.000.016\r\nun mill\u00f3n", CodePage::Windows1252,
             "16\r\ndiecis\xE9is\r\n\r\n1.000.016\r\nun mill\xF3n", 0 },
         { "2\nkett\u0151\n", CodePage::Windows1250, "2\r\nkett\xF5\r\n", 0 },
-        { "1\u00a0000\t\u20ac", CodePage::Windows1252, "1\xA0"
-                                                       "000\t\x80",
+        { "1\u00a0000\t\u20ac", CodePage::Windows1252,
+            "1\xA0"
+            "000\t\x80",
             0 },
         { "", CodePage::Windows1252, "", 0 },
         // Characters the code page cannot hold become "?", and are counted.
@@ -80,15 +81,17 @@ TEST(PaneFile, RtfHeaderFontAndEscapes)
     lq::PaneFont font;
     font.name = "Arial";
     font.pointSize = 10.5;
-    const std::string rtf = Rtf("kett\u0151\tx\r\n5 {a\\b}\n", font, lq::PaneColor::rgb(0, 0, 255),
-        CodePage::Windows1250);
+    const std::string rtf = Rtf(
+        "kett\u0151\tx\r\n5 {a\\b}\n", font, lq::PaneColor::rgb(0, 0, 255), CodePage::Windows1250);
     for (const char c : rtf)
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
     EXPECT_EQ(rtf,
         "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Arial;}}\r\n"
         "{\\colortbl ;\\red0\\green0\\blue255;}\r\n"
-        "\\pard\\plain\\f0\\fs21\\cf1 kett\\'f5\\tab x\\par\r\n5 \\{a\\\\b\\}\\par\r\n\\par\r\n}\r\n");
-    EXPECT_NE(Rtf("x").find("\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 "), std::string::npos);
+        "\\pard\\plain\\f0\\fs21\\cf1 kett\\'f5\\tab x\\par\r\n5 "
+        "\\{a\\\\b\\}\\par\r\n\\par\r\n}\r\n");
+    EXPECT_NE(
+        Rtf("x").find("\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 "), std::string::npos);
 }
 
 TEST(PaneFile, RtfKeepsTheFontsStyle)
@@ -105,8 +108,8 @@ TEST(PaneFile, RtfKeepsEveryCharacter)
 {
     // The euro sign is in the code page; the others are written as Unicode,
     // one beyond the Basic Multilingual Plane as two UTF-16 units.
-    EXPECT_NE(Rtf("\u20ac \u4e2d \u0151 \u03a9 \U0001F600").find(
-                  "\\'80 \\u20013? \\u337? \\u937? \\u-10179?\\u-8704?\\par"),
+    EXPECT_NE(Rtf("\u20ac \u4e2d \u0151 \u03a9 \U0001F600")
+                  .find("\\'80 \\u20013? \\u337? \\u937? \\u-10179?\\u-8704?\\par"),
         std::string::npos);
 }
 
@@ -115,8 +118,8 @@ TEST(PaneFile, AnRtfReaderShowsTheText)
 {
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unrtf is not installed";
-    const std::filesystem::path file
-        = std::filesystem::temp_directory_path() / ("lq_pane_" + std::to_string(::getpid()) + ".rtf");
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+        / ("lq_pane_" + std::to_string(::getpid()) + ".rtf");
     lq::PaneFont font;
     font.name = "Courier New";
     font.bold = true;

@@ -101,9 +101,10 @@ const std::string kMillion
     = "one million two hundred thirty-four thousand five hundred sixty-seven";
 
 INSTANTIATE_TEST_SUITE_P(Window, TypedIntegers,
-    testing::Values(TypedCase { "plain", ",", "1234567", "1,234,567\r\none million two hundred "
-                                                         "thirty-four thousand five hundred "
-                                                         "sixty-seven",
+    testing::Values(TypedCase { "plain", ",", "1234567",
+                        "1,234,567\r\none million two hundred "
+                        "thirty-four thousand five hundred "
+                        "sixty-seven",
                         false },
         TypedCase { "otherFormatDecimalsDropped", ".", "1.234.567,89",
             "1,234,567\r\none million two hundred thirty-four thousand five hundred sixty-seven",
@@ -166,7 +167,8 @@ TEST_F(WindowLogicTest, SeparatorFieldsAndTheirReminders)
 
     typeDecimal("x");
     typeDecimal(";");
-    EXPECT_EQ(reminders, (std::vector<Reminder> { Reminder::ChangeDecimal, Reminder::ChangeThousand }));
+    EXPECT_EQ(
+        reminders, (std::vector<Reminder> { Reminder::ChangeDecimal, Reminder::ChangeThousand }));
 }
 
 // ---- Lists and pages
@@ -186,8 +188,9 @@ TEST_F(WindowLogicTest, LanguageChange)
     convert("1234");
     pickLanguage(kGerman);
     EXPECT_EQ(logic.codePage(), CodePage::Windows1252);
-    EXPECT_EQ(pane, "1.234\r\neintausendzweihundertvierunddrei\xDF"
-                    "ig");
+    EXPECT_EQ(pane,
+        "1.234\r\neintausendzweihundertvierunddrei\xDF"
+        "ig");
     EXPECT_EQ(status, kNote);
 }
 
@@ -296,22 +299,23 @@ TEST_P(StartUp, RestoresTheChoices)
 
 INSTANTIATE_TEST_SUITE_P(Window, StartUp,
     testing::Values(StartCase { "noFile", "", 4, 89, 2, ",", ".", false },
-        StartCase { "indexesOutsideTheLists", "[Combos]\r\nLang=40\r\ncountry=-1\r\ngender=3\r\n", 4,
-            89, 2, ",", ".", false },
-        StartCase { "keyNamesInAnyCase", "[COMBOS]\r\nLANG=7\r\nCountry=77\r\ngender=0\r\n", kFrench,
-            kSpain, 0, ",", ".", false },
-        StartCase { "spaceAsThousandSeparator", "[separators]\r\nthousand= \r\ndecimal=.\r\n", 4, 89,
-            2, " ", ".", true },
+        StartCase { "indexesOutsideTheLists", "[Combos]\r\nLang=40\r\ncountry=-1\r\ngender=3\r\n",
+            4, 89, 2, ",", ".", false },
+        StartCase { "keyNamesInAnyCase", "[COMBOS]\r\nLANG=7\r\nCountry=77\r\ngender=0\r\n",
+            kFrench, kSpain, 0, ",", ".", false },
+        StartCase { "spaceAsThousandSeparator", "[separators]\r\nthousand= \r\ndecimal=.\r\n", 4,
+            89, 2, " ", ".", true },
         StartCase { "equalSeparatorsResolvedInReadingOrder",
             "[separators]\r\nthousand=.\r\ndecimal=.\r\n", 4, 89, 2, ",", ".", false },
-        StartCase { "decimalSavedEmpty", "[separators]\r\nthousand=,\r\ndecimal=\r\n", 4, 89, 2, ",",
-            "", false }),
+        StartCase { "decimalSavedEmpty", "[separators]\r\nthousand=,\r\ndecimal=\r\n", 4, 89, 2,
+            ",", "", false }),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 class Folder {
 public:
     Folder()
-        : m_path(std::filesystem::temp_directory_path() / ("lq_logic_" + std::to_string(::getpid())))
+        : m_path(
+            std::filesystem::temp_directory_path() / ("lq_logic_" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
@@ -408,8 +412,9 @@ TEST_F(WindowLogicTest, ClipboardIntegersAndTheirRetranslation)
             shown += c;
     pane = shown;
     pickLanguage(kGerman);
-    EXPECT_EQ(pane, "1.234\r\neintausendzweihundertvierunddrei\xDF"
-                    "ig\r\n\r\n12\r\nzw\xF6lf\r\n\r\n5\r\nf\xFCnf\r\n\r\n17\r\nsiebzehn\r\n\r\n");
+    EXPECT_EQ(pane,
+        "1.234\r\neintausendzweihundertvierunddrei\xDF"
+        "ig\r\n\r\n12\r\nzw\xF6lf\r\n\r\n5\r\nf\xFCnf\r\n\r\n17\r\nsiebzehn\r\n\r\n");
     EXPECT_EQ(status, kNote);
     EXPECT_EQ(logic.inputSeparators().thousand, ',');
 
@@ -439,13 +444,15 @@ TEST_F(WindowLogicTest, ClipboardAmountsAndTheirRetranslation)
     showPage(Page::Currency);
     pickCountry(kSpain);
     loadClipboard("Due 1,234.50 and 2");
-    EXPECT_EQ(pane, "1.234,50\r\nmil doscientos treinta y cuatro euros, con cincuenta "
-                    "c\xE9ntimos\r\n\r\n2\r\ndos euros\r\n\r\n");
+    EXPECT_EQ(pane,
+        "1.234,50\r\nmil doscientos treinta y cuatro euros, con cincuenta "
+        "c\xE9ntimos\r\n\r\n2\r\ndos euros\r\n\r\n");
     EXPECT_EQ(status, "");
 
     pickCountry(kUnitedStates);
-    EXPECT_EQ(pane, "1,234.50\r\none thousand two hundred thirty-four dollars and fifty cents"
-                    "\r\n\r\n2\r\ntwo dollars\r\n\r\n");
+    EXPECT_EQ(pane,
+        "1,234.50\r\none thousand two hundred thirty-four dollars and fifty cents"
+        "\r\n\r\n2\r\ntwo dollars\r\n\r\n");
     EXPECT_EQ(status, kNote);
 
     // A language picked on the Integers page leaves the Western code page
@@ -478,9 +485,10 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
 
     status = "Generating... Wait a moment, please";
     apply(logic.generated({ lq::SeriesMode::List, 0, 10, 1 }, 1));
-    EXPECT_EQ(pane, "0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n"
-                    "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
-                    "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
+    EXPECT_EQ(pane,
+        "0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n"
+        "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
+        "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
     EXPECT_EQ(status, "");
 }
 

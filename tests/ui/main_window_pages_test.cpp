@@ -204,7 +204,8 @@ void MainWindowPagesTest::currencyPage()
     // Another country converts the field again, in its own format and language.
     QVERIFY(d->pick("ComboBox3", kGermany));
     QCOMPARE(d->pane()->toPlainText(),
-        QStringLiteral("1.234,5\neintausendzweihundertvierunddrei\u00dfig euro und f\u00fcnfzig cent"));
+        QStringLiteral(
+            "1.234,5\neintausendzweihundertvierunddrei\u00dfig euro und f\u00fcnfzig cent"));
     QCOMPARE(d->status(), kNote);
     QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("EUR"));
 }

@@ -62,7 +62,7 @@ public:
     {
         shown.push_back({ owner, icon, caption, text, buttons });
         if (m_answers.empty()) {
-            return buttons == lq::BoxButtons::Ok ? lq::BoxAnswer::Ok
+            return buttons == lq::BoxButtons::Ok   ? lq::BoxAnswer::Ok
                 : buttons == lq::BoxButtons::YesNo ? lq::BoxAnswer::Yes
                                                    : lq::BoxAnswer::Save;
         }
@@ -81,7 +81,8 @@ public:
         initialFont = initial;
         return font;
     }
-    std::optional<QColor> chooseColor(QWidget*, const QColor& initial, const QString& title) override
+    std::optional<QColor> chooseColor(
+        QWidget*, const QColor& initial, const QString& title) override
     {
         initialColors.push_back(initial);
         colorTitles.push_back(title);

@@ -39,10 +39,7 @@ public:
         QApplication::setApplicationDisplayName(QStringLiteral("Lexiquanta"));
         reopen();
     }
-    ~WindowDriver()
-    {
-        window.reset();
-    }
+    ~WindowDriver() { window.reset(); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
@@ -60,9 +57,8 @@ public:
     void reopen(const QString& path = {})
     {
         window.reset();
-        window = std::make_unique<TFormMain>(
-            (path.isEmpty() ? settingsPath() : path).toStdString(), dialogs,
-            lq::Separators { ',', '.' });
+        window = std::make_unique<TFormMain>((path.isEmpty() ? settingsPath() : path).toStdString(),
+            dialogs, lq::Separators { ',', '.' });
     }
     // Shows the window, which reads the settings file.
     bool start()
@@ -132,8 +128,7 @@ public:
     QStringList openMenu(Menu menu)
     {
         static const char* const editItems[] = { "Undo1", "Cut1", "Copy1", "Paste1", "Delete1" };
-        static const char* const contextItems[]
-            = { "Undo2", "Cut2", "Copy2", "Paste2", "Delete2" };
+        static const char* const contextItems[] = { "Undo2", "Cut2", "Copy2", "Paste2", "Delete2" };
         QMenu* shown = nullptr;
         const char* const* items = editItems;
         if (menu == Menu::Edit) {

@@ -97,6 +97,8 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
         setFont(form);
     }
 
+    setWindowTitle(QStringLiteral("About ") + lq::Latin1Text(lq::kProductName));
+    ui->Label1->setText(lq::Latin1Text(lq::kProductName));
     SetTextColor(ui->Label1, Qt::black);
     SetTextColor(ui->Label2, Qt::black);
     SetTextColor(ui->Label3, Qt::blue);

@@ -12,6 +12,7 @@
 #include "pane_commands.h"
 #include "product.h"
 #include "series.h"
+#include "widget_parts.h"
 #include "widget_text.h"
 
 #include <QApplication>
@@ -24,13 +25,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTabBar>
-#include <QValidator>
 
 namespace {
 
@@ -74,137 +72,6 @@ constexpr EditCommand kEditCommands[] = {
     { "Delete1", "Delete2", "&Delete\t\tDel", "&Delete\tDel", false },
     { "SelectAll1", "SelectAll2", "Se&lect All\tCtrl+A", "Se&lect All\tCtrl+A", true },
 };
-
-// A hint "short | long": the short part is the tooltip, the long part the
-// status-bar text. A hint without a bar serves as both.
-void SetHint(QWidget* widget, const QString& hint)
-{
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    widget->setToolTip(bar < 0 ? hint : hint.left(bar));
-    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-// The character that a key press types into the input field, as the key
-// filter sees it: the typed character as a Windows-1252 byte (0 when it has
-// none), a control character for Ctrl with a letter (Ctrl+C is 3), 8 for
-// Backspace, 13 for Enter, 27 for Escape. Keys that type nothing (arrows,
-// Delete, Tab, Alt combinations) give nothing and are not filtered.
-std::optional<char> TypedCharacter(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers mods
-        = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int key = event.key();
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
-    if (mods & Qt::ControlModifier) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            return static_cast<char>(key - Qt::Key_A + 1);
-        if (key == Qt::Key_Backspace)
-            return '\x7F';
-        return std::nullopt;
-    }
-    switch (key) {
-    case Qt::Key_Backspace:
-        return '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return '\r';
-    case Qt::Key_Escape:
-        return '\x1B';
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return std::nullopt;
-    default:
-        break;
-    }
-    const QString text = event.text();
-    if (text.isEmpty() || text.front().unicode() < u' ')
-        return std::nullopt;
-    if (text.size() > 1)
-        return '\0';
-    const int byte = lq::FromUnicode(text.front().unicode(), lq::CodePage::Windows1252);
-    return byte > 0 ? static_cast<char>(byte) : '\0';
-}
-
-// A separator field takes one typed character; a longer text put in by the
-// program (from the settings file) stays as it is, and can then only be
-// shortened by typing.
-class OneCharacterValidator final : public QValidator {
-    Q_OBJECT
-
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= 1 ? Acceptable : Invalid;
-    }
-};
-
-// Rows of a fixed height in a list's drop-down.
-class FixedRowDelegate final : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    FixedRowDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , m_height(height)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
-    }
-
-private:
-    int m_height;
-};
-
-// A button picture with transparent room on one side, which sets the gap
-// between the picture and the caption.
-QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
-{
-    const QPixmap picture = icon.pixmap(16, 16);
-    QPixmap padded(picture.width() + padding, picture.height());
-    padded.fill(Qt::transparent);
-    QPainter painter(&padded);
-    painter.drawPixmap(paddingOnRight ? 0 : padding, 0, picture);
-    painter.end();
-    return QIcon(padded);
-}
-
-// A batch's entries as pane text, in one pass over the bytes. Each line break
-// (CR LF, CR or LF) becomes a line separator, except one that follows another
-// line break, which ends the paragraph: an entry (the number, its words or a
-// message, and the empty line after them) is one paragraph of the pane's
-// document instead of three. The document's cost grows with its paragraphs,
-// so a batch of a few megabytes is shown about twice as fast; the plain text
-// that the pane gives back (copy, Save As, printing, the re-translations)
-// has a line break for each separator, as if the lines were paragraphs.
-QString PaneEntries(std::string_view bytes, lq::CodePage cp)
-{
-    char16_t unicode[256];
-    for (int b = 0; b < 256; ++b)
-        unicode[b] = static_cast<char16_t>(lq::ToUnicode(static_cast<unsigned char>(b), cp));
-
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
-    bool afterBreak = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            *out++ = afterBreak ? u'\n' : char16_t(QChar::LineSeparator);
-            afterBreak = true;
-        } else {
-            *out++ = unicode[c];
-            afterBreak = false;
-        }
-    }
-    text.truncate(out - begin);
-    return text;
-}
 
 // A long piece of work on the pane: the hourglass, the pane drawn only once at
 // the end, and what ends with the work, on every way out of it.
@@ -315,7 +182,7 @@ void TFormMain::buildWidgets()
         p.setColor(QPalette::Base, infoBackground);
         p.setColor(QPalette::Button, infoBackground);
         list->setPalette(p);
-        list->setItemDelegate(new FixedRowDelegate(kListRowHeight, list));
+        list->setItemDelegate(new lq::FixedRowDelegate(kListRowHeight, list));
     }
     for (std::uint8_t i = 0; i < lq::kLanguageCount; ++i)
         ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
@@ -328,11 +195,11 @@ void TFormMain::buildWidgets()
         QPalette p = field->palette();
         p.setColor(QPalette::Base, infoBackground);
         field->setPalette(p);
-        field->setValidator(new OneCharacterValidator(field));
+        field->setValidator(new lq::OneCharacterValidator(field));
     }
-    SetHint(ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
-    SetHint(ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
-    SetHint(ui->BitBtn2, QString::fromLatin1(kLoadHint));
+    lq::SetHint(ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
+    lq::SetHint(ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
+    lq::SetHint(ui->BitBtn2, QString::fromLatin1(kLoadHint));
 
     // Typed characters reach the field only through its key filter.
     ui->Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -342,7 +209,8 @@ void TFormMain::buildWidgets()
     ui->BitBtn1->setLayoutDirection(Qt::RightToLeft);
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     constexpr int padding = kLoadPictureSpacing - kStyleIconSpacing;
-    ui->BitBtn2->setIcon(PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
+    ui->BitBtn2->setIcon(
+        lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
     ui->BitBtn2->setIconSize(QSize(16 + padding, 16));
 
     PopupMenu1 = new QMenu(this);
@@ -415,7 +283,7 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
         if (update.pane->entries)
-            ui->Memo1->setPlainText(PaneEntries(update.pane->text, Logic.codePage()));
+            ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, Logic.codePage()));
         else
             ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, Logic.codePage()));
     }
@@ -578,7 +446,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ui->Edit1) {
-        const std::optional<char> typed = TypedCharacter(*key);
+        const std::optional<char> typed = lq::TypedCharacter(*key);
         if (typed && !Edit1KeyPress(*typed))
             return true;
     }
@@ -740,5 +608,3 @@ void TFormMain::about1Click()
     TFAbout FAbout(this, m_dialogs);
     FAbout.exec();
 }
-
-#include "U_num.moc"

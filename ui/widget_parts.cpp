@@ -1,0 +1,107 @@
+#include "widget_parts.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace lq {
+
+void SetHint(QWidget* widget, const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    widget->setToolTip(bar < 0 ? hint : hint.left(bar));
+    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+std::optional<char> TypedCharacter(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods
+        = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = event.key();
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (mods & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return static_cast<char>(key - Qt::Key_A + 1);
+        if (key == Qt::Key_Backspace)
+            return '\x7F';
+        return std::nullopt;
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return '\b';
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return '\r';
+    case Qt::Key_Escape:
+        return '\x1B';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() < u' ')
+        return std::nullopt;
+    if (text.size() > 1)
+        return '\0';
+    const int byte = FromUnicode(text.front().unicode(), CodePage::Windows1252);
+    return byte > 0 ? static_cast<char>(byte) : '\0';
+}
+
+QValidator::State OneCharacterValidator::validate(QString& input, int&) const
+{
+    return input.size() <= 1 ? Acceptable : Invalid;
+}
+
+FixedRowDelegate::FixedRowDelegate(int height, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_height(height)
+{
+}
+
+QSize FixedRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
+}
+
+QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
+{
+    const QPixmap picture = icon.pixmap(16, 16);
+    QPixmap padded(picture.width() + padding, picture.height());
+    padded.fill(Qt::transparent);
+    QPainter painter(&padded);
+    painter.drawPixmap(paddingOnRight ? 0 : padding, 0, picture);
+    painter.end();
+    return QIcon(padded);
+}
+
+QString PaneEntries(std::string_view bytes, CodePage cp)
+{
+    char16_t unicode[256];
+    for (int b = 0; b < 256; ++b)
+        unicode[b] = static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(b), cp));
+
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
+    bool afterBreak = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            *out++ = afterBreak ? u'\n' : char16_t(QChar::LineSeparator);
+            afterBreak = true;
+        } else {
+            *out++ = unicode[c];
+            afterBreak = false;
+        }
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+} // namespace lq

@@ -1,0 +1,68 @@
+#pragma once
+// Small parts of the main window's widgets: hints, the key that a key press
+// types, a one-character validator, list rows of a fixed height, padded
+// button pictures, and a batch's entries as pane text.
+
+#include "codepage.h"
+
+#include <QIcon>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <optional>
+#include <string_view>
+
+class QKeyEvent;
+class QWidget;
+
+namespace lq {
+
+// A hint "short | long": the short part is the tooltip, the long part the
+// status-bar text. A hint without a bar serves as both.
+void SetHint(QWidget* widget, const QString& hint);
+
+// The character that a key press types into the input field, as the key
+// filter sees it: the typed character as a Windows-1252 byte (0 when it has
+// none), a control character for Ctrl with a letter (Ctrl+C is 3), 8 for
+// Backspace, 13 for Enter, 27 for Escape. Keys that type nothing (arrows,
+// Delete, Tab, Alt combinations) give nothing and are not filtered.
+std::optional<char> TypedCharacter(const QKeyEvent& event);
+
+// A separator field takes one typed character; a longer text put in by the
+// program (from the settings file) stays as it is, and can then only be
+// shortened by typing.
+class OneCharacterValidator final : public QValidator {
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override;
+};
+
+// Rows of a fixed height in a list's drop-down.
+class FixedRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    FixedRowDelegate(int height, QObject* parent);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_height;
+};
+
+// A button picture with transparent room on one side, which sets the gap
+// between the picture and the caption.
+QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight);
+
+// A batch's entries as pane text, in one pass over the bytes. Each line break
+// (CR LF, CR or LF) becomes a line separator, except one that follows another
+// line break, which ends the paragraph: an entry (the number, its words or a
+// message, and the empty line after them) is one paragraph of the pane's
+// document instead of three. The document's cost grows with its paragraphs,
+// so a batch of a few megabytes is shown about twice as fast; the plain text
+// that the pane gives back (copy, Save As, printing, the re-translations)
+// has a line break for each separator, as if the lines were paragraphs.
+QString PaneEntries(std::string_view bytes, CodePage cp);
+
+} // namespace lq

@@ -140,11 +140,17 @@ PaneFile plainTextDocument(std::string_view text, CodePage cp)
     PaneFile file;
     std::string& out = file.bytes;
     out.reserve(text.size() + text.size() / 16 + 2);
-    bool first = true;
+    // Every line ends with CR LF, the last one included; a text that ends
+    // with a line break has no empty line after it.
+    const bool endsWithBreak = text.empty() || text.back() == '\n' || text.back() == '\r';
+    std::size_t lines = 0;
+    forEachLine(text, [&](std::string_view) { ++lines; });
+    if (endsWithBreak)
+        --lines;
     forEachLine(text, [&](std::string_view line) {
-        if (!first)
-            out += "\r\n";
-        first = false;
+        if (lines == 0)
+            return;
+        --lines;
         for (std::size_t i = 0; i < line.size();) {
             const auto lead = static_cast<unsigned char>(line[i]);
             if (lead < 0x80) {
@@ -156,6 +162,7 @@ PaneFile plainTextDocument(std::string_view text, CodePage cp)
                 ++file.replaced;
             out += byte >= 0 ? static_cast<char>(byte) : '?';
         }
+        out += "\r\n";
     });
     return file;
 }
@@ -171,6 +178,18 @@ PaneFileFormat PaneFileFormatFor(std::string_view fileName)
     const std::string_view extension = fileName.substr(dot);
     return extension == ".rtf" || extension == ".RTF" ? PaneFileFormat::Rtf
                                                       : PaneFileFormat::PlainText;
+}
+
+std::string ReplacedCharactersQuestion(std::size_t replaced, CodePage cp)
+{
+    const char* const codePage = cp == CodePage::Windows1250 ? "Windows-1250" : "Windows-1252";
+    std::string text = std::to_string(replaced);
+    text += replaced == 1 ? " character of the text has" : " characters of the text have";
+    text += " no place in a plain text file in ";
+    text += codePage;
+    text += replaced == 1 ? " and will become \"?\"." : " and will become \"?\" each.";
+    text += "\nAn RTF file keeps every character.\n\nSave the plain text file anyway?";
+    return text;
 }
 
 PaneFile PaneFileContents(std::string_view text, const PaneFont& font, PaneColor textColor,

@@ -1,7 +1,8 @@
 #pragma once
 // The two file forms in which the output pane's text is saved.
 //
-// Plain text: single bytes in the pane's code page, every line ended by CR LF.
+// Plain text: single bytes in the pane's code page, every line ended by CR LF,
+// the last one included.
 // A character the code page cannot hold becomes "?"; the window asks before
 // it saves such a text.
 //
@@ -41,5 +42,10 @@ struct PaneFile {
 // resolved by the caller).
 PaneFile PaneFileContents(std::string_view text, const PaneFont& font, PaneColor textColor,
     CodePage cp, PaneFileFormat format);
+
+// The question asked before a plain-text file is saved in which `replaced`
+// characters (1 or more) become "?": how many, in which code page, and that
+// RTF keeps them.
+std::string ReplacedCharactersQuestion(std::size_t replaced, CodePage cp);
 
 } // namespace lq

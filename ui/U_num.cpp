@@ -15,6 +15,7 @@
 #include "widget_parts.h"
 #include "widget_text.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -114,6 +115,7 @@ TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
 {
     ui->setupUi(this);
     setWindowTitle(lq::Latin1Text(lq::kProductName));
+    setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*ui->Memo1, this, dialogs);
     buildWidgets();
@@ -183,11 +185,22 @@ void TFormMain::buildWidgets()
         p.setColor(QPalette::Button, infoBackground);
         list->setPalette(p);
         list->setItemDelegate(new lq::FixedRowDelegate(kListRowHeight, list));
+        // The drop-down shows the list's number of rows and scrolls, rather
+        // than covering the screen as the desktop style's menu-like popup does.
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     }
     for (std::uint8_t i = 0; i < lq::kLanguageCount; ++i)
         ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
     for (std::uint8_t i = 0; i < lq::kCountryCount; ++i)
         ui->ComboBox3->addItem(lq::WidgetText(lq::CountryName(i)));
+    // Long country names are shown whole in the drop-down, and in the tooltip
+    // of the closed list.
+    QAbstractItemView* countries = ui->ComboBox3->view();
+    countries->setMinimumWidth(countries->sizeHintForColumn(0)
+        + countries->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 2 * countries->frameWidth());
+    connect(ui->ComboBox3, &QComboBox::currentTextChanged, ui->ComboBox3,
+        [list = ui->ComboBox3](const QString& name) { list->setToolTip(name); });
     for (std::uint8_t g = 0; g < lq::kGenderCount; ++g)
         ui->ComboBox4->addItem(lq::WidgetText(lq::GenderName(lq::Gender(g))));
 
@@ -203,11 +216,24 @@ void TFormMain::buildWidgets()
 
     // Typed characters reach the field only through its key filter.
     ui->Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Tab and Shift+Tab leave the pane, as they leave every other control.
+    ui->Memo1->setTabChangesFocus(true);
+    // The keyboard follows the window from top left to bottom right: the
+    // pages, the lists and separator fields on the left, then the input
+    // field, its buttons and the pane.
+    QWidget* const tabOrder[] = { ui->PageControl1, ui->ComboBox1, ui->ComboBox3, ui->ComboBox4,
+        ui->Edit2, ui->Edit3, ui->Edit1, ui->BitBtn1, ui->BitBtn2, ui->Memo1 };
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // "Convert it" has its picture on the right; "Load" on the left, 10 pixels
     // from the caption.
+    // "Convert it" keeps the style's own gap between the two, which the
+    // mirrored layout otherwise loses.
     ui->BitBtn1->setLayoutDirection(Qt::RightToLeft);
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    ui->BitBtn1->setIcon(
+        lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowForward), kStyleIconSpacing, false));
+    ui->BitBtn1->setIconSize(QSize(16 + kStyleIconSpacing, 16));
     constexpr int padding = kLoadPictureSpacing - kStyleIconSpacing;
     ui->BitBtn2->setIcon(
         lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
@@ -394,6 +420,8 @@ void TFormMain::showEvent(QShowEvent* event)
     if (!m_shown) {
         m_shown = true;
         FormShow();
+        // Typing goes to the input field from the start.
+        ui->Edit1->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -489,6 +517,7 @@ void TFormMain::ComboBox3Change(int index)
 void TFormMain::PageControl1Change(int index)
 {
     apply(Logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
+    ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Batches
@@ -562,6 +591,8 @@ void TFormMain::PopupMenu1Popup()
         *ui->Memo1);
 }
 
+// The font dialog, then the colour dialog for the text: a cancelled colour
+// keeps the chosen font.
 void TFormMain::Font1Click()
 {
     const std::optional<QFont> chosen = m_paneCommands->chooseFont();
@@ -577,6 +608,13 @@ void TFormMain::Font1Click()
     font.strikeOut = chosen->strikeOut();
     Logic.setPaneFont(font);
     applyPaneStyle();
+
+    const QColor text = lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1));
+    if (const std::optional<QColor> color
+        = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"))) {
+        Logic.setTextColor(lq::FromQColor(*color));
+        applyPaneStyle();
+    }
 }
 
 void TFormMain::Background1Click()

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "product.h"
 #include "profile_file.h"
+#include "widget_parts.h"
 #include "widget_text.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int main(int argc, char* argv[])
         QApplication::setApplicationName(title);
         QApplication::setApplicationDisplayName(title);
         QApplication::setApplicationVersion(lq::Latin1Text(lq::kProductVersion));
+        QApplication::setWindowIcon(lq::ProgramIcon());
+        // The desktop entry that started the program, for the task bar.
+        QGuiApplication::setDesktopFileName(QStringLiteral("lexiquanta"));
 
         const std::filesystem::path exe
             = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();

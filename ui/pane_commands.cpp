@@ -255,6 +255,12 @@ bool PaneCommands::saveAs(const PaneFont& font, PaneColor textColor, CodePage cp
     LetWaitingEventsRun();
     const PaneFile file
         = PaneFileContents(PaneText(m_pane).toStdString(), font, textColor, cp, format);
+    if (file.replaced > 0
+        && m_dialogs.message(m_owner, BoxIcon::Warning, Latin1Text(kProductName),
+               QString::fromStdString(ReplacedCharactersQuestion(file.replaced, cp)),
+               BoxButtons::SaveCancel)
+            != BoxAnswer::Save)
+        return false;
     const FileWriteResult written
         = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), file.bytes);
     if (!written.written()) {

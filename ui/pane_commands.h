@@ -173,8 +173,9 @@ public:
     std::optional<QColor> chooseBackground();
 
     // Asks for a file name and writes the pane's text there, as RTF or plain
-    // text, with `font`, `textColor` (RGB) and `cp` as the pane shows them. A
-    // failure is shown in an error box. True when a file was written.
+    // text, with `font`, `textColor` (RGB) and `cp` as the pane shows them.
+    // Plain text that would lose characters is saved only when the user says
+    // so. A failure is shown in an error box. True when a file was written.
     bool saveAs(const PaneFont& font, PaneColor textColor, CodePage cp);
 
     // Lays the pane's text out on the printer in pages with one-inch margins,

@@ -19,31 +19,36 @@ std::optional<char> TypedCharacter(const QKeyEvent& event)
     const Qt::KeyboardModifiers mods
         = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event.key();
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
+    const bool alt = mods & (Qt::AltModifier | Qt::MetaModifier);
     if (mods & Qt::ControlModifier) {
+        if (alt)
+            return std::nullopt;
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return static_cast<char>(key - Qt::Key_A + 1);
         if (key == Qt::Key_Backspace)
             return '\x7F';
         return std::nullopt;
     }
-    switch (key) {
-    case Qt::Key_Backspace:
-        return '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return '\r';
-    case Qt::Key_Escape:
-        return '\x1B';
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return std::nullopt;
-    default:
-        break;
+    if (!alt) {
+        switch (key) {
+        case Qt::Key_Backspace:
+            return '\b';
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return '\r';
+        case Qt::Key_Escape:
+            return '\x1B';
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return std::nullopt;
+        default:
+            break;
+        }
     }
+    // What an Alt or Meta combination would type is filtered like any other
+    // character; an access key never gets here, its shortcut takes the key.
     const QString text = event.text();
-    if (text.isEmpty() || text.front().unicode() < u' ')
+    if (text.isEmpty() || text.front().unicode() < u' ' || text.front().unicode() == 0x7F)
         return std::nullopt;
     if (text.size() > 1)
         return '\0';
@@ -76,6 +81,14 @@ QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
     painter.drawPixmap(paddingOnRight ? 0 : padding, 0, picture);
     painter.end();
     return QIcon(padded);
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/lexiquanta-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QString PaneEntries(std::string_view bytes, CodePage cp)

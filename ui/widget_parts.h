@@ -22,10 +22,11 @@ namespace lq {
 void SetHint(QWidget* widget, const QString& hint);
 
 // The character that a key press types into the input field, as the key
-// filter sees it: the typed character as a Windows-1252 byte (0 when it has
-// none), a control character for Ctrl with a letter (Ctrl+C is 3), 8 for
-// Backspace, 13 for Enter, 27 for Escape. Keys that type nothing (arrows,
-// Delete, Tab, Alt combinations) give nothing and are not filtered.
+// filter sees it, whatever the modifiers: the typed character as a
+// Windows-1252 byte (0 when it has none), a control character for Ctrl with a
+// letter (Ctrl+C is 3), 8 for Backspace, 13 for Enter, 27 for Escape. Keys
+// that type nothing (arrows, Delete, Tab, Ctrl+Alt combinations) give
+// nothing and are not filtered.
 std::optional<char> TypedCharacter(const QKeyEvent& event);
 
 // A separator field takes one typed character; a longer text put in by the
@@ -54,6 +55,9 @@ private:
 // A button picture with transparent room on one side, which sets the gap
 // between the picture and the caption.
 QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight);
+
+// The program's icon, in every size it is drawn in.
+QIcon ProgramIcon();
 
 // A batch's entries as pane text, in one pass over the bytes. Each line break
 // (CR LF, CR or LF) becomes a line separator, except one that follows another

@@ -47,7 +47,7 @@ TEST(PaneFile, TheExtensionChoosesTheForm)
         EXPECT_EQ(lq::PaneFileFormatFor(name), format) << name;
 }
 
-TEST(PaneFile, PlainTextIsTheCodePagesBytesWithCrLf)
+TEST(PaneFile, PlainTextIsTheCodePagesBytesEveryLineEndedByCrLf)
 {
     struct Case {
         const char* text;
@@ -57,23 +57,34 @@ TEST(PaneFile, PlainTextIsTheCodePagesBytesWithCrLf)
     };
     const Case cases[] = {
         { "16\ndiecis\u00e9is\n\n1.000.016\r\nun mill\u00f3n", CodePage::Windows1252,
-            "16\r\ndiecis\xE9is\r\n\r\n1.000.016\r\nun mill\xF3n", 0 },
+            "16\r\ndiecis\xE9is\r\n\r\n1.000.016\r\nun mill\xF3n\r\n", 0 },
         { "2\nkett\u0151\n", CodePage::Windows1250, "2\r\nkett\xF5\r\n", 0 },
+        { "7\nseven\n\n", CodePage::Windows1252, "7\r\nseven\r\n\r\n", 0 },
         { "1\u00a0000\t\u20ac", CodePage::Windows1252,
             "1\xA0"
-            "000\t\x80",
+            "000\t\x80\r\n",
             0 },
         { "", CodePage::Windows1252, "", 0 },
+        { "\n", CodePage::Windows1252, "\r\n", 0 },
         // Characters the code page cannot hold become "?", and are counted.
-        { "\u20ac \u4e2d \u0151 \u03a9", CodePage::Windows1252, "\x80 ? ? ?", 3 },
-        { "kett\u0151", CodePage::Windows1252, "kett?", 1 },
-        { "bad \xFF byte", CodePage::Windows1252, "bad ? byte", 1 },
+        { "\u20ac \u4e2d \u0151 \u03a9", CodePage::Windows1252, "\x80 ? ? ?\r\n", 3 },
+        { "kett\u0151", CodePage::Windows1252, "kett?\r\n", 1 },
+        { "bad \xFF byte", CodePage::Windows1252, "bad ? byte\r\n", 1 },
     };
     for (const Case& c : cases) {
         const lq::PaneFile file = Plain(c.text, c.cp);
         EXPECT_EQ(file.bytes, c.bytes) << c.text;
         EXPECT_EQ(file.replaced, c.replaced) << c.text;
     }
+}
+
+TEST(PaneFile, TheQuestionCountsTheReplacedCharacters)
+{
+    EXPECT_EQ(lq::ReplacedCharactersQuestion(1, CodePage::Windows1252),
+        "1 character of the text has no place in a plain text file in Windows-1252 and will "
+        "become \"?\".\nAn RTF file keeps every character.\n\nSave the plain text file anyway?");
+    EXPECT_EQ(lq::ReplacedCharactersQuestion(3, CodePage::Windows1250).substr(0, 80),
+        "3 characters of the text have no place in a plain text file in Windows-1250 and ");
 }
 
 TEST(PaneFile, RtfHeaderFontAndEscapes)

@@ -72,7 +72,8 @@ void MainWindowMenusTest::editMenus()
     QCOMPARE(d->pane()->toPlainText(), result + result);
 }
 
-// Font and Background change the pane, and the settings file keeps them.
+// Font (with the text's colour) and Background change the pane, and the
+// settings file keeps them.
 void MainWindowMenusTest::fontAndBackground()
 {
     d->writeSettings("[bkgrnd]\r\ncolor=65535\r\n");
@@ -80,36 +81,44 @@ void MainWindowMenusTest::fontAndBackground()
     const QFont original = d->pane()->font();
     QCOMPARE(original.family(), QStringLiteral("Arial"));
 
-    // Cancelled, nothing changes.
+    // Cancelled, nothing changes, and no colour is asked for.
     d->trigger("Font1");
     d->trigger("Background1");
     QCOMPARE(d->dialogs.initialFont, original);
     QCOMPARE(d->pane()->font(), original);
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(d->dialogs.colorTitles, std::vector<QString> { QString() });
 
+    // A font, then its colour, opened on the pane's text colour.
     QFont chosenFont(QStringLiteral("Courier New"), 14);
     chosenFont.setItalic(true);
     d->dialogs.font = chosenFont;
+    d->dialogs.color = QColor(Qt::red);
+    const QColor text = d->pane()->palette().color(QPalette::Text);
     d->trigger("Font1");
     QCOMPARE(d->pane()->font().family(), chosenFont.family());
     QCOMPARE(d->pane()->font().pointSize(), 14);
     QVERIFY(d->pane()->font().italic());
+    QCOMPARE(d->dialogs.colorTitles.back(), QStringLiteral("Text Colour"));
+    QCOMPARE(d->dialogs.initialColors.back(), text);
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), QColor(Qt::red));
 
-    // The colour dialog opens on the colour last chosen in it, black at
-    // first, not on the pane's colour.
+    // The background's dialog opens on the colour last chosen in it, black
+    // at first, not on the pane's colour.
     const QColor mint(0x80, 0xFF, 0xC0);
     d->dialogs.color = mint;
     d->trigger("Background1");
     QCOMPARE(d->pane()->palette().color(QPalette::Base), mint);
     d->dialogs.color.reset();
     d->trigger("Background1");
-    QCOMPARE(d->dialogs.initialColors,
-        (std::vector<QColor> { QColor(Qt::black), QColor(Qt::black), mint }));
+    QCOMPARE(d->dialogs.initialColors.back(), mint);
     QCOMPARE(d->pane()->palette().color(QPalette::Base), mint);
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), QColor(Qt::red));
 
     d->trigger("Open1");
     const QByteArray saved = ReadFile(d->settingsPath());
-    QVERIFY2(saved.contains("[font]\r\nname=Courier New\r\nsize=14\r\n"), saved.constData());
+    QVERIFY2(saved.contains("[font]\r\nname=Courier New\r\nsize=14\r\ncolor=255\r\n"),
+        saved.constData());
     QVERIFY2(saved.contains("[bkgrnd]\r\ncolor=12648320\r\n"), saved.constData());
     QVERIFY(d->dialogs.shown.empty());
 }

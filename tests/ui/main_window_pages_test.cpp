@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 
 namespace {
 
@@ -36,6 +37,8 @@ private slots:
     void separatorFields();
     void listsAndPages();
     void currencyPage();
+    void keyboard();
+    void countryList();
     void hintsAndGrowth();
     void regionalSeparators_data();
     void regionalSeparators();
@@ -208,6 +211,84 @@ void MainWindowPagesTest::currencyPage()
             "1.234,5\neintausendzweihundertvierunddrei\u00dfig euro und f\u00fcnfzig cent"));
     QCOMPARE(d->status(), kNote);
     QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("EUR"));
+}
+
+// A user without a mouse: typing goes to the input field from the start and
+// after a change of page, the menus and labels answer their access keys,
+// Alt combinations do not type past the key filter, and Tab leaves the pane.
+void MainWindowPagesTest::keyboard()
+{
+    QVERIFY(d->start());
+    QTRY_COMPARE(QApplication::focusWidget(), d->input());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345678"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(
+        d->pane()->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("12,345,678"));
+
+    // Alt with a letter or a digit goes through the filter like any key.
+    d->clearInput();
+    QTest::keyClick(d->input(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(d->input(), Qt::Key_7, Qt::AltModifier);
+    QCOMPARE(d->input()->text(), QStringLiteral("7"));
+
+    // An access key still works from the field: Alt+G goes to the gender list,
+    // Alt+F opens the File menu.
+    QTest::keyClick(d->input(), Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), d->find<QWidget>("ComboBox4"));
+    QCOMPARE(d->input()->text(), QStringLiteral("7"));
+    auto* file = d->find<QMenu>("File1");
+    QTest::keyClick(d->window.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+
+    // Tab leaves the pane, whose text stays as it was.
+    d->pane()->setFocus();
+    const QString shown = d->pane()->toPlainText();
+    QTest::keyClick(d->pane(), Qt::Key_Tab);
+    QVERIFY(!d->pane()->hasFocus());
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!d->pane()->hasFocus());
+    QCOMPARE(d->pane()->toPlainText(), shown);
+
+    // The keyboard's order follows the window from top left to bottom right.
+    QStringList order;
+    QWidget* w = d->find<QWidget>("ComboBox1");
+    for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus || !w->isVisible())
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(
+        order, QStringList({ "ComboBox1", "ComboBox4", "Edit2", "Edit1", "BitBtn1", "BitBtn2" }));
+
+    // Every page brings the keyboard back to the input field.
+    d->showPage(1);
+    QTRY_COMPARE(QApplication::focusWidget(), d->input());
+    QVERIFY(!d->window->windowIcon().isNull());
+}
+
+// The country list drops down with twelve rows, wide enough for the longest
+// name, which the closed list shows as its tooltip.
+void MainWindowPagesTest::countryList()
+{
+    QVERIFY(d->start());
+    d->showPage(1);
+    auto* countries = d->find<QComboBox>("ComboBox3");
+    countries->showPopup();
+    QAbstractItemView* view = countries->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = view->sizeHintForRow(0);
+    QVERIFY(view->height() <= 12 * row + 2 * view->frameWidth() + 4);
+    QVERIFY(view->height() >= 11 * row);
+    QVERIFY(view->width() >= view->sizeHintForColumn(0));
+    countries->hidePopup();
+
+    const int vincent = countries->findText(QStringLiteral("St. Vicent and Grenadines"));
+    QVERIFY(vincent > 0);
+    QVERIFY(d->pick("ComboBox3", vincent));
+    QCOMPARE(countries->toolTip(), QStringLiteral("St. Vicent and Grenadines"));
 }
 
 void MainWindowPagesTest::hintsAndGrowth()

@@ -102,6 +102,7 @@ private slots:
     void deleteSelection();
 
     void cancelledSaveWritesNothing();
+    void lostCharactersAreAskedAbout();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 
@@ -273,6 +274,28 @@ void PaneCommandsTest::cancelledSaveWritesNothing()
     QVERIFY(m_dialogs->saveSetup.confirmOverwrite);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(m_dialogs->shown.empty());
+}
+
+// Characters that plain text in the code page cannot hold: the user is told
+// how many will become "?" and may cancel; RTF keeps them without a question.
+void PaneCommandsTest::lostCharactersAreAskedAbout()
+{
+    m_pane->setPlainText(QString::fromUtf8("\u20ac \u4e2d \u0151 \u03a9"));
+    m_dialogs->fileName = path(QStringLiteral("result.txt"));
+    m_dialogs->setNextAnswer(lq::BoxAnswer::Cancel);
+    QVERIFY(!m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QCOMPARE(m_dialogs->shown.size(), std::size_t(1));
+    QCOMPARE(m_dialogs->shown[0].buttons, lq::BoxButtons::SaveCancel);
+    QVERIFY(m_dialogs->shown[0].text.startsWith(QStringLiteral("3 characters")));
+    QVERIFY(!QFile::exists(m_dialogs->fileName));
+
+    QVERIFY(m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QCOMPARE(ReadFile(m_dialogs->fileName), QByteArray("\x80 ? ? ?\r\n"));
+
+    m_dialogs->fileName = path(QStringLiteral("result.rtf"));
+    QVERIFY(m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QCOMPARE(m_dialogs->shown.size(), std::size_t(2));
+    QVERIFY(ReadFile(m_dialogs->fileName).contains("\\'80 \\u20013? \\u337? \\u937?\\par"));
 }
 
 void PaneCommandsTest::failedSaveKeepsOldFile_data()

@@ -6,7 +6,7 @@
 # unpacked package, and lintian, whose errors fail the test and whose warnings
 # are printed.
 #
-# package_test.sh CPACK BUILD_DIR VERSION
+# package_test.sh CPACK BUILD_DIR VERSION [CONFIG]   (CONFIG: the build type, lower case)
 set -euo pipefail
 export LC_ALL=C
 
@@ -36,7 +36,7 @@ lexiquanta-dev  usr/lib/liblexiquanta-input.a
 lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaConfig.cmake
 lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaConfigVersion.cmake
 lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaTargets.cmake
-lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaTargets-release.cmake
+lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaTargets-@config@.cmake
 lexiquanta-dev  usr/lib/pkgconfig/lexiquanta.pc
 lexiquanta-dev  usr/share/doc/lexiquanta-dev/copyright
 lexiquanta-dev  usr/share/doc/lexiquanta-dev/changelog.gz
@@ -62,7 +62,9 @@ lintian               lintian
 desktop-file-validate desktop-file-utils
 '
 
-cpack="$1" build="$2" version="$3"
+cpack="$1" build="$2" version="$3" config="${4:-release}"
+# The CMake package names its targets file after the build type.
+expected_files=${expected_files//@config@/$config}
 failures=0
 fail() {
     echo "FAIL $*"

@@ -331,11 +331,23 @@ struct TranslateCommand final : Command {
         OutputWriter out(stdout, enc, CodePageForLanguage(lang.Id));
         std::string block(OutputWriter::kBlock, '\0');
         std::string pane;
-        while (!translator.stopped()) {
-            const std::size_t n = std::fread(block.data(), 1, block.size(), in);
-            if (n == 0)
-                break;
-            const std::string_view text(block.data(), n);
+        // A NUL byte ends the text, as it ends the clipboard's; what follows
+        // it is counted, not read, and the note says where it stopped.
+        std::uint64_t offset = 0;
+        std::optional<std::uint64_t> nulAt;
+        std::uint64_t unread = 0;
+        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
+            if (nulAt) {
+                unread += n;
+                continue;
+            }
+            std::string_view text(block.data(), n);
+            if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+                nulAt = offset + nul;
+                unread = n - nul - 1;
+                text = text.substr(0, nul + 1);
+            }
+            offset += n;
             translator.feed(enc == Encoding::Utf8 ? decoder.decode(text) : text, pane);
             out.write(pane);
             pane.clear();
@@ -351,7 +363,14 @@ struct TranslateCommand final : Command {
             translator.feed(decoder.finish(), pane);
         translator.finishClipboard(pane);
         out.write(pane);
-        return finished(out.flush(), out.error());
+        const int status = finished(out.flush(), out.error());
+        if (nulAt)
+            std::fprintf(stderr,
+                "%s: a NUL byte at byte %llu ends the text, as it ends the clipboard's; the %llu "
+                "bytes after it were left unread\n",
+                kToolName, static_cast<unsigned long long>(*nulAt),
+                static_cast<unsigned long long>(unread));
+        return status;
     }
 };
 

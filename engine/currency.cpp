@@ -20,12 +20,17 @@ template <std::size_t N> std::string_view fieldText(const char (&field)[N])
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads a text made only of an optional sign and decimal digits whose value
-// fits a signed 64-bit integer; any other text, an over-long one included,
-// reads as 0.
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Reads a text made only of leading blanks, an optional sign and decimal
+// digits whose value fits a signed 64-bit integer, as every integer the
+// program reads may begin with blanks; any other text, an over-long one
+// included, reads as 0.
 std::int64_t readInt64(std::string_view s)
 {
     std::size_t i = 0;
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';

@@ -55,6 +55,8 @@ expect translate-no-numbers "$(hex 'The clipboard does not contain numbers.')" -
     bash -c "printf 'none, here.' | '$cli' translate"
 expect translate-nul-ends-text "$(hex '7\r\nseven\r\n\r\n')" -- \
     bash -c "printf '7\0008' | '$cli' translate"
+expect amount-blank-before-fraction "$(hex '5. 6\r\nfive dollars and six cents\n')" -- \
+    "$cli" amount -t ' ' -d , '5, 6'
 expect series-list "$(hex '0\r\n3\r\n6\r\n9\r\n')" -- "$cli" series --from 0 --to 10 --step 3
 expect series-words "$(hex '8\r\nacht\r\n\r\n10\r\nzehn\r\n\r\n')" -- \
     "$cli" series --from 10 --to 8 --step 2 --words -l german
@@ -78,6 +80,15 @@ for args in "words -l klingon 1" "words -t ab 1" "words -g plural 1" "words --bo
         failures=$((failures + 1))
     fi
 done
+
+# A NUL byte ends a translated text, and a note says where and how much was left.
+note=$(printf '7\0008 and 9' | "$cli" translate 2>&1 >/dev/null)
+if [ "$note" = "lexiquanta-cli: a NUL byte at byte 1 ends the text, as it ends the clipboard's; the 7 bytes after it were left unread" ]; then
+    passes=$((passes + 1))
+else
+    echo "FAIL NUL note: $note"
+    failures=$((failures + 1))
+fi
 
 # The "formats differ" note goes to standard error, the result to standard output.
 note=$("$cli" convert -t . -d , 1.234 2>&1 >/dev/null)

@@ -207,6 +207,11 @@ const std::vector<Amount> kAmounts = {
     // One typed digit counts tens of subunits, and is echoed as typed.
     { "US_OneDigitFraction", kUnitedStates, kCommaPoint, "1,000,000.5",
         "1,000,000.5\r\none million dollars and fifty cents", false },
+    // A fraction read like every integer: leading blanks pass, the two
+    // characters are the subunits, nothing is added.
+    { "US_BlankBeforeFraction", kUnitedStates, { ' ', ',' }, "5, 6",
+        "5. 6\r\nfive dollars and six cents", true },
+    { "US_BlankOnlyFraction", kUnitedStates, { ' ', ',' }, "5, ", "5. \r\nfive dollars", true },
     // Digits beyond the subunits are dropped, never rounded.
     { "US_ThirdDigitDropped", kUnitedStates, kCommaPoint, "12.349",
         "12.34\r\ntwelve dollars and thirty-four cents", false },

@@ -2,6 +2,7 @@
 // until it closes.
 
 #include "U_num.h"
+#include "close_on_signals.h"
 #include "dialogs.h"
 #include "product.h"
 #include "profile_file.h"
@@ -56,6 +57,9 @@ int main(int argc, char* argv[])
         lq::SystemDialogs dialogs;
         TFormMain FormMain(
             lq::SettingsPathFor(exe), dialogs, lq::RegionalSeparators(QLocale::system()));
+        // Logout, kill and Ctrl+C in the terminal close the window as File >
+        // Close does, so the settings are kept.
+        new lq::CloseOnSignals(&FormMain);
         FormMain.show();
         return app.exec();
     } catch (const std::exception& e) {

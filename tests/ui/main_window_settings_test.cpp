@@ -5,9 +5,12 @@
 
 #include "window_driver.h"
 
+#include "close_on_signals.h"
 #include "test_files.h"
 
 #include <QLabel>
+
+#include <csignal>
 
 namespace {
 constexpr int kFrench = 7;
@@ -24,6 +27,7 @@ private slots:
     void startupShowsTheSavedChoices();
     void closeWritesTheFile();
     void unwritableSettings();
+    void signalsCloseLikeClose();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -93,6 +97,27 @@ void MainWindowSettingsTest::unwritableSettings()
     QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
     QCOMPARE(d->dialogs.shown[0].text, QStringLiteral("Unable to write to ") + path);
     QCOMPARE(d->dialogs.shown[0].owner, d->window.get());
+}
+
+// SIGTERM, SIGINT and SIGHUP close the window as Close does, a dialog in
+// front included, and the choices are kept.
+void MainWindowSettingsTest::signalsCloseLikeClose()
+{
+    new lq::CloseOnSignals(d->window.get());
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox1", kFrench));
+    std::raise(SIGTERM);
+    QTRY_VERIFY(!d->window->isVisible());
+    QVERIFY(ReadFile(d->settingsPath()).startsWith("[Combos]\r\nLang=7\r\n"));
+
+    d->reopen();
+    new lq::CloseOnSignals(d->window.get());
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox4", 0));
+    QVERIFY(d->generate([](TFGenerate&) { std::raise(SIGHUP); }));
+    QTRY_VERIFY(!d->window->isVisible());
+    QVERIFY(ReadFile(d->settingsPath()).contains("gender=0\r\n"));
+    QVERIFY(d->dialogs.shown.empty());
 }
 
 QTEST_MAIN(MainWindowSettingsTest)

@@ -105,6 +105,21 @@ void BM_ClipboardCommand1MB(benchmark::State& state)
 }
 BENCHMARK(BM_ClipboardCommand1MB)->Unit(benchmark::kMillisecond);
 
+// One unbroken run of five million digits: its entry is the run itself and
+// the range message, one line the pane must lay out.
+void BM_ClipboardDigitRun5MB(benchmark::State& state)
+{
+    QApplication::clipboard()->setText(QString(5'000'000, QLatin1Char('7')));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->reset();
+        state.ResumeTiming();
+        window->run("FromClipboard1");
+    }
+    state.counters["pane_chars"] = double(window->pane().document()->characterCount());
+}
+BENCHMARK(BM_ClipboardDigitRun5MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Timed from the click on OK in the dialog, which a timer gives once the
 // dialog shows.
 void BM_GenerateList95000(benchmark::State& state)

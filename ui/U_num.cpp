@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -48,6 +50,8 @@ const QColor kNavy(0x00, 0x00, 0x80);
 // 0xFABBA9, red in the low byte (a light blue).
 constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
+// A pane line longer than this is wrapped anywhere (see fitWrapping).
+constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
@@ -279,6 +283,21 @@ void TFormMain::connectHandlers()
     connect(ui->about1, &QAction::triggered, this, &TFormMain::about1Click);
     connect(ui->Edit4, &QMenu::aboutToShow, this, &TFormMain::Edit4Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormMain::PopupMenu1Popup);
+    // A long line typed or pasted into the pane changes its wrapping before
+    // the pane lays the line out.
+    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this,
+        [this](int position, int, int added) {
+            if (added <= kLongLine || ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
+                return;
+            const QTextDocument* doc = ui->Memo1->document();
+            for (QTextBlock block = doc->findBlock(position);
+                 block.isValid() && block.position() <= position + added; block = block.next()) {
+                if (block.length() > kLongLine) {
+                    fitWrapping(std::size_t(block.length()));
+                    return;
+                }
+            }
+        });
     connect(ui->Memo1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& pos) { PopupMenu1->popup(ui->Memo1->viewport()->mapToGlobal(pos)); });
 
@@ -303,11 +322,27 @@ QAction* TFormMain::menuItem(const char* name) const
 
 // ---- Rendering
 
+// Lines are wrapped at word boundaries (a word wider than the pane anywhere),
+// except in a pane that holds a line of many thousands of characters (a long
+// run of digits, echoed): such a line is one word, which the word-boundary
+// layout measures again for every place it tries, so its time grows with the
+// square of the line. Broken anywhere, it is laid out in time that grows with
+// its length.
+void TFormMain::fitWrapping(std::size_t longestLine)
+{
+    const QTextOption::WrapMode mode = longestLine > kLongLine
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (ui->Memo1->wordWrapMode() != mode)
+        ui->Memo1->setWordWrapMode(mode);
+}
+
 void TFormMain::apply(const lq::WindowUpdate& update)
 {
     if (update.field)
         ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
+        fitWrapping(lq::LongestLine(update.pane->text));
         if (update.pane->entries)
             ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, Logic.codePage()));
         else
@@ -384,6 +419,9 @@ void TFormMain::applyPaneStyle()
     font.setItalic(style.font.italic);
     font.setUnderline(style.font.underline);
     font.setStrikeOut(style.font.strikeOut);
+    // Ligatures and kerning are left out where a script does not need them,
+    // which makes laying out a batch of megabytes markedly faster.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     ui->Memo1->setFont(font);
 
     const QPalette system = QApplication::palette(ui->Memo1);

@@ -18,8 +18,7 @@ CloseOnSignals::CloseOnSignals(QWidget* window)
 
 void CloseOnSignals::signalled()
 {
-    while (m_signals.take() != 0) {
-    }
+    while (m_signals.take() != 0) { }
     // A dialog in front (a question, a save dialog) is closed as Escape would
     // close it; then the window closes as File > Close closes it.
     for (int open = 0; open < 16; ++open) {

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace lq {
 
 void SetHint(QWidget* widget, const QString& hint)
@@ -81,6 +83,19 @@ QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
     painter.drawPixmap(paddingOnRight ? 0 : padding, 0, picture);
     painter.end();
     return QIcon(padded);
+}
+
+std::size_t LongestLine(std::string_view bytes)
+{
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        if (i == bytes.size() || bytes[i] == '\r' || bytes[i] == '\n') {
+            longest = std::max(longest, i - start);
+            start = i + 1;
+        }
+    }
+    return longest;
 }
 
 QIcon ProgramIcon()

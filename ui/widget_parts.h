@@ -56,6 +56,9 @@ private:
 // between the picture and the caption.
 QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight);
 
+// The length of the longest line of `bytes` (lines end at CR, LF or CR LF).
+std::size_t LongestLine(std::string_view bytes);
+
 // The program's icon, in every size it is drawn in.
 QIcon ProgramIcon();
 

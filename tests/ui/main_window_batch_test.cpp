@@ -34,6 +34,7 @@ private slots:
     void clipboardIntegers();
     void clipboardMessages();
     void clipboardAmounts();
+    void longDigitRun();
     void generator();
 
 private:
@@ -110,6 +111,34 @@ void MainWindowBatchTest::clipboardAmounts()
                        "\n\n2\ntwo dollars\n\n"));
     QCOMPARE(d->status(), kNote);
     QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("US $"));
+}
+
+// A clipboard of one long run of digits: the pane wraps it anywhere, which
+// lays it out in time that grows only with its length, and keeps all of its
+// digits for a re-translation. A long line pasted into the pane does the same.
+void MainWindowBatchTest::longDigitRun()
+{
+    QVERIFY(d->start());
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString run(200'000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(QStringLiteral("x ") + run + QStringLiteral(" y"));
+    d->trigger("FromClipboard1");
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAnywhere);
+    const QString grouped = run.left(run.size() - 12) + QStringLiteral(",777,777,777,777");
+    QVERIFY(d->pane()->toPlainText().startsWith(grouped + QStringLiteral("\n(Not converted")));
+
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(d->pane()->toPlainText().startsWith(
+        run.left(run.size() - 12) + QStringLiteral(".777.777.777.777\n(Not converted")));
+
+    // Short entries again: words wrap at their boundaries.
+    d->convert(QStringLiteral("7"));
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QApplication::clipboard()->setText(run);
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAnywhere);
+    QVERIFY(d->pane()->toPlainText().contains(run));
 }
 
 // "Generate": Cancel leaves the pane as it was on the Integers page, OK

@@ -31,7 +31,8 @@ TEST(Choices, GendersAndCountries)
     EXPECT_EQ(lq::ParseGender("plural"), std::nullopt);
 
     EXPECT_EQ(lq::ParseCountry("spain"), 77);
-    EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"), lq::ParseCountry("st. vicent and grenadines"));
+    EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"),
+        lq::ParseCountry("st. vicent and grenadines"));
     EXPECT_EQ(lq::ParseCountry("92"), 92);
     EXPECT_EQ(lq::ParseCountry("93"), std::nullopt);
     EXPECT_EQ(lq::ParseCountry("atlantis"), std::nullopt);
@@ -54,7 +55,8 @@ TEST(Choices, ACountryBringsTheRecordOfItsLanguage)
     lq::LoadCountry(andorra, words, 0);
     EXPECT_STREQ(andorra.Symbol, "EUR");
     EXPECT_EQ(words.Id, 0); // Catalan
-    EXPECT_EQ(lq::ClipboardTarget(words, lq::Neuter, &andorra).kind, lq::BatchTarget::Kind::Amounts);
+    EXPECT_EQ(
+        lq::ClipboardTarget(words, lq::Neuter, &andorra).kind, lq::BatchTarget::Kind::Amounts);
     EXPECT_EQ(lq::ClipboardTarget(words, lq::Feminine, nullptr).kind,
         lq::BatchTarget::Kind::ClipboardIntegers);
 

@@ -3,7 +3,8 @@
 
 Both write the same random integers (below 10**12, a fixed seed) in words, one
 call per number, in several languages; the figure is calls per second of each
-and their ratio. num2words is Debian's python3-num2words.
+and their ratio, each the best of three passes. num2words is Debian's
+python3-num2words.
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python_words.py [COUNT]
 """
@@ -41,7 +42,7 @@ def calls_per_second(call, numbers, repeats):
 
 
 def main():
-    count = int(sys.argv[1]) if len(sys.argv) > 1 else 20000
+    count = int(sys.argv[1]) if len(sys.argv) > 1 else 10000
     rng = random.Random(7)
     numbers = [rng.randrange(10**12) for _ in range(count)]
     words = lexiquanta.words
@@ -49,8 +50,8 @@ def main():
     print("| --- | --- | --- | --- |")
     ratios = []
     for name, code in LANGUAGES:
-        ours = calls_per_second(lambda n: words(n, language=name), numbers, 5)
-        theirs = calls_per_second(lambda n: num2words(n, lang=code), numbers, 1)
+        ours = calls_per_second(lambda n: words(n, language=name), numbers, 3)
+        theirs = calls_per_second(lambda n: num2words(n, lang=code), numbers, 3)
         ratios.append(ours / theirs)
         print(f"| {name} | {ours / 1e6:.2f} M calls/s | {theirs / 1e3:.1f} k calls/s "
               f"| {ours / theirs:.0f}x |")

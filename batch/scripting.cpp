@@ -33,6 +33,14 @@ std::size_t utf8Length(unsigned char lead)
     return 1;
 }
 
+// Empty, or only blanks and control characters: a field the window does not
+// convert.
+bool isBlank(std::string_view text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
 } // namespace
 
 const Idioma& LanguageRecord(std::uint8_t index)
@@ -94,6 +102,8 @@ Spelled SpellTyped(std::string_view typed, const Idioma& lang, Gender gender, Se
 SpelledAmount SpellAmount(
     std::string_view typed, const Pais& country, const Idioma& lang, Separators sep)
 {
+    if (isBlank(typed))
+        return { {}, spelledLine(kNotValidInteger.substr(2)) };
     const CurrencyResult r = CurrencyToWords(typed, country, lang, sep);
     const std::string_view text = r.text;
     SpelledAmount result { {}, spelledLine(text.substr(r.secondLine)) };

@@ -53,7 +53,8 @@ Spelled SpellInteger(std::string_view decimal, const Idioma& lang, Gender gender
 Spelled SpellTyped(std::string_view typed, const Idioma& lang, Gender gender, Separators sep);
 
 // An amount of money: the amount echoed in the country's format (Windows-1252
-// bytes; empty when a message stands instead of the words) and the words.
+// bytes; empty when a message stands instead of the words) and the words. A
+// blank text gives the "is not a valid integer" message, as for SpellTyped.
 struct SpelledAmount {
     std::string amount;
     Spelled words;

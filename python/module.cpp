@@ -305,8 +305,9 @@ std::pair<py::str, py::str> amount(
     const lq::Idioma& lang = lq::LanguageRecord(pais.Language);
     const lq::Separators sep = separators(thousand.value, decimal.value);
     const ArgumentText a(text.value, "text");
-    const lq::SpelledAmount r
-        = lq::SpellAmount(a.isInt ? std::string(a.text) : typedBytes(a.text), pais, lang, sep);
+    // An int's digits hold no separator, whatever the typed ones are.
+    const lq::SpelledAmount r = a.isInt ? lq::SpellAmount(a.text, pais, lang, lq::Separators {})
+                                        : lq::SpellAmount(typedBytes(a.text), pais, lang, sep);
     raiseMessage(r.words);
     return { decoded(r.amount, lq::CodePage::Windows1252),
         decoded(r.words.text, lq::CodePageForLanguage(lang.Id)) };
@@ -440,8 +441,8 @@ country  a name of countries() in any case, or its index 0-92; it decides
 ('2.000.000,01', 'dos millones de euros, con un céntimo')
 
 Raises ValueError as words() does ("Misplaced Thousand separator", "is not a
-valid integer", the range message for a whole part of more than fifteen
-digits).)");
+valid integer", also for an empty text, the range message for a whole part of
+more than fifteen digits).)");
 
     m.def("translate", &translate, py::arg("text"), py::arg("language") = py::none(),
         py::arg("gender") = py::none(), py::arg("country") = py::none(), py::arg("thousand") = ",",

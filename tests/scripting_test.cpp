@@ -183,6 +183,8 @@ const Amount kAmounts[] = {
         words("un boliviano, con cinco pesos") },
     { "Misplaced", kUnitedStates, kCommaDot, "1,00", "", message("Misplaced Thousand separator") },
     { "NotANumber", kUnitedStates, kCommaDot, "12-3", "", message("is not a valid integer") },
+    { "Blank", kUnitedStates, kCommaDot, " ", "", message("is not a valid integer") },
+    { "OnlyAFraction", kUnitedStates, kCommaDot, ".5", ".5", words("zero dollar and fifty cents") },
     // The range message stands before the unit name in the words.
     { "TooLarge", kUnitedStates, kCommaDot, "1234567890123456", "", message(std::string(kRange)) },
     // The fraction's characters are echoed as typed, a line break included.

@@ -94,6 +94,7 @@ class Amount(unittest.TestCase):
             (("1234.5",), {}, ("1,234.5", "one thousand two hundred thirty-four dollars "
                                           "and fifty cents")),
             ((12,), dict(country=11), ("12", "doce bolivianos")),
+            ((-5,), dict(thousand="-"), ("-5", "minus five dollar")),  # an int has no separator
             (("2,05",), dict(country="Hungary", thousand=".", decimal=","),
              ("2,05", "kettő forint, öt fillér")),
         ]
@@ -104,6 +105,7 @@ class Amount(unittest.TestCase):
     def test_messages_and_errors(self):
         for text, message in [("1,00", "Misplaced Thousand separator"),
                               ("12-3", "is not a valid integer"),
+                              ("", "is not a valid integer"),
                               ("1234567890123456.50", RANGE)]:
             with self.subTest(text=text):
                 with self.assertRaises(ValueError) as raised:

@@ -108,7 +108,6 @@ struct ArgumentText {
     std::string_view text;
     bool isInt = false;
     char digits[24];
-    std::string longDigits;
 
     ArgumentText(py::handle arg, const char* what)
     {
@@ -131,8 +130,10 @@ struct ArgumentText {
             const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
             text = std::string_view(digits, static_cast<std::size_t>(end - digits));
         } else {
-            longDigits = py::str(index);
-            text = longDigits;
+            // Beyond 64 bits: far out of the composer's range whatever the
+            // digits, so twenty digits stand for it (Python would refuse to
+            // write out the digits of a very long int).
+            text = overflow < 0 ? "-99999999999999999999" : "99999999999999999999";
         }
     }
 };

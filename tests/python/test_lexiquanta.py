@@ -50,6 +50,7 @@ class Words(unittest.TestCase):
             (10**15, {}, RANGE),
             (-(10**15), {}, RANGE),
             (10**40, {}, RANGE),  # beyond 64 bits
+            (-(10**5000), {}, RANGE),  # more digits than Python writes out
             ("1234567890123456", {}, RANGE),
             ("12.34", dict(thousand="."), "Misplaced Thousand separator"),
             ("12-3", {}, "is not a valid integer"),

@@ -43,7 +43,7 @@ _lexiquanta_cli() {
     elif [ "$prev" = "=" ] && [ "$COMP_CWORD" -ge 2 ]; then
         prev=${COMP_WORDS[COMP_CWORD - 2]}
     fi
-    local tool=${COMP_WORDS[0]/#\~/$HOME}
+    local tool=${COMP_WORDS[0]/#\~/${HOME-}}
     command -v -- "$tool" >/dev/null || tool=lexiquanta-cli
 
     # The command is the first word after the tool that is not an option.

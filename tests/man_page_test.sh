@@ -18,7 +18,7 @@ check() { # check NAME CONDITION-STATUS [DETAIL]
 
 warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
 check "groff renders without warnings" "$([ -z "$warnings" ]; echo $?)" "$warnings"
-text=$(MANWIDTH=100 man -l "$page" 2>&1)
+text=$(MANWIDTH=100 man -l "$page" 2>/dev/null)
 check "man -l renders" $?
 text=$(printf '%s\n' "$text" | sed 's/\xe2\x80\x90/-/g') # hyphens as typed
 

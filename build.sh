@@ -9,7 +9,8 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-    unrtf poppler-utils
+    pybind11-dev python3-dev                        # the Python module
+    unrtf poppler-utils man-db
     libclang-rt-dev                                 # the fuzz targets' replays
     dpkg-dev file lintian desktop-file-utils        # the Debian package test
 )

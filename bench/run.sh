@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark once and prints the figures as a Markdown table:
 # the composer against ICU's spellout, the batch engine, the window's batches
-# and lexiquanta-cli translate, each with the peak memory of its process.
+# and lexiquanta-cli translate, each with the peak memory of its process; then
+# the Python module against num2words.
 #   bench/run.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 build="${1:-build}"
@@ -64,3 +65,10 @@ fi
 awk -v s="$size" -v a="$start" -v b="$end" -v m="$(awk '{ printf "%.0f MB", $1 / 1024 }' \
     "$tmp/translate.mem")" 'BEGIN {
     printf "| lexiquanta-cli translate, %.0f MB file | %.0f MB/s | %s |\n", s / 1e6, s / 1e6 / (b - a), m }'
+
+# The Python module against num2words, when both are there.
+if compgen -G "$build/python/lexiquanta*.so" >/dev/null \
+    && /usr/bin/python3 -c 'import num2words' 2>/dev/null; then
+    echo
+    PYTHONPATH="$build/python" /usr/bin/python3 "$(dirname "$0")/python_words.py"
+fi

@@ -5,7 +5,9 @@
 # - it gets the two documents Debian requires of it,
 #   usr/share/doc/<package>/copyright (the licence in Debian's machine-readable
 #   format) and usr/share/doc/<package>/changelog.gz. They go into the packages
-#   only, so `cmake --install` stays as it was.
+#   only, so `cmake --install` stays as it was;
+# - its manual pages are compressed, as Debian wants them (an install keeps
+#   them plain, which man reads as well).
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
@@ -71,6 +73,13 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
     execute_process(COMMAND "${LQ_GZIP}" -9nf "${doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
     file(CHMOD "${doc}/copyright" "${doc}/changelog.gz"
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+    file(GLOB_RECURSE pages "${tree}${CPACK_PACKAGING_INSTALL_PREFIX}/share/man/*")
+    foreach(page IN LISTS pages)
+        if(NOT page MATCHES "\\.gz$")
+            execute_process(COMMAND "${LQ_GZIP}" -9nf "${page}" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    endforeach()
 
     file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
     set(folders "${tree}")

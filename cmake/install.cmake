@@ -7,7 +7,12 @@
 #   share/applications/        lexiquanta.desktop
 #   share/icons/hicolor/scalable/apps/  lexiquanta.svg
 #   share/doc/lexiquanta/      License.txt
-# The runtime parts are in the component Runtime, the rest in Development.
+#   share/man/man1/            lexiquanta.1, lexiquanta-cli.1
+#   share/bash-completion/completions/  lexiquanta-cli
+#   lib/python3/dist-packages/ the Python module lexiquanta and its stub
+#                              (LQ_PYTHON_INSTALL_DIR; Debian's layout)
+# The runtime parts are in the component Runtime, the Python module in the
+# component Python, the rest in Development.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -91,6 +96,22 @@ if(TARGET lexiquanta)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
     install(FILES ${PROJECT_SOURCE_DIR}/ui/resources/lexiquanta.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
+    install(FILES ${PROJECT_BINARY_DIR}/lexiquanta.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME License.txt COMPONENT Runtime)
+
+# The command-line tool's manual page and bash completion.
+install(FILES ${PROJECT_BINARY_DIR}/lexiquanta-cli.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+    RENAME lexiquanta-cli COMPONENT Runtime)
+
+# The Python module and its stub, when it is built.
+if(TARGET lq_python)
+    install(TARGETS lq_python LIBRARY DESTINATION ${LQ_PYTHON_INSTALL_DIR} COMPONENT Python)
+    install(FILES ${PROJECT_SOURCE_DIR}/python/lexiquanta.pyi
+        DESTINATION ${LQ_PYTHON_INSTALL_DIR} COMPONENT Python)
+endif()

@@ -92,6 +92,7 @@ CurrencyResult CurrencyToWords(
     result.gender = country.UnitGender;
     if (!SeparatorsWellPlaced(whole, sep.thousand)) {
         result.text.append(whole).append(kMisplacedThousandSeparator);
+        result.secondLine = whole.size() + 2;
         return result;
     }
 
@@ -100,6 +101,7 @@ CurrencyResult CurrencyToWords(
     // reads as 0.
     if (!normalized.empty() && !IsCompleteNumber(normalized)) {
         result.text.append(normalized).append(kNotValidInteger);
+        result.secondLine = normalized.size() + 2;
         return result;
     }
 
@@ -112,6 +114,7 @@ CurrencyResult CurrencyToWords(
     result.formatsDiffer = country.ThousandSep != sep.thousand;
 
     text += "\r\n";
+    result.secondLine = text.size();
     text += NumberToWords(normalized, lang, country.UnitGender, sep);
     const std::int64_t units = readInt64(normalized);
     if (units != 0 && units % 1'000'000 == 0)

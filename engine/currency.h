@@ -7,6 +7,7 @@
 #include "numwords.h"
 #include "pais.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ struct CurrencyResult {
     // The echoed amount, CR LF and the words; or the whole part followed by
     // one of the two input messages. Never empty.
     std::string text;
+    // Where the second line begins in `text`: the words (which begin with
+    // the range message when the whole part is too long), or the input
+    // message in parentheses.
+    std::size_t secondLine = 0;
     // The country's thousand separator differs from the input one, so the
     // caller may show kFormatNote. Never set when a message is returned.
     bool formatsDiffer = false;

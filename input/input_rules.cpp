@@ -45,18 +45,22 @@ std::optional<DisplayNumber> ConvertIntegerInput(
         integerPart = integerPart.substr(0, integerPart.find(sep.decimal));
 
     if (!SeparatorsWellPlaced(integerPart, sep.thousand))
-        return DisplayNumber { std::string(integerPart).append(kMisplacedThousandSeparator) };
+        return DisplayNumber { std::string(integerPart).append(kMisplacedThousandSeparator), false,
+            integerPart.size() + 2 };
 
     std::string normalised = StripSeparators(integerPart, sep);
     // Only a fraction was typed (",5"): its integer part is zero.
     if (normalised.empty())
         normalised.push_back('0');
-    if (!IsCompleteNumber(normalised))
-        return DisplayNumber { normalised.append(kNotValidInteger) };
+    if (!IsCompleteNumber(normalised)) {
+        const std::size_t secondLine = normalised.size() + 2;
+        return DisplayNumber { normalised.append(kNotValidInteger), false, secondLine };
+    }
 
     DisplayNumber result { GroupDigits(normalised, lang.ThousandSep),
         lang.ThousandSep != sep.thousand };
     result.text += "\r\n";
+    result.secondLine = result.text.size();
     result.text += NumberToWords(normalised, lang, gender, sep);
     return result;
 }

@@ -42,6 +42,9 @@ inline constexpr std::string_view kSpaceLabel = "(Space)";
 struct DisplayNumber {
     std::string text;
     bool formatsDiffer = false;
+    // ConvertIntegerInput: where the line under the echoed number begins in
+    // `text`, the words or a message in parentheses. 0 for a text of one line.
+    std::size_t secondLine = 0;
 };
 
 // Normalises the text with the input separators and groups it with the

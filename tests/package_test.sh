@@ -6,7 +6,9 @@
 # unpacked package, and lintian, whose errors fail the test and whose warnings
 # are printed.
 #
-# package_test.sh CPACK BUILD_DIR VERSION [CONFIG]   (CONFIG: the build type, lower case)
+# package_test.sh CPACK BUILD_DIR VERSION [CONFIG [PYTHON_MODULE]]
+#   CONFIG: the build type, lower case; PYTHON_MODULE: the Python module's file
+#   name, when the build makes one (else no Python package is expected).
 set -euo pipefail
 export LC_ALL=C
 
@@ -20,6 +22,9 @@ lexiquanta      usr/share/icons/hicolor/scalable/apps/lexiquanta.svg
 lexiquanta      usr/share/doc/lexiquanta/License.txt
 lexiquanta      usr/share/doc/lexiquanta/copyright
 lexiquanta      usr/share/doc/lexiquanta/changelog.gz
+lexiquanta      usr/share/man/man1/lexiquanta.1.gz
+lexiquanta      usr/share/man/man1/lexiquanta-cli.1.gz
+lexiquanta      usr/share/bash-completion/completions/lexiquanta-cli
 lexiquanta-dev  usr/include/lexiquanta/batch.h
 lexiquanta-dev  usr/include/lexiquanta/codepage.h
 lexiquanta-dev  usr/include/lexiquanta/currency.h
@@ -40,6 +45,10 @@ lexiquanta-dev  usr/lib/cmake/Lexiquanta/LexiquantaTargets-@config@.cmake
 lexiquanta-dev  usr/lib/pkgconfig/lexiquanta.pc
 lexiquanta-dev  usr/share/doc/lexiquanta-dev/copyright
 lexiquanta-dev  usr/share/doc/lexiquanta-dev/changelog.gz
+python3-lexiquanta  usr/lib/python3/dist-packages/@python_module@
+python3-lexiquanta  usr/lib/python3/dist-packages/lexiquanta.pyi
+python3-lexiquanta  usr/share/doc/python3-lexiquanta/copyright
+python3-lexiquanta  usr/share/doc/python3-lexiquanta/changelog.gz
 '
 
 # Control fields particular to a package, as "package field regex": the
@@ -51,6 +60,8 @@ lexiquanta      Depends  (^|, )libc6 \(>= [^)]+\)(,|$)
 lexiquanta      Depends  (^|, )libstdc\+\+6 \(>= [^)]+\)(,|$)
 lexiquanta      Depends  (^|, )libqt6widgets6 \(>= [^)]+\)(,|$)
 lexiquanta-dev  Section  ^libdevel$
+python3-lexiquanta  Section  ^python$
+python3-lexiquanta  Depends  (^|, )python3(,|$)
 '
 
 # The tools, with the Debian package that brings each.
@@ -62,9 +73,15 @@ lintian               lintian
 desktop-file-validate desktop-file-utils
 '
 
-cpack="$1" build="$2" version="$3" config="${4:-release}"
+cpack="$1" build="$2" version="$3" config="${4:-release}" python_module="${5:-}"
 # The CMake package names its targets file after the build type.
 expected_files=${expected_files//@config@/$config}
+if [ -n "$python_module" ]; then
+    expected_files=${expected_files//@python_module@/$python_module}
+else
+    expected_files=$(grep -v '^python3-lexiquanta' <<<"$expected_files")
+    expected_fields=$(grep -v '^python3-lexiquanta' <<<"$expected_fields")
+fi
 failures=0
 fail() {
     echo "FAIL $*"

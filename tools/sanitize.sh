@@ -11,10 +11,12 @@ cxx=${CXX:-clang++}
 jobs=${JOBS:-$(nproc)}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
+# The Python module is left out: an interpreter built without the sanitizers
+# cannot load it. Its conversions run here all the same, through batch_tests.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DLQ_BUILD_BENCH=OFF
+    -DLQ_BUILD_BENCH=OFF -DLQ_BUILD_PYTHON=OFF
 # Test discovery runs the test programs while building, so the options below
 # hold for it too.
 asan=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1

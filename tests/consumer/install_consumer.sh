@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks the desktop entry against
-# what was installed, then builds the consumer beside this script against the
-# install twice, through find_package(Lexiquanta) and through pkg-config, and
-# runs both.
+# what was installed, the command-line tool's manual page and completion and
+# the Python module from the prefix, then builds the consumer beside this
+# script against the install twice, through find_package(Lexiquanta) and
+# through pkg-config, and runs both.
 #
-# install_consumer.sh CMAKE BUILD_DIR LIBDIR VERSION GENERATOR CXX CXX_FLAGS GUI
+# install_consumer.sh CMAKE BUILD_DIR LIBDIR VERSION GENERATOR CXX CXX_FLAGS GUI PYTHON
+# PYTHON is the interpreter the module was built for, or "none" when it was not.
 set -euo pipefail
 cmake="$1" build="$2" libdir="$3" version="$4" generator="$5" cxx="$6" flags="$7" gui="$8"
+python="$9"
 here="$(cd "$(dirname "$0")" && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -33,6 +36,35 @@ if [ "$gui" = ON ]; then
     fi
 fi
 [ -x "$prefix/bin/lexiquanta-cli" ] || fail "no lexiquanta-cli"
+
+# The manual page renders; the completion completes a language name with the
+# installed tool.
+page="$prefix/share/man/man1/lexiquanta-cli.1"
+[ -f "$page" ] || fail "no manual page"
+if command -v man >/dev/null; then
+    man -l "$page" 2>&1 | grep -q "EXIT STATUS" || fail "man -l does not render the page"
+fi
+completion="$prefix/share/bash-completion/completions/lexiquanta-cli"
+[ -f "$completion" ] || fail "no bash completion"
+completed=$(bash -c 'source "$1" && COMP_WORDS=("$2" words -l span) && COMP_CWORD=3 \
+    && _lexiquanta_cli && echo "${COMPREPLY[*]}"' - "$completion" "$prefix/bin/lexiquanta-cli")
+[ "$completed" = spanish ] || fail "the completion of 'words -l span' gives '$completed'"
+
+# The Python module from the prefix alone, with its stub beside it.
+if [ "$python" != none ]; then
+    modules="$prefix/lib/python3/dist-packages"
+    [ -f "$modules/lexiquanta.pyi" ] || fail "no stub beside the Python module"
+    # shellcheck disable=SC2016
+    got=$(cd "$tmp" && PYTHONPATH="$modules" "$python" -c '
+import sys, lexiquanta
+assert lexiquanta.__file__.startswith(sys.argv[1]), lexiquanta.__file__
+print(lexiquanta.words(21000, language="spanish", gender="feminine"))
+print(lexiquanta.amount("2.000.000,01", country="spain", thousand=".", decimal=","))
+' "$modules") || fail "the installed Python module: $got"
+    want=$(printf 'veinti\xc3\xban mil\n%s' \
+        "('2.000.000,01', 'dos millones de euros, con un c"$'\xc3\xa9'"ntimo')")
+    [ "$got" = "$want" ] || fail "the installed Python module wrote '$got'"
+fi
 
 {
     printf 'veinti\xc3\xban mil\n'

@@ -1,0 +1,70 @@
+"""Numbers and money amounts written out in words (17 languages, 3 genders, 93 countries).
+
+Numbers given as str are read as a person types them, with `thousand` between digit groups
+and `decimal` before a fraction. A number the engine cannot write raises ValueError whose
+message is the program's own text without its parentheses; a bool or a float raises TypeError.
+"""
+
+__version__: str
+
+def words(
+    number: int | str,
+    language: int | str = "english (us)",
+    gender: int | str = "neuter",
+    thousand: str = ",",
+    decimal: str = ".",
+) -> str:
+    """Writes an integer in words.
+
+    `number` is an int or a str as typed ("1.234" with thousand="."); anything from the first
+    `decimal` on is dropped. `language` is a name of languages() (any case) or an index 0-16;
+    `gender` is 'feminine', 'masculine', 'neuter' or 0, 1, 2.
+
+    >>> words(21000, language="spanish", gender="feminine")
+    'veintiún mil'
+
+    Raises ValueError ("Not converted - a valid integer is less than or equal to
+    999,999,999,999,999", "Misplaced Thousand separator", "is not a valid integer") and
+    TypeError for a bool or a float.
+    """
+
+def amount(
+    text: int | str,
+    country: int | str = "united states",
+    thousand: str = ",",
+    decimal: str = ".",
+) -> tuple[str, str]:
+    """Writes an amount of money: (the amount in the country's format, the words).
+
+    `country` is a name of countries() (any case) or an index 0-92; it decides the language,
+    the echo's separators and the currency's names. Subunit digits beyond two (three where a
+    unit has 1000 subunits) are dropped.
+
+    >>> amount("2.000.000,01", country="spain", thousand=".", decimal=",")
+    ('2.000.000,01', 'dos millones de euros, con un céntimo')
+
+    Raises ValueError as words() does.
+    """
+
+def translate(
+    text: str,
+    language: int | str | None = None,
+    gender: int | str | None = None,
+    country: int | str | None = None,
+    thousand: str = ",",
+    decimal: str = ".",
+) -> str:
+    """Writes every number in a text, as the program's clipboard command does.
+
+    Three CR LF lines per number: the number, its words (or a message in parentheses, not
+    raised), an empty line; "The clipboard does not contain numbers." when there is none.
+    Integers in `language` (default English (US)) and `gender` (default neuter), or with
+    `country` that country's amounts (then leave `language` and `gender` out). A character
+    that Windows-1252 cannot hold only ends a number.
+    """
+
+def languages() -> list[str]:
+    """The 17 languages, in index order."""
+
+def countries() -> list[str]:
+    """The 93 countries, in index order."""

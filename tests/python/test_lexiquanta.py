@@ -1,0 +1,193 @@
+"""The Python module as a script uses it: results, the errors it raises, and its stub.
+
+Run by ctest with Debian's interpreter and PYTHONPATH at the module; LEXIQUANTA_STUB names
+the stub to compare with the module.
+"""
+
+import ast
+import doctest
+import inspect
+import os
+import re
+import unittest
+
+import lexiquanta
+
+RANGE = "Not converted - a valid integer is less than or equal to 999,999,999,999,999"
+
+
+class Words(unittest.TestCase):
+    def test_ints_and_typed_texts(self):
+        rows = [
+            ((21000,), dict(language="spanish", gender="feminine"), "veintiún mil"),
+            (("1.234",), dict(thousand="."), "one thousand two hundred thirty-four"),
+            (("1 234 567,89",), dict(thousand=" ", decimal=","),
+             "one million two hundred thirty-four thousand five hundred sixty-seven"),
+            ((-5,), dict(language="German"), "minus fünf"),
+            ((2,), dict(language=9), "kettő"),  # Hungarian: Windows-1250
+            ((1001000000,), dict(language="SPANISH", gender=0), "mil un millones"),
+            ((999_999_999_999_999,), dict(language="japanese"),
+             "kyuu hyaku kyuu zyuu kyuu chou kyuu sen kyuu hyaku kyuu zyuu kyuu oku "
+             "kyuu sen kyuu hyaku kyuu zyuu kyuu man kyuu sen kyuu hyaku kyuu zyuu kyuu"),
+        ]
+        for args, kwargs, expected in rows:
+            with self.subTest(args=args, **kwargs):
+                self.assertEqual(lexiquanta.words(*args, **kwargs), expected)
+
+    def test_an_int_and_its_digits_give_the_same_words(self):
+        for n in (0, 7, -1_000_000, 123_456_789_012):
+            self.assertEqual(lexiquanta.words(n, "french"), lexiquanta.words(str(n), "french"))
+
+    def test_an_object_with_index_is_an_int(self):
+        class Count:
+            def __index__(self):
+                return 3
+
+        self.assertEqual(lexiquanta.words(Count()), "three")
+
+    def test_numbers_the_engine_cannot_write_raise_its_message(self):
+        rows = [
+            (10**15, {}, RANGE),
+            (-(10**15), {}, RANGE),
+            (10**40, {}, RANGE),  # beyond 64 bits
+            (-(10**5000), {}, RANGE),  # more digits than Python writes out
+            ("1234567890123456", {}, RANGE),
+            ("12.34", dict(thousand="."), "Misplaced Thousand separator"),
+            ("12-3", {}, "is not a valid integer"),
+            ("", {}, "is not a valid integer"),
+        ]
+        for number, kwargs, message in rows:
+            with self.subTest(number=number):
+                with self.assertRaises(ValueError) as raised:
+                    lexiquanta.words(number, **kwargs)
+                self.assertEqual(str(raised.exception), message)
+
+    def test_wrong_types_and_choices(self):
+        for number in (True, 1.5, None, b"12"):
+            with self.subTest(number=number):
+                self.assertRaises(TypeError, lexiquanta.words, number)
+        self.assertRaises(TypeError, lexiquanta.words, 5, language=True)
+        self.assertRaises(TypeError, lexiquanta.words, 5, thousand=b".")
+        for kwargs, named in [(dict(language="klingon"), "'klingon'"),
+                              (dict(language=17), "17"),
+                              (dict(gender="plural"), "'plural'"),
+                              (dict(thousand="ab"), "'ab'"),
+                              (dict(decimal="ж"), "'ж'")]:
+            with self.subTest(**kwargs):
+                with self.assertRaisesRegex(ValueError, re.escape(named)):
+                    lexiquanta.words(5, **kwargs)
+        with self.assertRaisesRegex(ValueError, "'ж'"):
+            lexiquanta.words("1ж2")
+
+    def test_a_cached_choice_is_not_mixed_up_with_the_next(self):
+        self.assertEqual(lexiquanta.words(1, "spanish", "feminine"), "una")
+        self.assertEqual(lexiquanta.words(1, "spanish", "masculine"), "un")
+        self.assertEqual(lexiquanta.words(1, "english (us)"), "one")
+        self.assertRaises(ValueError, lexiquanta.words, 1, "spanish", "plural")
+        self.assertEqual(lexiquanta.words(1, "spanish", "feminine"), "una")
+
+
+class Amount(unittest.TestCase):
+    def test_echo_and_words(self):
+        rows = [
+            (("2.000.000,01",), dict(country="spain", thousand=".", decimal=","),
+             ("2.000.000,01", "dos millones de euros, con un céntimo")),
+            (("1234.5",), {}, ("1,234.5", "one thousand two hundred thirty-four dollars "
+                                          "and fifty cents")),
+            ((12,), dict(country=11), ("12", "doce bolivianos")),
+            ((-5,), dict(thousand="-"), ("-5", "minus five dollar")),  # an int has no separator
+            (("2,05",), dict(country="Hungary", thousand=".", decimal=","),
+             ("2,05", "kettő forint, öt fillér")),
+        ]
+        for args, kwargs, expected in rows:
+            with self.subTest(args=args, **kwargs):
+                self.assertEqual(lexiquanta.amount(*args, **kwargs), expected)
+
+    def test_messages_and_errors(self):
+        for text, message in [("1,00", "Misplaced Thousand separator"),
+                              ("12-3", "is not a valid integer"),
+                              ("", "is not a valid integer"),
+                              ("1234567890123456.50", RANGE)]:
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError) as raised:
+                    lexiquanta.amount(text)
+                self.assertEqual(str(raised.exception), message)
+        self.assertRaisesRegex(ValueError, "'atlantis'", lexiquanta.amount, "1", country="atlantis")
+        self.assertRaises(TypeError, lexiquanta.amount, 1.5)
+
+
+class Translate(unittest.TestCase):
+    def test_pane_text_with_messages_inline(self):
+        self.assertEqual(
+            lexiquanta.translate("Pay 1,234 now, 5, x", language="german"),
+            "1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n"
+            "5,\r\n(Misplaced Thousand separator)\r\n\r\n")
+
+    def test_any_character_only_ends_a_number(self):
+        self.assertEqual(lexiquanta.translate("№7→8"),
+                         "7\r\nseven\r\n\r\n8\r\neight\r\n\r\n")
+
+    def test_amounts_of_a_country(self):
+        self.assertEqual(lexiquanta.translate("x 12,5 €", country="spain", thousand=".",
+                                              decimal=","),
+                         "12,5\r\ndoce euros, con cincuenta céntimos\r\n\r\n")
+
+    def test_no_numbers_and_conflicting_choices(self):
+        self.assertEqual(lexiquanta.translate("none here"),
+                         "The clipboard does not contain numbers.")
+        self.assertRaises(ValueError, lexiquanta.translate, "1", language="german",
+                          country="germany")
+
+
+class Lists(unittest.TestCase):
+    def test_names_in_index_order(self):
+        languages, countries = lexiquanta.languages(), lexiquanta.countries()
+        self.assertEqual((len(languages), len(countries)), (17, 93))
+        self.assertEqual((languages[15], countries[77]), ("Spanish", "Spain"))
+        for index, name in enumerate(languages):
+            self.assertEqual(lexiquanta.words(21, name), lexiquanta.words(21, index))
+        for index, name in enumerate(countries):
+            self.assertEqual(lexiquanta.amount("1.5", name), lexiquanta.amount("1.5", index))
+
+
+def parameters(function):
+    """The parameter names and default texts of a function of the module."""
+    try:
+        return [(p.name, None if p.default is p.empty else repr(p.default))
+                for p in inspect.signature(function).parameters.values()]
+    except ValueError:  # pybind11 writes the signature as the first line of the docstring
+        first = function.__doc__.splitlines()[0]
+        inside = first[first.index("(") + 1:first.rindex(") ->")]
+        return [(m.group(1), m.group(2))
+                for m in re.finditer(r"(\w+): [^=,]+?(?: = ('[^']*'|None))?(?:, |$)", inside)]
+
+
+class Stub(unittest.TestCase):
+    def test_the_stub_declares_what_the_module_has(self):
+        with open(os.environ["LEXIQUANTA_STUB"], encoding="utf-8") as f:
+            stub = ast.parse(f.read())
+        declared = {node.name: [(a.arg, None) for a in node.args.args]
+                    for node in stub.body if isinstance(node, ast.FunctionDef)}
+        for node in stub.body:
+            if isinstance(node, ast.FunctionDef):
+                defaults = node.args.defaults
+                args = declared[node.name]
+                for i, d in enumerate(defaults, len(args) - len(defaults)):
+                    args[i] = (args[i][0], repr(ast.literal_eval(d)))
+        public = {name for name in dir(lexiquanta)
+                  if not name.startswith("_") and callable(getattr(lexiquanta, name))}
+        self.assertEqual(set(declared), public)
+        for name, args in declared.items():
+            with self.subTest(function=name):
+                self.assertEqual(args, parameters(getattr(lexiquanta, name)))
+        self.assertTrue(lexiquanta.__version__)
+
+
+def load_tests(loader, tests, ignore):
+    """The examples in the module's docstrings run as tests too."""
+    tests.addTests(doctest.DocTestSuite(lexiquanta))
+    return tests
+
+
+if __name__ == "__main__":
+    unittest.main()

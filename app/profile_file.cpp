@@ -297,11 +297,4 @@ FileWriteResult ProfileFile::save() const
     }
 }
 
-fs::path SettingsPathFor(const fs::path& executablePath)
-{
-    fs::path result = executablePath;
-    result.replace_extension(".INI");
-    return result;
-}
-
 } // namespace lq

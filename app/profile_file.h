@@ -91,8 +91,4 @@ private:
     bool m_unreadable = false;
 };
 
-// The settings file of the program at `executablePath`: the same path with
-// its extension replaced by ".INI", or ".INI" appended when it has none.
-std::filesystem::path SettingsPathFor(const std::filesystem::path& executablePath);
-
 } // namespace lq

@@ -94,6 +94,9 @@ std::string WindowLogic::saveSettings()
     if (!SettingsFile)
         return {};
     StoreSettings(*SettingsFile, settings());
+    // The user's configuration folder may not be there yet.
+    std::error_code made;
+    std::filesystem::create_directories(SettingsFile->path().parent_path(), made);
     const FileWriteResult saved = SettingsFile->save();
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(SettingsFile->path(), ec);

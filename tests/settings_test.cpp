@@ -5,6 +5,7 @@
 #include "pais.h"
 #include "profile_file.h"
 #include "settings.h"
+#include "settings_location.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,37 @@ TEST(ProfileSave, SettingsPathBesideTheExecutable)
         EXPECT_EQ(lq::SettingsPathFor(executable), fs::path(expected)) << executable;
 }
 
+// Beside a copy of the program that has a folder of its own; in the user's
+// configuration folder for an installed program or an unwritable folder; and
+// beside the program whenever a file is there already.
+TEST(ProfileSave, SettingsLocation)
+{
+    const TempFolder folder;
+    const fs::path config = folder.path() / "config";
+    const fs::path portable = folder.path() / "portable" / "lexiquanta";
+    const fs::path installed = folder.path() / "usr" / "bin" / "lexiquanta";
+    fs::create_directories(portable.parent_path());
+    fs::create_directories(installed.parent_path());
+    fs::create_directories(folder.path() / "usr" / "share" / "doc" / "lexiquanta");
+    const auto writable = [](const fs::path&) { return true; };
+    const auto readOnly = [](const fs::path&) { return false; };
+    const fs::path inConfig = config / "lexiquanta" / "lexiquanta.INI";
+
+    EXPECT_EQ(lq::SettingsLocation(portable, config, writable),
+        portable.parent_path() / "lexiquanta.INI");
+    EXPECT_EQ(lq::SettingsLocation(portable, config, readOnly), inConfig);
+    EXPECT_EQ(lq::SettingsLocation(installed, config, writable), inConfig);
+    // A bin folder of some other layout is just a folder.
+    const fs::path ownBin = folder.path() / "tools" / "bin" / "lexiquanta";
+    fs::create_directories(ownBin.parent_path());
+    EXPECT_EQ(
+        lq::SettingsLocation(ownBin, config, writable), ownBin.parent_path() / "lexiquanta.INI");
+
+    WriteBytes(installed.parent_path() / "lexiquanta.INI", "[Combos]\r\nLang=7\r\n");
+    EXPECT_EQ(lq::SettingsLocation(installed, config, readOnly),
+        installed.parent_path() / "lexiquanta.INI");
+}
+
 // ---- Settings -----------------------------------------------------------
 
 TEST(Settings, DefaultsNameTheDefaultChoices)
@@ -425,10 +457,10 @@ TEST(Settings, LoadedValues)
         // and longer texts are kept whole.
         { "[separators]\nthousand= \ndecimal=",
             [](Settings& s) { s.thousandText.clear(), s.decimalText.clear(); } },
-        { "[separators]\nthousand=.", [](Settings& s) { s.thousandText = "."; } },
+        { "[separators]\nthousand=.", [](Settings& s) { s.thousandText.assign(1, '.'); } },
         { "[separators]\ndecimal=ab", [](Settings& s) { s.decimalText = "ab"; } },
         { "[Separators]\nTHOUSAND=.\nDECIMAL=.",
-            [](Settings& s) { s.thousandText = ".", s.decimalText = "."; } },
+            [](Settings& s) { s.thousandText.assign(1, '.'), s.decimalText.assign(1, '.'); } },
     };
     constexpr char kNbsp = '\xA0'; // a regional thousand separator that is not trimmed
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 #include "close_on_signals.h"
 #include "dialogs.h"
 #include "product.h"
-#include "profile_file.h"
+#include "settings_location.h"
 #include "widget_parts.h"
 #include "widget_text.h"
 
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <exception>
 
@@ -55,8 +56,11 @@ int main(int argc, char* argv[])
         const std::filesystem::path exe
             = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
         lq::SystemDialogs dialogs;
-        TFormMain FormMain(
-            lq::SettingsPathFor(exe), dialogs, lq::RegionalSeparators(QLocale::system()));
+        const std::filesystem::path configFolder = QFile::encodeName(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                                       .toStdString();
+        TFormMain FormMain(lq::SettingsLocation(exe, configFolder), dialogs,
+            lq::RegionalSeparators(QLocale::system()));
         // Logout, kill and Ctrl+C in the terminal close the window as File >
         // Close does, so the settings are kept.
         new lq::CloseOnSignals(&FormMain);

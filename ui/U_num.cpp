@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
@@ -283,6 +284,21 @@ void TFormMain::connectHandlers()
     connect(ui->about1, &QAction::triggered, this, &TFormMain::about1Click);
     connect(ui->Edit4, &QMenu::aboutToShow, this, &TFormMain::Edit4Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormMain::PopupMenu1Popup);
+    // The pages follow Ctrl+Tab and Ctrl+Page Down forward, Ctrl+Shift+Tab and
+    // Ctrl+Page Up back, wherever the focus is.
+    const auto turnPage = [this](int step) {
+        QTabWidget* pages = ui->PageControl1;
+        pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+    };
+    for (const QKeySequence& keys :
+        { QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) })
+        connect(
+            new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(1); });
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp) })
+        connect(
+            new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+
     // A long line typed or pasted into the pane changes its wrapping before
     // the pane lays the line out.
     connect(ui->Memo1->document(), &QTextDocument::contentsChange, this,
@@ -459,6 +475,7 @@ void TFormMain::showEvent(QShowEvent* event)
         m_shown = true;
         FormShow();
         // Typing goes to the input field from the start.
+        activateWindow();
         ui->Edit1->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -263,9 +263,15 @@ void MainWindowPagesTest::keyboard()
     QCOMPARE(
         order, QStringList({ "ComboBox1", "ComboBox4", "Edit2", "Edit1", "BitBtn1", "BitBtn2" }));
 
-    // Every page brings the keyboard back to the input field.
-    d->showPage(1);
+    // Every page brings the keyboard back to the input field; Ctrl+Tab and the
+    // pages' access keys turn them.
+    QTest::keyClick(d->input(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), d->input());
+    QTest::keyClick(d->input(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QTest::keyClick(d->input(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
     QVERIFY(!d->window->windowIcon().isNull());
 }
 

@@ -86,22 +86,22 @@ void syncFolder(const fs::path& folder)
 } // namespace
 
 AtomicFile::AtomicFile(const fs::path& target)
-    : target_(target)
+    : m_target(target)
 {
     std::error_code ec;
-    if (fs::is_symlink(target_, ec)) {
-        const fs::path resolved = fs::canonical(target_, ec);
+    if (fs::is_symlink(m_target, ec)) {
+        const fs::path resolved = fs::canonical(m_target, ec);
         if (!ec)
-            target_ = resolved;
+            m_target = resolved;
     }
     struct stat existing { };
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
 
     if (exists && !S_ISREG(existing.st_mode)) {
         do
-            fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0)
+            m_fd = ::open(m_target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0)
             fail(FileWriteResult::Status::CannotCreate, errno);
         return;
     }
@@ -110,14 +110,14 @@ AtomicFile::AtomicFile(const fs::path& target)
         return;
     }
 
-    const fs::path folder = target_.parent_path();
+    const fs::path folder = m_target.parent_path();
     RemoveStalePartialFiles(folder.empty() ? fs::path(".") : folder);
 
     std::random_device device;
     std::mt19937_64 generator(
         (std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target_;
+        fs::path candidate = m_target;
         candidate += kPartMarker;
         candidate += randomSuffix(generator);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -136,8 +136,8 @@ AtomicFile::AtomicFile(const fs::path& target)
         }
         if (exists)
             ::fchmod(fd, existing.st_mode & 07777);
-        fd_ = fd;
-        temporary_ = std::move(candidate);
+        m_fd = fd;
+        m_temporary = std::move(candidate);
         return;
     }
     fail(FileWriteResult::Status::CannotCreate, EEXIST);
@@ -147,21 +147,21 @@ AtomicFile::~AtomicFile() { discard(); }
 
 void AtomicFile::fail(FileWriteResult::Status status, int error)
 {
-    if (!result_.written())
+    if (!m_result.written())
         return;
-    result_.status = status;
-    result_.reason = reasonFor(error);
+    m_result.status = status;
+    m_result.reason = reasonFor(error);
 }
 
 void AtomicFile::discard()
 {
-    if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
     }
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 
@@ -169,39 +169,39 @@ bool AtomicFile::write(std::string_view bytes)
 {
     if (!ok())
         return false;
-    if (!writeAll(fd_, bytes))
+    if (!writeAll(m_fd, bytes))
         fail(FileWriteResult::Status::Failed, errno);
     return ok();
 }
 
 FileWriteResult AtomicFile::commit()
 {
-    if (ok() && temporary_.empty()) {
+    if (ok() && m_temporary.empty()) {
         // Written in place: all there is to do is to close it.
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = m_fd;
+        m_fd = -1;
         if (::close(fd) != 0)
             fail(FileWriteResult::Status::Failed, errno);
-        return result_;
+        return m_result;
     }
-    if (ok() && ::fsync(fd_) != 0)
+    if (ok() && ::fsync(m_fd) != 0)
         fail(FileWriteResult::Status::Failed, errno);
-    if (ok() && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (ok() && ::rename(m_temporary.c_str(), m_target.c_str()) != 0)
         fail(FileWriteResult::Status::Failed, errno);
     if (ok()) {
-        temporary_.clear();
-        syncFolder(target_.parent_path());
+        m_temporary.clear();
+        syncFolder(m_target.parent_path());
     }
     discard();
-    return result_;
+    return m_result;
 }
 
 FileWriteResult AtomicFile::cancel()
 {
     if (ok())
-        result_.status = FileWriteResult::Status::Cancelled;
+        m_result.status = FileWriteResult::Status::Cancelled;
     discard();
-    return result_;
+    return m_result;
 }
 
 FileWriteResult WriteFileAtomically(const fs::path& target, std::string_view contents)

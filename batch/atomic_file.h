@@ -49,9 +49,9 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Nothing has failed so far.
-    bool ok() const { return result_.written(); }
+    bool ok() const { return m_result.written(); }
     // Written while ok(); else the first failure.
-    const FileWriteResult& result() const { return result_; }
+    const FileWriteResult& result() const { return m_result; }
 
     // Writes all of `bytes`; false (and nothing more written) after a failure.
     bool write(std::string_view bytes);
@@ -67,10 +67,10 @@ private:
     void fail(FileWriteResult::Status status, int error);
     void discard();
 
-    std::filesystem::path target_;
-    std::filesystem::path temporary_; // empty when the target is written in place
-    int fd_ = -1;
-    FileWriteResult result_;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary; // empty when the target is written in place
+    int m_fd = -1;
+    FileWriteResult m_result;
 };
 
 // Writes `contents` as the whole new file.

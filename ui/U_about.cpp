@@ -83,10 +83,10 @@ QString ProgramVersion() { return Latin1Text(kProductVersion); }
 
 TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , ui(std::make_unique<Ui::TFAbout>())
-    , dialogs(dialogs)
+    , m_ui(std::make_unique<Ui::TFAbout>())
+    , m_dialogs(dialogs)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(size());
 
     // The form font where it is installed; elsewhere Arial, or the sans serif
@@ -98,18 +98,18 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     }
 
     setWindowTitle(QStringLiteral("About ") + lq::Latin1Text(lq::kProductName));
-    ui->Label1->setText(lq::Latin1Text(lq::kProductName));
-    SetTextColor(ui->Label1, Qt::black);
-    SetTextColor(ui->Label2, Qt::black);
-    SetTextColor(ui->Label3, Qt::blue);
-    ui->Label3->setText(lq::ContactAddress());
-    ui->Label3->setCursor(Qt::PointingHandCursor);
-    ui->Label3->installEventFilter(this);
-    ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
-    for (QLabel* label : { ui->Label1, ui->Label2, ui->Label3, ui->Label7 })
+    m_ui->Label1->setText(lq::Latin1Text(lq::kProductName));
+    SetTextColor(m_ui->Label1, Qt::black);
+    SetTextColor(m_ui->Label2, Qt::black);
+    SetTextColor(m_ui->Label3, Qt::blue);
+    m_ui->Label3->setText(lq::ContactAddress());
+    m_ui->Label3->setCursor(Qt::PointingHandCursor);
+    m_ui->Label3->installEventFilter(this);
+    m_ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
+    for (QLabel* label : { m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label7 })
         label->adjustSize();
 
-    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     if (owner)
         move(owner->window()->pos() + kOffsetFromOwner);
@@ -119,7 +119,7 @@ TFAbout::~TFAbout() = default;
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Label3 && event->type() == QEvent::MouseButtonRelease
+    if (watched == m_ui->Label3 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label3Click();
         return true;
@@ -130,7 +130,7 @@ bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 void TFAbout::Label3Click()
 {
     OpenOrTell(
-        dialogs, this, lq::ContactUrl(), QStringLiteral("a new mail to ") + lq::ContactAddress());
+        m_dialogs, this, lq::ContactUrl(), QStringLiteral("a new mail to ") + lq::ContactAddress());
 }
 
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)

@@ -52,6 +52,6 @@ protected:
 private:
     void Label3Click();
 
-    std::unique_ptr<Ui::TFAbout> ui;
-    lq::Dialogs& dialogs;
+    std::unique_ptr<Ui::TFAbout> m_ui;
+    lq::Dialogs& m_dialogs;
 };

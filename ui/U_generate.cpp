@@ -29,24 +29,24 @@ const QString& caption()
 
 TFGenerate::TFGenerate(lq::Dialogs& dialogs, char inputThousandSep, QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TFGenerate>())
-    , dialogs(dialogs)
-    , thousandSep(inputThousandSep)
+    , m_ui(std::make_unique<Ui::TFGenerate>())
+    , m_dialogs(dialogs)
+    , m_thousandSep(inputThousandSep)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
 
-    connect(ui->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_ui->RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             RadioButton1Click();
     });
-    connect(ui->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_ui->RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             RadioButton2Click();
     });
-    connect(ui->Button1, &QPushButton::clicked, this, &TFGenerate::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TFGenerate::reject);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TFGenerate::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TFGenerate::reject);
 }
 
 TFGenerate::~TFGenerate() = default;
@@ -56,37 +56,37 @@ void TFGenerate::reject() { done(mrCancel); }
 void TFGenerate::RadioButton1Click()
 {
     const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::List);
-    ui->Label1->setText(fromEngine(labels.from));
-    ui->Label2->setText(fromEngine(labels.to));
-    ui->Label4->setText(fromEngine(labels.step));
-    okResult = mrOk;
+    m_ui->Label1->setText(fromEngine(labels.from));
+    m_ui->Label2->setText(fromEngine(labels.to));
+    m_ui->Label4->setText(fromEngine(labels.step));
+    m_okResult = mrOk;
 }
 
 void TFGenerate::RadioButton2Click()
 {
     const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::Random);
-    ui->Label1->setText(fromEngine(labels.from));
-    ui->Label2->setText(fromEngine(labels.to));
-    ui->Label4->setText(fromEngine(labels.step));
-    okResult = mrYes;
+    m_ui->Label1->setText(fromEngine(labels.from));
+    m_ui->Label2->setText(fromEngine(labels.to));
+    m_ui->Label4->setText(fromEngine(labels.step));
+    m_okResult = mrYes;
 }
 
 void TFGenerate::Button1Click()
 {
-    const lq::SeriesMode mode = okResult == mrOk ? lq::SeriesMode::List : lq::SeriesMode::Random;
-    const lq::SeriesReading reading = lq::ReadSeries(mode, ui->Edit1->text().toStdString(),
-        ui->Edit2->text().toStdString(), ui->Edit3->text().toStdString());
+    const lq::SeriesMode mode = m_okResult == mrOk ? lq::SeriesMode::List : lq::SeriesMode::Random;
+    const lq::SeriesReading reading = lq::ReadSeries(mode, m_ui->Edit1->text().toStdString(),
+        m_ui->Edit2->text().toStdString(), m_ui->Edit3->text().toStdString());
     if (!reading.error.empty()) {
-        QLineEdit* const fields[] = { ui->Edit1, ui->Edit2, ui->Edit3 };
+        QLineEdit* const fields[] = { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3 };
         refuse(reading.error, fields[reading.field]);
         return;
     }
-    series_ = reading.series;
+    m_series = reading.series;
 
     // Above the first threshold the user confirms; above the second the
     // series can only go to a file. A No keeps the dialog open.
-    const std::int64_t count = lq::SeriesCount(series_);
-    if (count > lq::kConfirmCountAbove && !confirm(lq::CountQuestion(count, thousandSep)))
+    const std::int64_t count = lq::SeriesCount(m_series);
+    if (count > lq::kConfirmCountAbove && !confirm(lq::CountQuestion(count, m_thousandSep)))
         return;
     if (count > lq::kFileCountAbove) {
         if (!confirm(lq::kFileQuestion))
@@ -95,42 +95,42 @@ void TFGenerate::Button1Click()
         done(mrCancel);
         return;
     }
-    done(okResult);
+    done(m_okResult);
 }
 
 void TFGenerate::WriteSeriesFile()
 {
-    const QString name = dialogs.saveFileName(
+    const QString name = m_dialogs.saveFileName(
         this, { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true });
     if (name.isEmpty())
         return;
     lq::SeriesFileResult result;
     {
         const lq::BusyCursor busy;
-        const std::unique_ptr<lq::Progress> progress = dialogs.progress(
+        const std::unique_ptr<lq::Progress> progress = m_dialogs.progress(
             this, QStringLiteral("Writing %1 ...").arg(QDir::toNativeSeparators(name)));
         result = lq::WriteSeriesFile(std::filesystem::path(QFile::encodeName(name).toStdString()),
-            series_, lq::ClockSeed(), [&](std::uint64_t done, std::uint64_t total) {
+            m_series, lq::ClockSeed(), [&](std::uint64_t done, std::uint64_t total) {
                 return progress->advance(done, total);
             });
     }
     const std::string message
         = lq::SeriesFileMessage(result, QDir::toNativeSeparators(name).toStdString());
     if (!message.empty())
-        dialogs.message(this, lq::BoxIcon::Error, caption(), QString::fromStdString(message),
+        m_dialogs.message(this, lq::BoxIcon::Error, caption(), QString::fromStdString(message),
             lq::BoxButtons::Ok);
 }
 
 bool TFGenerate::confirm(std::string_view question)
 {
-    return dialogs.message(
+    return m_dialogs.message(
                this, lq::BoxIcon::Question, caption(), fromEngine(question), lq::BoxButtons::YesNo)
         == lq::BoxAnswer::Yes;
 }
 
 void TFGenerate::refuse(const std::string& message, QLineEdit* field)
 {
-    dialogs.message(
+    m_dialogs.message(
         this, lq::BoxIcon::Error, caption(), QString::fromStdString(message), lq::BoxButtons::Ok);
     field->setFocus();
     field->selectAll();

@@ -35,7 +35,7 @@ public:
     ~TFGenerate() override;
 
     // The series read by the last OK that passed the checks.
-    const lq::Series& series() const { return series_; }
+    const lq::Series& series() const { return m_series; }
 
     // Closing the dialog in any other way than through OK is a Cancel.
     void reject() override;
@@ -48,9 +48,9 @@ private:
     bool confirm(std::string_view question);
     void refuse(const std::string& message, QLineEdit* field);
 
-    std::unique_ptr<Ui::TFGenerate> ui;
-    lq::Dialogs& dialogs;
-    char thousandSep;
-    int okResult = mrOk;
-    lq::Series series_;
+    std::unique_ptr<Ui::TFGenerate> m_ui;
+    lq::Dialogs& m_dialogs;
+    char m_thousandSep;
+    int m_okResult = mrOk;
+    lq::Series m_series;
 };

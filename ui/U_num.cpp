@@ -113,21 +113,21 @@ private:
 TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
     lq::Separators regional, QWidget* parent)
     : QMainWindow(parent)
-    , ui(std::make_unique<Ui::TFormMain>())
+    , m_ui(std::make_unique<Ui::TFormMain>())
     , m_settingsPath(std::filesystem::absolute(settingsPath))
     , m_dialogs(dialogs)
-    , Logic(regional)
+    , m_logic(regional)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowTitle(lq::Latin1Text(lq::kProductName));
     setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
-    m_paneCommands = std::make_unique<lq::PaneCommands>(*ui->Memo1, this, dialogs);
+    m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
     buildWidgets();
 
-    QPalette panel = ui->Panel1->palette();
+    QPalette panel = m_ui->Panel1->palette();
     panel.setColor(QPalette::Window, lq::ToQColor(kPanelColor, panel));
-    ui->Panel1->setPalette(panel);
+    m_ui->Panel1->setPalette(panel);
 
     for (const EditCommand& command : kEditCommands) {
         menuItem(command.menuItem)->setText(QString::fromLatin1(command.menuCaption));
@@ -144,14 +144,14 @@ void TFormMain::buildWidgets()
 {
     // Controls that sit on the right or bottom of the client area follow the
     // window when it grows.
-    m_anchors = new lq::Anchors(ui->ClientArea, kClientDesign);
-    m_anchors->add(ui->Bevel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    m_anchors->add(ui->PageControl1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    m_anchors->add(ui->Edit1, Qt::LeftEdge | Qt::TopEdge);
-    m_anchors->add(ui->BitBtn1, Qt::LeftEdge | Qt::TopEdge);
-    m_anchors->add(ui->BitBtn2, Qt::LeftEdge | Qt::TopEdge);
-    m_anchors->add(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
-    m_anchors->add(ui->Panel2, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_anchors = new lq::Anchors(m_ui->ClientArea, kClientDesign);
+    m_anchors->add(m_ui->Bevel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    m_anchors->add(m_ui->PageControl1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_anchors->add(m_ui->Edit1, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(m_ui->BitBtn1, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(m_ui->BitBtn2, Qt::LeftEdge | Qt::TopEdge);
+    m_anchors->add(m_ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    m_anchors->add(m_ui->Panel2, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     // The form font where it is installed; elsewhere Arial (or the sans serif
     // that the system puts in its place), which comes closest in width.
@@ -162,29 +162,29 @@ void TFormMain::buildWidgets()
     }
 
     // Pages: tabs of a fixed width, navy captions and labels.
-    ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
-                                        .arg(kTabWidth)
-                                        .arg(kTabHeight));
-    QPalette pages = ui->PageControl1->palette();
+    m_ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
+                                          .arg(kTabWidth)
+                                          .arg(kTabHeight));
+    QPalette pages = m_ui->PageControl1->palette();
     pages.setColor(QPalette::WindowText, kNavy);
-    ui->PageControl1->setPalette(pages);
-    for (int i = 0; i < ui->PageControl1->count(); ++i)
-        ui->PageControl1->tabBar()->setTabTextColor(i, kNavy);
-    QPalette symbol = ui->Label11->palette();
+    m_ui->PageControl1->setPalette(pages);
+    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
+        m_ui->PageControl1->tabBar()->setTabTextColor(i, kNavy);
+    QPalette symbol = m_ui->Label11->palette();
     symbol.setColor(QPalette::WindowText, Qt::black);
-    ui->Label11->setPalette(symbol);
-    ui->PageControl1->setCurrentIndex(kIntegersPage);
+    m_ui->Label11->setPalette(symbol);
+    m_ui->PageControl1->setCurrentIndex(kIntegersPage);
 
     // Labels take the size of their captions; the symbol label keeps its right edge.
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
-        if (label != ui->Label11)
+    for (QLabel* label : m_ui->ClientArea->findChildren<QLabel*>()) {
+        if (label != m_ui->Label11)
             label->adjustSize();
     }
-    m_symbolRightEdge = ui->Label11->geometry().right();
+    m_symbolRightEdge = m_ui->Label11->geometry().right();
 
     // The three lists and the separator fields on the information-tip colour.
     const QColor infoBackground = QApplication::palette().color(QPalette::ToolTipBase);
-    for (QComboBox* list : { ui->ComboBox1, ui->ComboBox3, ui->ComboBox4 }) {
+    for (QComboBox* list : { m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4 }) {
         QPalette p = list->palette();
         p.setColor(QPalette::Base, infoBackground);
         p.setColor(QPalette::Button, infoBackground);
@@ -195,39 +195,40 @@ void TFormMain::buildWidgets()
         list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     }
     for (std::uint8_t i = 0; i < lq::kLanguageCount; ++i)
-        ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
+        m_ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
     for (std::uint8_t i = 0; i < lq::kCountryCount; ++i)
-        ui->ComboBox3->addItem(lq::WidgetText(lq::CountryName(i)));
+        m_ui->ComboBox3->addItem(lq::WidgetText(lq::CountryName(i)));
     // Long country names are shown whole in the drop-down, and in the tooltip
     // of the closed list.
-    QAbstractItemView* countries = ui->ComboBox3->view();
+    QAbstractItemView* countries = m_ui->ComboBox3->view();
     countries->setMinimumWidth(countries->sizeHintForColumn(0)
         + countries->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
         + 2 * countries->frameWidth());
-    connect(ui->ComboBox3, &QComboBox::currentTextChanged, ui->ComboBox3,
-        [list = ui->ComboBox3](const QString& name) { list->setToolTip(name); });
+    connect(m_ui->ComboBox3, &QComboBox::currentTextChanged, m_ui->ComboBox3,
+        [list = m_ui->ComboBox3](const QString& name) { list->setToolTip(name); });
     for (std::uint8_t g = 0; g < lq::kGenderCount; ++g)
-        ui->ComboBox4->addItem(lq::WidgetText(lq::GenderName(lq::Gender(g))));
+        m_ui->ComboBox4->addItem(lq::WidgetText(lq::GenderName(lq::Gender(g))));
 
-    for (QLineEdit* field : { ui->Edit2, ui->Edit3 }) {
+    for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 }) {
         QPalette p = field->palette();
         p.setColor(QPalette::Base, infoBackground);
         field->setPalette(p);
         field->setValidator(new lq::OneCharacterValidator(field));
     }
-    lq::SetHint(ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
-    lq::SetHint(ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
-    lq::SetHint(ui->BitBtn2, QString::fromLatin1(kLoadHint));
+    lq::SetHint(m_ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
+    lq::SetHint(m_ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
+    lq::SetHint(m_ui->BitBtn2, QString::fromLatin1(kLoadHint));
 
     // Typed characters reach the field only through its key filter.
-    ui->Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_ui->Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Tab and Shift+Tab leave the pane, as they leave every other control.
-    ui->Memo1->setTabChangesFocus(true);
+    m_ui->Memo1->setTabChangesFocus(true);
     // The keyboard follows the window from top left to bottom right: the
     // pages, the lists and separator fields on the left, then the input
     // field, its buttons and the pane.
-    QWidget* const tabOrder[] = { ui->PageControl1, ui->ComboBox1, ui->ComboBox3, ui->ComboBox4,
-        ui->Edit2, ui->Edit3, ui->Edit1, ui->BitBtn1, ui->BitBtn2, ui->Memo1 };
+    QWidget* const tabOrder[]
+        = { m_ui->PageControl1, m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4, m_ui->Edit2,
+              m_ui->Edit3, m_ui->Edit1, m_ui->BitBtn1, m_ui->BitBtn2, m_ui->Memo1 };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -235,14 +236,14 @@ void TFormMain::buildWidgets()
     // from the caption.
     // "Convert it" keeps the style's own gap between the two, which the
     // mirrored layout otherwise loses.
-    ui->BitBtn1->setLayoutDirection(Qt::RightToLeft);
-    ui->BitBtn1->setIcon(
+    m_ui->BitBtn1->setLayoutDirection(Qt::RightToLeft);
+    m_ui->BitBtn1->setIcon(
         lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowForward), kStyleIconSpacing, false));
-    ui->BitBtn1->setIconSize(QSize(16 + kStyleIconSpacing, 16));
+    m_ui->BitBtn1->setIconSize(QSize(16 + kStyleIconSpacing, 16));
     constexpr int padding = kLoadPictureSpacing - kStyleIconSpacing;
-    ui->BitBtn2->setIcon(
+    m_ui->BitBtn2->setIcon(
         lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
-    ui->BitBtn2->setIconSize(QSize(16 + padding, 16));
+    m_ui->BitBtn2->setIconSize(QSize(16 + padding, 16));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -252,8 +253,8 @@ void TFormMain::buildWidgets()
         PopupMenu1->addAction(QString())->setObjectName(QString::fromLatin1(command.popupItem));
     }
 
-    for (QWidget* w : std::initializer_list<QWidget*> { ui->Edit1, ui->Edit2, ui->Edit3,
-             ui->ComboBox1, ui->ComboBox3, ui->ComboBox4, ui->BitBtn1, ui->BitBtn2 })
+    for (QWidget* w : std::initializer_list<QWidget*> { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3,
+             m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4, m_ui->BitBtn1, m_ui->BitBtn2 })
         w->installEventFilter(this);
 
     resize(layout()->minimumSize());
@@ -263,31 +264,31 @@ void TFormMain::buildWidgets()
 
 void TFormMain::connectHandlers()
 {
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFormMain::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TFormMain::FromClipboard1Click);
-    connect(ui->ComboBox1, &QComboBox::activated, this, &TFormMain::ComboBox1Change);
-    connect(ui->ComboBox3, &QComboBox::activated, this, &TFormMain::ComboBox3Change);
-    connect(ui->ComboBox4, &QComboBox::activated, this, &TFormMain::ComboBox4Change);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
-    connect(ui->Edit2, &QLineEdit::textChanged, this, &TFormMain::Edit2Change);
-    connect(ui->Edit3, &QLineEdit::textChanged, this, &TFormMain::Edit3Change);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFormMain::BitBtn1Click);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TFormMain::FromClipboard1Click);
+    connect(m_ui->ComboBox1, &QComboBox::activated, this, &TFormMain::ComboBox1Change);
+    connect(m_ui->ComboBox3, &QComboBox::activated, this, &TFormMain::ComboBox3Change);
+    connect(m_ui->ComboBox4, &QComboBox::activated, this, &TFormMain::ComboBox4Change);
+    connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
+    connect(m_ui->Edit2, &QLineEdit::textChanged, this, &TFormMain::Edit2Change);
+    connect(m_ui->Edit3, &QLineEdit::textChanged, this, &TFormMain::Edit3Change);
 
-    connect(ui->FromClipboard1, &QAction::triggered, this, &TFormMain::FromClipboard1Click);
-    connect(ui->Generate1, &QAction::triggered, this, &TFormMain::Generate1Click);
-    connect(ui->SaveAs1, &QAction::triggered, this, &TFormMain::SaveAs1Click);
-    connect(ui->Print1, &QAction::triggered, this, &TFormMain::Print1Click);
-    connect(ui->Open1, &QAction::triggered, this, &TFormMain::Open1Click);
-    connect(ui->Font1, &QAction::triggered, this, &TFormMain::Font1Click);
-    connect(ui->Background1, &QAction::triggered, this, &TFormMain::Background1Click);
-    connect(ui->Licenseagriment1, &QAction::triggered, this, &TFormMain::Licenseagriment1Click);
-    connect(ui->Homepage1, &QAction::triggered, this, &TFormMain::Homepage1Click);
-    connect(ui->about1, &QAction::triggered, this, &TFormMain::about1Click);
-    connect(ui->Edit4, &QMenu::aboutToShow, this, &TFormMain::Edit4Click);
+    connect(m_ui->FromClipboard1, &QAction::triggered, this, &TFormMain::FromClipboard1Click);
+    connect(m_ui->Generate1, &QAction::triggered, this, &TFormMain::Generate1Click);
+    connect(m_ui->SaveAs1, &QAction::triggered, this, &TFormMain::SaveAs1Click);
+    connect(m_ui->Print1, &QAction::triggered, this, &TFormMain::Print1Click);
+    connect(m_ui->Open1, &QAction::triggered, this, &TFormMain::Open1Click);
+    connect(m_ui->Font1, &QAction::triggered, this, &TFormMain::Font1Click);
+    connect(m_ui->Background1, &QAction::triggered, this, &TFormMain::Background1Click);
+    connect(m_ui->Licenseagriment1, &QAction::triggered, this, &TFormMain::Licenseagriment1Click);
+    connect(m_ui->Homepage1, &QAction::triggered, this, &TFormMain::Homepage1Click);
+    connect(m_ui->about1, &QAction::triggered, this, &TFormMain::about1Click);
+    connect(m_ui->Edit4, &QMenu::aboutToShow, this, &TFormMain::Edit4Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFormMain::PopupMenu1Popup);
     // The pages follow Ctrl+Tab and Ctrl+Page Down forward, Ctrl+Shift+Tab and
     // Ctrl+Page Up back, wherever the focus is.
     const auto turnPage = [this](int step) {
-        QTabWidget* pages = ui->PageControl1;
+        QTabWidget* pages = m_ui->PageControl1;
         pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
     };
     for (const QKeySequence& keys :
@@ -301,11 +302,11 @@ void TFormMain::connectHandlers()
 
     // A long line typed or pasted into the pane changes its wrapping before
     // the pane lays the line out.
-    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this,
+    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this,
         [this](int position, int, int added) {
-            if (added <= kLongLine || ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
+            if (added <= kLongLine || m_ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
                 return;
-            const QTextDocument* doc = ui->Memo1->document();
+            const QTextDocument* doc = m_ui->Memo1->document();
             for (QTextBlock block = doc->findBlock(position);
                  block.isValid() && block.position() <= position + added; block = block.next()) {
                 if (block.length() > kLongLine) {
@@ -314,8 +315,9 @@ void TFormMain::connectHandlers()
                 }
             }
         });
-    connect(ui->Memo1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& pos) { PopupMenu1->popup(ui->Memo1->viewport()->mapToGlobal(pos)); });
+    connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(pos));
+    });
 
     // The same handler serves an edit command in both menus.
     using Handler = void (TFormMain::*)();
@@ -349,20 +351,20 @@ void TFormMain::fitWrapping(std::size_t longestLine)
     const QTextOption::WrapMode mode = longestLine > kLongLine
         ? QTextOption::WrapAnywhere
         : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (ui->Memo1->wordWrapMode() != mode)
-        ui->Memo1->setWordWrapMode(mode);
+    if (m_ui->Memo1->wordWrapMode() != mode)
+        m_ui->Memo1->setWordWrapMode(mode);
 }
 
 void TFormMain::apply(const lq::WindowUpdate& update)
 {
     if (update.field)
-        ui->Edit1->setText(lq::WidgetText(*update.field));
+        m_ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
         fitWrapping(lq::LongestLine(update.pane->text));
         if (update.pane->entries)
-            ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, Logic.codePage()));
+            m_ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, m_logic.codePage()));
         else
-            ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, Logic.codePage()));
+            m_ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, m_logic.codePage()));
     }
     switch (update.status) {
     case lq::StatusChange::Keep:
@@ -383,29 +385,29 @@ void TFormMain::render()
 {
     // Setting a list's selection, a page or a field from the program runs
     // none of their handlers.
-    const QSignalBlocker quietLanguage(ui->ComboBox1);
-    const QSignalBlocker quietCountry(ui->ComboBox3);
-    const QSignalBlocker quietGender(ui->ComboBox4);
-    const QSignalBlocker quietPages(ui->PageControl1);
-    const QSignalBlocker quietThousand(ui->Edit2);
-    const QSignalBlocker quietDecimal(ui->Edit3);
+    const QSignalBlocker quietLanguage(m_ui->ComboBox1);
+    const QSignalBlocker quietCountry(m_ui->ComboBox3);
+    const QSignalBlocker quietGender(m_ui->ComboBox4);
+    const QSignalBlocker quietPages(m_ui->PageControl1);
+    const QSignalBlocker quietThousand(m_ui->Edit2);
+    const QSignalBlocker quietDecimal(m_ui->Edit3);
 
-    ui->ComboBox1->setCurrentIndex(Logic.languageIndex());
-    ui->ComboBox3->setCurrentIndex(Logic.countryIndex());
-    ui->ComboBox4->setCurrentIndex(Logic.genderIndex());
-    const bool currency = Logic.page() == lq::Page::Currency;
-    ui->PageControl1->setCurrentIndex(currency ? kCurrencyPage : kIntegersPage);
+    m_ui->ComboBox1->setCurrentIndex(m_logic.languageIndex());
+    m_ui->ComboBox3->setCurrentIndex(m_logic.countryIndex());
+    m_ui->ComboBox4->setCurrentIndex(m_logic.genderIndex());
+    const bool currency = m_logic.page() == lq::Page::Currency;
+    m_ui->PageControl1->setCurrentIndex(currency ? kCurrencyPage : kIntegersPage);
     showPageControls(currency);
 
-    const lq::SeparatorFields& fields = Logic.separatorFields();
-    if (lq::EngineText(ui->Edit2->text()) != fields.thousandText)
-        ui->Edit2->setText(lq::WidgetText(fields.thousandText));
-    if (lq::EngineText(ui->Edit3->text()) != fields.decimalText)
-        ui->Edit3->setText(lq::WidgetText(fields.decimalText));
-    ui->Label9->setVisible(fields.spaceLabelVisible);
+    const lq::SeparatorFields& fields = m_logic.separatorFields();
+    if (lq::EngineText(m_ui->Edit2->text()) != fields.thousandText)
+        m_ui->Edit2->setText(lq::WidgetText(fields.thousandText));
+    if (lq::EngineText(m_ui->Edit3->text()) != fields.decimalText)
+        m_ui->Edit3->setText(lq::WidgetText(fields.decimalText));
+    m_ui->Label9->setVisible(fields.spaceLabelVisible);
 
-    QLabel* label = ui->Label11;
-    const QString symbol = lq::WidgetText(Logic.symbol());
+    QLabel* label = m_ui->Label11;
+    const QString symbol = lq::WidgetText(m_logic.symbol());
     if (label->text() != symbol) {
         label->setText(symbol);
         label->adjustSize();
@@ -415,20 +417,20 @@ void TFormMain::render()
 
 void TFormMain::showPageControls(bool currency)
 {
-    ui->Label4->setVisible(currency);
-    ui->ComboBox3->setVisible(currency);
-    ui->Label1->setVisible(!currency);
-    ui->ComboBox1->setVisible(!currency);
-    ui->Label7->setVisible(!currency);
-    ui->ComboBox4->setVisible(!currency);
-    ui->Label6->setVisible(currency);
-    ui->Edit3->setVisible(currency);
+    m_ui->Label4->setVisible(currency);
+    m_ui->ComboBox3->setVisible(currency);
+    m_ui->Label1->setVisible(!currency);
+    m_ui->ComboBox1->setVisible(!currency);
+    m_ui->Label7->setVisible(!currency);
+    m_ui->ComboBox4->setVisible(!currency);
+    m_ui->Label6->setVisible(currency);
+    m_ui->Edit3->setVisible(currency);
 }
 
 void TFormMain::applyPaneStyle()
 {
-    const lq::PaneStyle& style = Logic.paneStyle();
-    QFont font = ui->Memo1->font();
+    const lq::PaneStyle& style = m_logic.paneStyle();
+    QFont font = m_ui->Memo1->font();
     font.setFamily(QString::fromStdString(style.font.name));
     font.setPointSizeF(style.font.pointSize);
     font.setBold(style.font.bold);
@@ -438,21 +440,21 @@ void TFormMain::applyPaneStyle()
     // Ligatures and kerning are left out where a script does not need them,
     // which makes laying out a batch of megabytes markedly faster.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    ui->Memo1->setFont(font);
+    m_ui->Memo1->setFont(font);
 
-    const QPalette system = QApplication::palette(ui->Memo1);
-    QPalette pane = ui->Memo1->palette();
+    const QPalette system = QApplication::palette(m_ui->Memo1);
+    QPalette pane = m_ui->Memo1->palette();
     pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
     pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
-    ui->Memo1->setPalette(pane);
+    m_ui->Memo1->setPalette(pane);
 }
 
-std::string TFormMain::fieldText() const { return lq::EngineText(ui->Edit1->text()); }
+std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->text()); }
 
 lq::PaneView TFormMain::paneView() const
 {
-    return { ui->Memo1->document()->isEmpty(),
-        [this](lq::CodePage cp) { return lq::EngineText(lq::PaneText(*ui->Memo1), cp); } };
+    return { m_ui->Memo1->document()->isEmpty(),
+        [this](lq::CodePage cp) { return lq::EngineText(lq::PaneText(*m_ui->Memo1), cp); } };
 }
 
 void TFormMain::showBusyStatus(std::string_view text)
@@ -463,7 +465,7 @@ void TFormMain::showBusyStatus(std::string_view text)
 
 void TFormMain::ShowResult()
 {
-    ui->Memo1->setPlainText(lq::WidgetText(Logic.resultText(), Logic.codePage()));
+    m_ui->Memo1->setPlainText(lq::WidgetText(m_logic.resultText(), m_logic.codePage()));
 }
 
 // ---- Start and end
@@ -476,7 +478,7 @@ void TFormMain::showEvent(QShowEvent* event)
         FormShow();
         // Typing goes to the input field from the start.
         activateWindow();
-        ui->Edit1->setFocus(Qt::OtherFocusReason);
+        m_ui->Edit1->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -492,7 +494,7 @@ void TFormMain::StartUp() { LoadSettings(); }
 
 void TFormMain::LoadSettings()
 {
-    const lq::WindowUpdate update = Logic.startUp(lq::ProfileFile::fromFile(m_settingsPath));
+    const lq::WindowUpdate update = m_logic.startUp(lq::ProfileFile::fromFile(m_settingsPath));
     applyPaneStyle();
     apply(update);
 }
@@ -506,7 +508,7 @@ void TFormMain::FormClose()
 
 void TFormMain::SaveSettings()
 {
-    const std::string error = Logic.saveSettings();
+    const std::string error = m_logic.saveSettings();
     if (!error.empty())
         m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(error)));
 }
@@ -525,10 +527,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         if (auto* button = qobject_cast<QPushButton*>(watched))
             button->click();
         else
-            ui->BitBtn1->click();
+            m_ui->BitBtn1->click();
         return true;
     }
-    if (watched == ui->Edit1) {
+    if (watched == m_ui->Edit1) {
         const std::optional<char> typed = lq::TypedCharacter(*key);
         if (typed && !Edit1KeyPress(*typed))
             return true;
@@ -538,41 +540,41 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 
 bool TFormMain::Edit1KeyPress(char key)
 {
-    const QLineEdit* field = ui->Edit1;
+    const QLineEdit* field = m_ui->Edit1;
     const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    return Logic.keyAccepted(fieldText(), static_cast<std::size_t>(caret), key);
+    return m_logic.keyAccepted(fieldText(), static_cast<std::size_t>(caret), key);
 }
 
 void TFormMain::Edit2Change()
 {
-    apply(Logic.thousandFieldChanged(lq::EngineText(ui->Edit2->text())));
+    apply(m_logic.thousandFieldChanged(lq::EngineText(m_ui->Edit2->text())));
 }
 
 void TFormMain::Edit3Change()
 {
-    apply(Logic.decimalFieldChanged(lq::EngineText(ui->Edit3->text())));
+    apply(m_logic.decimalFieldChanged(lq::EngineText(m_ui->Edit3->text())));
 }
 
-void TFormMain::BitBtn1Click() { apply(Logic.convert(fieldText())); }
+void TFormMain::BitBtn1Click() { apply(m_logic.convert(fieldText())); }
 
 void TFormMain::ComboBox1Change(int index)
 {
-    const PaneWork work(*ui->Memo1);
-    apply(Logic.languageChanged(index, fieldText(), paneView()));
+    const PaneWork work(*m_ui->Memo1);
+    apply(m_logic.languageChanged(index, fieldText(), paneView()));
 }
 
-void TFormMain::ComboBox4Change(int index) { apply(Logic.genderChanged(index, fieldText())); }
+void TFormMain::ComboBox4Change(int index) { apply(m_logic.genderChanged(index, fieldText())); }
 
 void TFormMain::ComboBox3Change(int index)
 {
-    const PaneWork work(*ui->Memo1);
-    apply(Logic.countryChanged(index, fieldText(), paneView()));
+    const PaneWork work(*m_ui->Memo1);
+    apply(m_logic.countryChanged(index, fieldText(), paneView()));
 }
 
 void TFormMain::PageControl1Change(int index)
 {
-    apply(Logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
-    ui->Edit1->setFocus(Qt::OtherFocusReason);
+    apply(m_logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
+    m_ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Batches
@@ -581,69 +583,71 @@ void TFormMain::FromClipboard1Click()
 {
     if (ClipboardBusy)
         return;
-    const PaneWork work(*ui->Memo1, &ClipboardBusy);
-    ui->Edit1->clear();
+    const PaneWork work(*m_ui->Memo1, &ClipboardBusy);
+    m_ui->Edit1->clear();
     showBusyStatus(lq::kTranslatingStatus);
 
     std::optional<std::string> clipboard;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
         clipboard = data->text().toStdString();
-    apply(Logic.translateClipboard(clipboard));
+    apply(m_logic.translateClipboard(clipboard));
 }
 
 void TFormMain::Generate1Click()
 {
-    apply(Logic.prepareGenerate());
+    apply(m_logic.prepareGenerate());
 
-    TFGenerate FGenerate(m_dialogs, Logic.inputSeparators().thousand, this);
+    TFGenerate FGenerate(m_dialogs, m_logic.inputSeparators().thousand, this);
     const int result = FGenerate.exec();
     if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
         return;
 
-    const PaneWork work(*ui->Memo1);
+    const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
-    apply(Logic.generated(FGenerate.series(), lq::ClockSeed()));
+    apply(m_logic.generated(FGenerate.series(), lq::ClockSeed()));
 }
 
 // ---- The pane's commands
 
 void TFormMain::SaveAs1Click()
 {
-    const lq::PaneColor text
-        = lq::FromQColor(lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1)));
-    m_paneCommands->saveAs(Logic.paneStyle().font, text, Logic.codePage());
+    const lq::PaneColor text = lq::FromQColor(
+        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
+    m_paneCommands->saveAs(m_logic.paneStyle().font, text, m_logic.codePage());
 }
 
 void TFormMain::Print1Click()
 {
-    m_paneCommands->print(lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1)));
+    m_paneCommands->print(
+        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
 }
 
 void TFormMain::Open1Click() { close(); }
 
-void TFormMain::Undo1Click() { ui->Memo1->undo(); }
+void TFormMain::Undo1Click() { m_ui->Memo1->undo(); }
 
-void TFormMain::Cut1Click() { ui->Memo1->cut(); }
+void TFormMain::Cut1Click() { m_ui->Memo1->cut(); }
 
-void TFormMain::Copy1Click() { ui->Memo1->copy(); }
+void TFormMain::Copy1Click() { m_ui->Memo1->copy(); }
 
-void TFormMain::Paste1Click() { ui->Memo1->paste(); }
+void TFormMain::Paste1Click() { m_ui->Memo1->paste(); }
 
-void TFormMain::Delete1Click() { lq::DeleteSelection(*ui->Memo1); }
+void TFormMain::Delete1Click() { lq::DeleteSelection(*m_ui->Memo1); }
 
-void TFormMain::SelectAll1Click() { ui->Memo1->selectAll(); }
+void TFormMain::SelectAll1Click() { m_ui->Memo1->selectAll(); }
 
 void TFormMain::Edit4Click()
 {
-    lq::EnableEditItems({ ui->Undo1, ui->Cut1, ui->Copy1, ui->Paste1, ui->Delete1 }, *ui->Memo1);
+    lq::EnableEditItems(
+        { m_ui->Undo1, m_ui->Cut1, m_ui->Copy1, m_ui->Paste1, m_ui->Delete1 }, *m_ui->Memo1);
 }
 
 void TFormMain::PopupMenu1Popup()
 {
     lq::EnableEditItems({ menuItem("Undo2"), menuItem("Cut2"), menuItem("Copy2"),
                             menuItem("Paste2"), menuItem("Delete2") },
-        *ui->Memo1);
+        *m_ui->Memo1);
 }
 
 // The font dialog, then the colour dialog for the text: a cancelled colour
@@ -661,13 +665,13 @@ void TFormMain::Font1Click()
     font.italic = chosen->italic();
     font.underline = chosen->underline();
     font.strikeOut = chosen->strikeOut();
-    Logic.setPaneFont(font);
+    m_logic.setPaneFont(font);
     applyPaneStyle();
 
-    const QColor text = lq::ToQColor(Logic.paneStyle().text, QApplication::palette(ui->Memo1));
+    const QColor text = lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1));
     if (const std::optional<QColor> color
         = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"))) {
-        Logic.setTextColor(lq::FromQColor(*color));
+        m_logic.setTextColor(lq::FromQColor(*color));
         applyPaneStyle();
     }
 }
@@ -675,7 +679,7 @@ void TFormMain::Font1Click()
 void TFormMain::Background1Click()
 {
     if (const std::optional<QColor> color = m_paneCommands->chooseBackground()) {
-        Logic.setBackground(lq::FromQColor(*color));
+        m_logic.setBackground(lq::FromQColor(*color));
         applyPaneStyle();
     }
 }

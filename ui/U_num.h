@@ -36,7 +36,7 @@ public:
     ~TFormMain() override;
 
     // What the window holds: records, separators, the pane's code page.
-    const lq::WindowLogic& logic() const { return Logic; }
+    const lq::WindowLogic& logic() const { return m_logic; }
 
     // Replaces the pane's whole text with the result text.
     void ShowResult();
@@ -106,13 +106,13 @@ private:
     // to the event loop.
     void showBusyStatus(std::string_view text);
 
-    std::unique_ptr<Ui::TFormMain> ui;
+    std::unique_ptr<Ui::TFormMain> m_ui;
     QMenu* PopupMenu1 = nullptr;
     lq::Anchors* m_anchors = nullptr;
     std::filesystem::path m_settingsPath;
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
-    lq::WindowLogic Logic;
+    lq::WindowLogic m_logic;
     int m_symbolRightEdge = 0;
     bool m_shown = false;
     // Set while the clipboard command runs, so that it cannot start again.

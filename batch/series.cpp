@@ -198,8 +198,7 @@ void AppendSeriesEntry(
 {
     char buffer[24];
     const std::string_view digits = ValueText(value, buffer);
-    // Plain digits hold no separator of the default input format.
-    NumberToWords(scratch, digits, lang, gender, Separators {});
+    NumberToWords(scratch, value, lang, gender);
     out += digits;
     out += "\r\n";
     out += scratch;

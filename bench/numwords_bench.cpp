@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -194,8 +195,24 @@ void Icu(benchmark::State& state, std::uint8_t language, const Set* set)
 
 } // namespace
 
+// `lq_bench --print-set NAME` writes a set's values, one a line, for the
+// command-line benchmarks; anything else runs the benchmarks.
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--print-set") == 0) {
+        for (const Set& set : sets()) {
+            if (std::strcmp(set.name, argv[2]) != 0)
+                continue;
+            std::string lines;
+            char text[24];
+            for (const std::int64_t v : set.values) {
+                lines.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+                lines += '\n';
+            }
+            return std::fwrite(lines.data(), 1, lines.size(), stdout) == lines.size() ? 0 : 1;
+        }
+        return 2;
+    }
     benchmark::Initialize(&argc, argv);
     for (const Set& set : sets()) {
         for (std::uint8_t l = 0; l < lq::kLanguageCount; ++l) {

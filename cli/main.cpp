@@ -123,7 +123,7 @@ int forEachInput(const std::vector<std::string>& args, Encoding encoding,
         return 0;
     }
     LineReader reader(stdin);
-    std::string line;
+    std::string_view line;
     while (reader.next(line))
         convert(ToEngineText(line, encoding, scratch));
     return 0;

@@ -1,40 +1,63 @@
 #include "stream.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace lq::cli {
 
 namespace {
-constexpr std::size_t kChunk = 1 << 16;
+constexpr std::size_t kChunk = 1 << 16; // output written at a time
+constexpr std::size_t kBlock = 1 << 18; // input read at a time
+
+// True when every byte is ASCII, tested eight bytes at a time.
+bool isAscii(std::string_view text)
+{
+    std::size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        high |= w;
+    }
+    for (; i < text.size(); ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
+} // namespace
 
 LineReader::LineReader(std::FILE* in)
     : in_(in)
+    , buf_(kBlock, '\0')
 {
 }
 
-bool LineReader::next(std::string& line)
+bool LineReader::next(std::string_view& line)
 {
-    line.clear();
     for (;;) {
-        const std::size_t nl = buf_.find('\n', pos_);
-        if (nl != std::string::npos) {
-            line.append(buf_, pos_, nl - pos_);
-            pos_ = nl + 1;
+        const char* from = buf_.data() + pos_;
+        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+        if (nl != nullptr) {
+            line = std::string_view(from, static_cast<std::size_t>(nl - from));
+            pos_ += line.size() + 1;
             return true;
         }
-        line.append(buf_, pos_, std::string::npos);
-        buf_.clear();
-        pos_ = 0;
-        if (eof_)
-            return !line.empty();
-        buf_.resize(kChunk);
-        const std::size_t n = std::fread(buf_.data(), 1, kChunk, in_);
-        buf_.resize(n);
-        if (n == 0) {
-            eof_ = true;
+        if (eof_) {
+            // The last line, when the input does not end with a line feed.
+            line = std::string_view(from, end_ - pos_);
+            pos_ = end_;
             return !line.empty();
         }
+        // The unfinished line moves to the front, and the block is filled up
+        // behind it; a line longer than the block makes the block grow.
+        std::memmove(buf_.data(), from, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+        if (end_ == buf_.size())
+            buf_.resize(buf_.size() * 2);
+        const std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, in_);
+        end_ += n;
+        eof_ = n == 0;
     }
 }
 
@@ -42,35 +65,45 @@ ResultWriter::ResultWriter(std::FILE* out, Encoding encoding, bool nulTerminated
     : out_(out)
     , encoding_(encoding)
     , terminator_(nulTerminated ? '\0' : '\n')
+    , buf_(2 * kChunk, '\0')
 {
-    buf_.reserve(kChunk * 2);
 }
 
 ResultWriter::~ResultWriter() { flush(); }
 
 void ResultWriter::write(std::string_view bytes, CodePage cp)
 {
+    // The result goes straight into the block, converted on the way; the
+    // block is written out once it holds a chunk.
+    const std::size_t room = 3 * bytes.size() + 4;
+    if (buf_.size() - used_ < room) {
+        writeOut();
+        if (buf_.size() < room)
+            buf_.resize(room);
+    }
+    char* to = buf_.data() + used_;
     if (encoding_ == Encoding::Utf8)
-        AppendUtf8(buf_, bytes, cp);
+        to = WriteUtf8(to, bytes, cp);
     else
-        buf_ += bytes;
-    buf_ += terminator_;
-    if (buf_.size() >= kChunk)
-        flush();
+        to = std::copy(bytes.begin(), bytes.end(), to);
+    *to++ = terminator_;
+    used_ = static_cast<std::size_t>(to - buf_.data());
+    if (used_ >= kChunk)
+        writeOut();
 }
 
-bool ResultWriter::flush()
+bool ResultWriter::writeOut()
 {
-    const bool ok = std::fwrite(buf_.data(), 1, buf_.size(), out_) == buf_.size();
-    buf_.clear();
-    return std::fflush(out_) == 0 && ok;
+    ok_ = std::fwrite(buf_.data(), 1, used_, out_) == used_ && ok_;
+    used_ = 0;
+    return ok_;
 }
+
+bool ResultWriter::flush() { return writeOut() && std::fflush(out_) == 0; }
 
 std::string_view ToEngineText(std::string_view text, Encoding encoding, std::string& scratch)
 {
-    if (encoding == Encoding::Cp1252 || std::all_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x80;
-        }))
+    if (encoding == Encoding::Cp1252 || isAscii(text))
         return text;
     scratch = FromUtf8(text, CodePage::Windows1252, '?');
     return scratch;

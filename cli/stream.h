@@ -11,17 +11,20 @@
 namespace lq::cli {
 
 // Reads standard input (or any stream) one line at a time, the line feed
-// removed and nothing else, in constant memory whatever the input's size.
+// removed and nothing else. The input is read in large blocks and each line
+// is handed out where it lies in the block, so memory stays that of a block
+// (or of the longest line) whatever the input's size.
 class LineReader {
 public:
     explicit LineReader(std::FILE* in);
-    // The next line, or false at the end of the input.
-    bool next(std::string& line);
+    // The next line, valid until the next call; false at the end of the input.
+    bool next(std::string_view& line);
 
 private:
     std::FILE* in_;
-    std::string buf_;
+    std::string buf_; // the block; [pos_, end_) is not yet handed out
     std::size_t pos_ = 0;
+    std::size_t end_ = 0;
     bool eof_ = false;
 };
 
@@ -35,10 +38,14 @@ public:
     bool flush();
 
 private:
+    bool writeOut();
+
     std::FILE* out_;
     Encoding encoding_;
     char terminator_;
-    std::string buf_;
+    std::string buf_; // storage: [0, used_) is waiting to be written
+    std::size_t used_ = 0;
+    bool ok_ = true;
 };
 
 // Text typed in the terminal as the engine's single bytes: UTF-8 decoded to

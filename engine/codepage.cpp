@@ -52,25 +52,6 @@ const char16_t* highTable(CodePage cp)
     return cp == CodePage::Windows1250 ? kHigh1250 : kHigh1252;
 }
 
-void appendCodePoint(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 sequence at s[i]; returns the code point and advances i,
 // or returns 0xFFFFFFFF for an invalid sequence (advancing past one byte).
 char32_t decodeUtf8(std::string_view s, std::size_t& i)
@@ -133,6 +114,39 @@ std::size_t asciiRunEnd(std::string_view s, std::size_t i)
     return i;
 }
 
+// The UTF-8 form of every byte of a code page: its bytes (padded to four)
+// and how many there are.
+struct Utf8Table {
+    char code[256][4];
+    std::uint8_t length[256];
+};
+
+constexpr Utf8Table utf8Table(const char16_t (&high)[128])
+{
+    Utf8Table t {};
+    for (unsigned b = 0; b < 256; ++b) {
+        const char32_t c = b < 0x80 ? b : (high[b - 0x80] != 0 ? high[b - 0x80] : b);
+        char* u = t.code[b];
+        if (c < 0x80) {
+            u[0] = static_cast<char>(c);
+            t.length[b] = 1;
+        } else if (c < 0x800) {
+            u[0] = static_cast<char>(0xC0 | (c >> 6));
+            u[1] = static_cast<char>(0x80 | (c & 0x3F));
+            t.length[b] = 2;
+        } else {
+            u[0] = static_cast<char>(0xE0 | (c >> 12));
+            u[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            u[2] = static_cast<char>(0x80 | (c & 0x3F));
+            t.length[b] = 3;
+        }
+    }
+    return t;
+}
+
+constexpr Utf8Table kUtf8From1252 = utf8Table(kHigh1252);
+constexpr Utf8Table kUtf8From1250 = utf8Table(kHigh1250);
+
 } // namespace
 
 CodePage CodePageForLanguage(std::uint8_t languageIndex)
@@ -159,19 +173,40 @@ int FromUnicode(char32_t c, CodePage cp)
     return -1;
 }
 
+char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
+{
+    // Every byte is written as its table entry: four bytes stored, as many
+    // kept as the character has. Runs of eight ASCII bytes, most of any text
+    // here, are copied whole.
+    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    auto one = [&](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        std::memcpy(to, table.code[b], 4);
+        to += table.length[b];
+    };
+    for (; end - from >= 8; from += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, from, 8);
+        if ((w & 0x8080808080808080ull) == 0) {
+            std::memcpy(to, from, 8);
+            to += 8;
+        } else {
+            for (int k = 0; k < 8; ++k)
+                one(from[k]);
+        }
+    }
+    for (; from != end; ++from)
+        one(*from);
+    return to;
+}
+
 void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
 {
-    // Runs of ASCII, which is most of any text here, are copied as they are.
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t j = asciiRunEnd(bytes, i);
-        out.append(bytes.data() + i, j - i);
-        if (j == n)
-            break;
-        appendCodePoint(out, ToUnicode(static_cast<unsigned char>(bytes[j]), cp));
-        i = j + 1;
-    }
+    const std::size_t start = out.size();
+    out.resize(start + 3 * bytes.size() + 3);
+    out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, bytes, cp) - out.data()));
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage cp)

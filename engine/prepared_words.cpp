@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <mutex>
-#include <set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -100,8 +100,10 @@ namespace {
 // that decide it.
 struct Word {
     std::string_view text;
-    std::vector<std::size_t> bytes; // compared with the loaded record
-    std::vector<std::size_t> zeros; // passed-over empty columns
+    std::size_t at = 0; // the first record byte compared with the loaded record
+    std::size_t compared = 0; // bytes compared from there (0: a word not in the record)
+    std::size_t zeros[2] {}; // passed-over empty columns
+    std::size_t zeroCount = 0;
 };
 
 class Builder {
@@ -109,6 +111,8 @@ public:
     explicit Builder(PreparedLanguage& table)
         : t_(table)
     {
+        // Room for every text, so that the views kept in texts_ stay valid.
+        arena_.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
     }
 
     // The cell of a word table for a column, through the column fallback: the
@@ -121,22 +125,27 @@ public:
             r = column >= 1 && cells[column - 1][0] != '\0' ? column - 1 : 0;
         Word w = text(cells[r], kCellWidth);
         for (int c = r + 1; c <= column; ++c)
-            w.zeros.push_back(offset(cells[c]));
+            w.zeros[w.zeroCount++] = offset(cells[c]);
         return w;
     }
 
-    // A text field read up to its terminator.
+    // A text field read up to and including its terminator.
     Word text(const char* field, std::size_t width) const
     {
         Word w;
         w.text = std::string_view(field, ::strnlen(field, width));
-        for (std::size_t i = 0; i <= w.text.size() && i < width; ++i)
-            w.bytes.push_back(offset(field) + i);
+        w.at = offset(field);
+        w.compared = std::min(w.text.size() + 1, width);
         return w;
     }
 
     // A fixed word that is not read from the record.
-    static Word constant(std::string_view text) { return { text, {}, {} }; }
+    static Word constant(std::string_view text)
+    {
+        Word w;
+        w.text = text;
+        return w;
+    }
 
     // The words of a group value 1..999 in a column, as the composer appends
     // them: the hundreds (Hundreds when the rest is 0, else HundredsAnd) and
@@ -156,52 +165,32 @@ public:
     // False when its checks do not fit a piece.
     bool piece(Piece& p, const std::vector<Word>& words, bool collapse)
     {
-        std::string s;
-        std::set<std::size_t> bytes;
-        std::set<std::size_t> zeros;
+        char s[4 * kCellWidth];
+        std::size_t n = 0;
         for (const Word& w : words) {
             std::string_view x = w.text;
-            if (collapse && !s.empty() && s.back() == ' ' && !x.empty() && x[0] == ' ')
+            if (collapse && n != 0 && s[n - 1] == ' ' && !x.empty() && x[0] == ' ')
                 x.remove_prefix(1);
-            s += x;
-            bytes.insert(w.bytes.begin(), w.bytes.end());
-            zeros.insert(w.zeros.begin(), w.zeros.end());
+            x.copy(s + n, x.size());
+            n += x.size();
         }
         p = Piece {};
-        p.text = intern(s);
-        p.length = static_cast<std::uint8_t>(s.size());
-        while (p.lead < s.size() && isBlank(s[p.lead]))
+        p.text = intern(std::string_view(s, n));
+        p.length = static_cast<std::uint8_t>(n);
+        while (p.lead < n && isBlank(s[p.lead]))
             ++p.lead;
-        p.space = collapse && !s.empty() && s[0] == ' ';
-        p.endsInSpace = collapse && !s.empty() && s.back() == ' ';
-        // Windows of 16 bytes that lie inside the record.
-        std::size_t windows = 0;
-        for (auto next = bytes.begin(); next != bytes.end(); ++windows) {
-            if (windows == kMaxWindows)
-                return false;
-            const std::size_t at = std::min(*next, sizeof(Idioma) - 16);
-            Window& w = p.windows[windows];
-            w.at = static_cast<std::uint16_t>(at);
-            for (; next != bytes.end() && *next < at + 16; ++next)
-                w.mask = static_cast<std::uint16_t>(w.mask | (1u << (*next - at)));
-        }
-        if (zeros.size() > kMaxZeros)
-            return false;
-        // Unused zero tests repeat a byte that must be 0: the first one, or a
-        // terminator that a window compares anyway.
-        const std::size_t spare = !zeros.empty() ? *zeros.begin()
-            : !bytes.empty()                     ? *bytes.rbegin()
-                                                 : offset(t_.loaded.Units[0][0]);
-        std::size_t z = 0;
-        for (const std::size_t at : zeros)
-            p.zeros[z++] = static_cast<std::uint16_t>(at);
-        for (; z < kMaxZeros; ++z)
-            p.zeros[z] = static_cast<std::uint16_t>(spare);
-        t_.windows = std::max(t_.windows, unsigned(windows));
-        return true;
+        p.space = collapse && n != 0 && s[0] == ' ';
+        p.endsInSpace = collapse && n != 0 && s[n - 1] == ' ';
+        return compare(p, words);
     }
 
-    void finish() { t_.arena.resize(t_.arena.size() + kCopy, '\0'); }
+    // Moves the texts into the table, with room for the fixed-size copies.
+    void finish()
+    {
+        t_.arena.reserve(arena_.size() + kCopy);
+        t_.arena.assign(arena_.begin(), arena_.end());
+        t_.arena.resize(arena_.size() + kCopy, '\0');
+    }
 
 private:
     std::size_t offset(const char* field) const
@@ -209,18 +198,65 @@ private:
         return static_cast<std::size_t>(field - reinterpret_cast<const char*>(&t_.loaded));
     }
 
-    std::uint32_t intern(const std::string& s)
+    std::uint32_t intern(std::string_view s)
     {
-        const auto [it, added] = texts_.try_emplace(s, 0);
-        if (added) {
-            it->second = static_cast<std::uint32_t>(t_.arena.size());
-            t_.arena.insert(t_.arena.end(), s.begin(), s.end());
+        const auto found = texts_.find(s);
+        if (found != texts_.end())
+            return found->second;
+        const auto at = static_cast<std::uint32_t>(arena_.size());
+        arena_.insert(arena_.end(), s.begin(), s.end());
+        texts_.emplace(std::string_view(arena_.data() + at, s.size()), at);
+        return at;
+    }
+
+    // The windows and zero bytes of a piece's words.
+    bool compare(Piece& p, const std::vector<Word>& words)
+    {
+        std::vector<const Word*>& order = order_;
+        order.clear();
+        std::size_t zeros = 0;
+        std::size_t spare = offset(t_.loaded.Units[0][0]); // a byte that is 0 in every language
+        for (const Word& w : words) {
+            if (w.compared != 0) {
+                order.push_back(&w);
+                spare = w.at + w.compared - 1; // a terminator, compared anyway
+            }
+            for (std::size_t z = 0; z < w.zeroCount; ++z) {
+                if (zeros == kMaxZeros)
+                    return false;
+                p.zeros[zeros++] = static_cast<std::uint16_t>(w.zeros[z]);
+            }
         }
-        return it->second;
+        // Unused zero tests repeat a byte that must be 0.
+        if (zeros != 0)
+            spare = p.zeros[0];
+        for (std::size_t z = zeros; z < kMaxZeros; ++z)
+            p.zeros[z] = static_cast<std::uint16_t>(spare);
+        // Windows of 16 bytes that lie inside the record, in order.
+        std::sort(
+            order.begin(), order.end(), [](const Word* a, const Word* b) { return a->at < b->at; });
+        std::size_t windows = 0;
+        for (const Word* w : order) {
+            for (std::size_t at = w->at; at < w->at + w->compared; ++at) {
+                Window* current = windows != 0 ? &p.windows[windows - 1] : nullptr;
+                if (current == nullptr || at >= current->at + std::size_t(16)) {
+                    if (windows == kMaxWindows)
+                        return false;
+                    current = &p.windows[windows++];
+                    current->at = static_cast<std::uint16_t>(std::min(at, sizeof(Idioma) - 16));
+                }
+                current->mask
+                    = static_cast<std::uint16_t>(current->mask | (1u << (at - current->at)));
+            }
+        }
+        t_.windows = std::max(t_.windows, unsigned(windows));
+        return true;
     }
 
     PreparedLanguage& t_;
-    std::map<std::string, std::uint32_t> texts_;
+    std::vector<char> arena_;
+    std::unordered_map<std::string_view, std::uint32_t> texts_;
+    std::vector<const Word*> order_;
 };
 
 bool prepareGroups(PreparedLanguage& t, Builder& b)

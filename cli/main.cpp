@@ -162,6 +162,8 @@ int runWords(const std::string& language, const std::string& gender, const Commo
     LoadLanguage(lang, languageOption(language));
     const Gender g = genderOption(gender);
     const Separators sep = common.separators();
+    if (numbers.empty())
+        return WriteWordsForLines(stdin, lang, g, sep, common.outputEncoding(), common.nul);
     std::string words;
     return answerEach(common, numbers, CodePageForLanguage(lang.Id), [&](std::string_view text) {
         NumberToWords(words, text, lang, g, sep);

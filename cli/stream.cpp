@@ -71,25 +71,38 @@ ResultWriter::ResultWriter(std::FILE* out, Encoding encoding, bool nulTerminated
 
 ResultWriter::~ResultWriter() { flush(); }
 
-void ResultWriter::write(std::string_view bytes, CodePage cp)
+char* ResultWriter::room(std::size_t bytes)
 {
-    // The result goes straight into the block, converted on the way; the
-    // block is written out once it holds a chunk.
-    const std::size_t room = 3 * bytes.size() + 4;
-    if (buf_.size() - used_ < room) {
+    // A result and its terminator go straight into the block, converted on
+    // the way; the block is written out once it holds a chunk.
+    if (buf_.size() - used_ < bytes + 1) {
         writeOut();
-        if (buf_.size() < room)
-            buf_.resize(room);
+        if (buf_.size() < bytes + 1)
+            buf_.resize(bytes + 1);
     }
-    char* to = buf_.data() + used_;
-    if (encoding_ == Encoding::Utf8)
-        to = WriteUtf8(to, bytes, cp);
-    else
-        to = std::copy(bytes.begin(), bytes.end(), to);
+    return buf_.data() + used_;
+}
+
+void ResultWriter::end(char* to)
+{
     *to++ = terminator_;
     used_ = static_cast<std::size_t>(to - buf_.data());
     if (used_ >= kChunk)
         writeOut();
+}
+
+void ResultWriter::write(std::string_view bytes, CodePage cp)
+{
+    char* to = room(3 * bytes.size() + 3);
+    if (encoding_ == Encoding::Utf8)
+        end(WriteUtf8(to, bytes, cp));
+    else
+        end(std::copy(bytes.begin(), bytes.end(), to));
+}
+
+void ResultWriter::write(const detail::WordsWriter& words, std::int64_t value)
+{
+    end(words.write(room(detail::WordsWriter::kRoom), value));
 }
 
 bool ResultWriter::writeOut()
@@ -100,6 +113,28 @@ bool ResultWriter::writeOut()
 }
 
 bool ResultWriter::flush() { return writeOut() && std::fflush(out_) == 0; }
+
+int WriteWordsForLines(std::FILE* in, const Idioma& lang, Gender gender, Separators sep,
+    Encoding encoding, bool nulTerminated)
+{
+    const detail::WordsWriter words(lang, gender, encoding == Encoding::Utf8);
+    const CodePage cp = CodePageForLanguage(lang.Id);
+    ResultWriter out(stdout, encoding, nulTerminated);
+    LineReader reader(in);
+    std::string_view line;
+    std::string scratch;
+    std::string text;
+    std::int64_t value;
+    while (reader.next(line)) {
+        if (detail::ReadPlainDigits(line, sep, value)) {
+            out.write(words, value);
+        } else {
+            NumberToWords(text, ToEngineText(line, encoding, scratch), lang, gender, sep);
+            out.write(text, cp);
+        }
+    }
+    return out.flush() ? 0 : 1;
+}
 
 std::string_view ToEngineText(std::string_view text, Encoding encoding, std::string& scratch)
 {

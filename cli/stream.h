@@ -2,7 +2,10 @@
 // Buffered line input and result output for the command-line tool.
 
 #include "codepage.h"
+#include "idioma.h"
+#include "numwords.h"
 #include "options.h"
+#include "prepared_words.h"
 
 #include <cstdio>
 #include <string>
@@ -35,9 +38,15 @@ public:
     ResultWriter(std::FILE* out, Encoding encoding, bool nulTerminated);
     ~ResultWriter();
     void write(std::string_view engineBytes, CodePage cp);
+    // The words of a value, written straight into the block.
+    void write(const detail::WordsWriter& words, std::int64_t value);
     bool flush();
 
 private:
+    // Makes room for a result of up to `bytes`.
+    char* room(std::size_t bytes);
+    void end(char* to);
+
     bool writeOut();
 
     std::FILE* out_;
@@ -47,6 +56,14 @@ private:
     std::size_t used_ = 0;
     bool ok_ = true;
 };
+
+// The words command over the lines of `in`: each line's words (or message),
+// as NumberToWords gives them for the line as text, written to standard
+// output with the terminator. Lines that hold an integer in plain digits go
+// straight from the value to the output block; any other through the text
+// path. Returns the exit status.
+int WriteWordsForLines(std::FILE* in, const Idioma& lang, Gender gender, Separators sep,
+    Encoding encoding, bool nulTerminated);
 
 // Text typed in the terminal as the engine's single bytes: UTF-8 decoded to
 // Windows-1252 (a character with no such byte becomes "?"), or taken as it is

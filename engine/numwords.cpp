@@ -575,6 +575,15 @@ std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gend
 
 namespace detail {
 
+bool ReadPlainDigits(std::string_view text, Separators sep, std::int64_t& value)
+{
+    Reading r;
+    if (!readDigits(text, sep, r))
+        return false;
+    value = r.negative ? -r.magnitude : r.magnitude;
+    return true;
+}
+
 void ReferenceNumberToWords(
     std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep)
 {

@@ -3,12 +3,15 @@
 
 #include "prepared_words.h"
 
+#include "codepage.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -85,13 +88,27 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 } // namespace
 
+// The pieces' texts in one encoding.
+struct PieceSet {
+    std::vector<char> arena; // the texts, with kCopy bytes of room at the end
+    std::vector<Piece> pieces;
+    Piece minus;
+};
+
 struct PreparedLanguage {
     Idioma loaded {}; // the record as LoadLanguage fills a zeroed one
     bool japanese = false;
     unsigned windows = 0; // windows compared for each piece
-    std::vector<char> arena;
-    std::vector<Piece> pieces;
-    Piece minus;
+    PieceSet bytes; // the engine's single bytes
+    // Every record byte that some piece is made from, for the check of a
+    // whole record (WordsWriter).
+    std::vector<Window> allWindows;
+    std::vector<std::uint16_t> allZeros;
+    // The same pieces in UTF-8, made on first use; not used if a text grew
+    // past a piece's length field.
+    std::once_flag utf8Once;
+    PieceSet utf8;
+    bool utf8Fits = true;
 };
 
 namespace {
@@ -184,12 +201,26 @@ public:
         return compare(p, words);
     }
 
-    // Moves the texts into the table, with room for the fixed-size copies.
+    // Moves the texts into the table, with room for the fixed-size copies,
+    // and lists every record byte that some piece is made from.
     void finish()
     {
-        t_.arena.reserve(arena_.size() + kCopy);
-        t_.arena.assign(arena_.begin(), arena_.end());
-        t_.arena.resize(arena_.size() + kCopy, '\0');
+        std::vector<char>& arena = t_.bytes.arena;
+        arena.reserve(arena_.size() + kCopy);
+        arena.assign(arena_.begin(), arena_.end());
+        arena.resize(arena_.size() + kCopy, '\0');
+        for (std::size_t at = 0; at < sizeof(Idioma); at += 16) {
+            const std::size_t from = std::min(at, sizeof(Idioma) - 16);
+            Window w { static_cast<std::uint16_t>(from), 0 };
+            for (std::size_t i = 0; i < 16; ++i)
+                if (compared_[from + i])
+                    w.mask = static_cast<std::uint16_t>(w.mask | (1u << i));
+            if (w.mask != 0)
+                t_.allWindows.push_back(w);
+        }
+        for (std::size_t at = 0; at < sizeof(Idioma); ++at)
+            if (zero_[at])
+                t_.allZeros.push_back(static_cast<std::uint16_t>(at));
     }
 
 private:
@@ -220,11 +251,13 @@ private:
             if (w.compared != 0) {
                 order.push_back(&w);
                 spare = w.at + w.compared - 1; // a terminator, compared anyway
+                std::fill_n(compared_.begin() + std::ptrdiff_t(w.at), w.compared, true);
             }
             for (std::size_t z = 0; z < w.zeroCount; ++z) {
                 if (zeros == kMaxZeros)
                     return false;
                 p.zeros[zeros++] = static_cast<std::uint16_t>(w.zeros[z]);
+                zero_[w.zeros[z]] = true;
             }
         }
         // Unused zero tests repeat a byte that must be 0.
@@ -257,13 +290,16 @@ private:
     std::vector<char> arena_;
     std::unordered_map<std::string_view, std::uint32_t> texts_;
     std::vector<const Word*> order_;
+    std::vector<bool> compared_ = std::vector<bool>(sizeof(Idioma));
+    std::vector<bool> zero_ = std::vector<bool>(sizeof(Idioma));
 };
 
 bool prepareGroups(PreparedLanguage& t, Builder& b)
 {
     const Idioma& l = t.loaded;
-    t.pieces.resize(kGroupPieces);
-    bool ok = b.piece(t.pieces[kEmptyPiece], {}, true);
+    std::vector<Piece>& pieces = t.bytes.pieces;
+    pieces.resize(kGroupPieces);
+    bool ok = b.piece(pieces[kEmptyPiece], {}, true);
     std::vector<Word> words;
     for (int g = 0; g < 3; ++g) {
         for (int q = 1; q < kGroupValues; ++q) {
@@ -272,7 +308,7 @@ bool prepareGroups(PreparedLanguage& t, Builder& b)
                 words.push_back(b.cell(l.ScaleOne[0], g));
             else
                 b.group(words, q, g);
-            ok = ok && b.piece(t.pieces[kLastPieces + g * kGroupValues + q], words, true);
+            ok = ok && b.piece(pieces[kLastPieces + g * kGroupValues + q], words, true);
         }
         for (int slot = 1; slot < kSlots; ++slot) {
             words.clear();
@@ -282,7 +318,7 @@ bool prepareGroups(PreparedLanguage& t, Builder& b)
             } else {
                 words.push_back(b.cell(l.ScaleOne[kScaleOfSlot[slot]], g));
             }
-            ok = ok && b.piece(t.pieces[kOnePieces + g * (kSlots - 1) + slot - 1], words, true);
+            ok = ok && b.piece(pieces[kOnePieces + g * (kSlots - 1) + slot - 1], words, true);
         }
     }
     for (int slot = 1; slot < kSlots; ++slot) {
@@ -290,7 +326,7 @@ bool prepareGroups(PreparedLanguage& t, Builder& b)
             words.clear();
             b.group(words, q, Masculine);
             words.push_back(b.text(l.ScaleMany[kScaleOfSlot[slot]], kCellWidth));
-            ok = ok && b.piece(t.pieces[kScalePieces + (slot - 1) * kGroupValues + q], words, true);
+            ok = ok && b.piece(pieces[kScalePieces + (slot - 1) * kGroupValues + q], words, true);
         }
     }
     return ok;
@@ -299,8 +335,9 @@ bool prepareGroups(PreparedLanguage& t, Builder& b)
 bool prepareJapanese(PreparedLanguage& t, Builder& b)
 {
     static constexpr std::string_view kUnits[kJapaneseParts] = { " chou", " oku", " man", "" };
-    t.pieces.resize(kJapanesePieces);
-    bool ok = b.piece(t.pieces[kJapaneseEmpty], {}, false);
+    std::vector<Piece>& pieces = t.bytes.pieces;
+    pieces.resize(kJapanesePieces);
+    bool ok = b.piece(pieces[kJapaneseEmpty], {}, false);
     std::vector<Word> words;
     for (int part = 0; part < kJapaneseParts; ++part) {
         for (int u = 0; u < kGroupValues; ++u) {
@@ -308,7 +345,7 @@ bool prepareJapanese(PreparedLanguage& t, Builder& b)
             if (u != 0)
                 b.group(words, u, Feminine);
             words.push_back(Builder::constant(kUnits[part]));
-            ok = ok && b.piece(t.pieces[part * kGroupValues + u], words, false);
+            ok = ok && b.piece(pieces[part * kGroupValues + u], words, false);
         }
     }
     for (int thousands = 1; thousands < 10; ++thousands) {
@@ -316,7 +353,7 @@ bool prepareJapanese(PreparedLanguage& t, Builder& b)
         if (thousands >= 2)
             b.group(words, thousands, Feminine);
         words.push_back(Builder::constant(" sen"));
-        ok = ok && b.piece(t.pieces[kJapaneseThousands + thousands], words, false);
+        ok = ok && b.piece(pieces[kJapaneseThousands + thousands], words, false);
     }
     return ok;
 }
@@ -329,7 +366,7 @@ PreparedLanguage* prepare(std::uint8_t index)
     LoadLanguage(t->loaded, index);
     t->japanese = index == kJapanese;
     Builder b(*t);
-    bool ok = b.piece(t->minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
+    bool ok = b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
     ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
     b.finish();
     if (!ok) {
@@ -356,7 +393,7 @@ const PreparedLanguage* tableFor(std::uint8_t index)
         });
         t = tables[index].load(std::memory_order_acquire);
     }
-    return t->pieces.empty() ? nullptr : t;
+    return t->bytes.pieces.empty() ? nullptr : t;
 }
 
 // Non-zero when a window of the caller's record differs from the loaded one.
@@ -380,11 +417,11 @@ inline unsigned mismatch(const char* rec, const char* loaded, Window w)
 // template argument, so that the comparisons are unrolled). The running
 // state is held in locals, where the bytes written to the buffer cannot
 // touch it.
-template <unsigned Windows> class Appender {
+template <unsigned Windows, bool Check> class Appender {
 public:
-    Appender(char* buf, const PreparedLanguage& t, const Idioma& rec)
+    Appender(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& rec)
         : buf_(buf)
-        , arena_(t.arena.data())
+        , arena_(set.arena.data())
         , rec_(reinterpret_cast<const char*>(&rec))
         , loaded_(reinterpret_cast<const char*>(&t.loaded))
     {
@@ -395,10 +432,12 @@ public:
         std::size_t n = n_;
         std::size_t endsInSpace = endsInSpace_;
         unsigned differ = differ_;
-        for (unsigned i = 0; i < Windows; ++i)
-            differ |= mismatch(rec_, loaded_, p.windows[i]);
-        for (unsigned i = 0; i < kMaxZeros; ++i)
-            differ |= static_cast<unsigned char>(rec_[p.zeros[i]]);
+        if constexpr (Check) {
+            for (unsigned i = 0; i < Windows; ++i)
+                differ |= mismatch(rec_, loaded_, p.windows[i]);
+            for (unsigned i = 0; i < kMaxZeros; ++i)
+                differ |= static_cast<unsigned char>(rec_[p.zeros[i]]);
+        }
         // A piece that starts the result loses its leading blanks; one that
         // starts with a space loses it after a space. Whether the result ends
         // in a space is carried along rather than read back from the buffer,
@@ -432,16 +471,18 @@ private:
     unsigned differ_ = 0; // non-zero once a compared byte differs
 };
 
-template <unsigned Windows>
-std::size_t compose(
-    char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
+// The words of v (0 < |v| < 10^15) from a piece set; with Check, only while
+// the record bytes that each piece is made from equal the loaded record's.
+template <unsigned Windows, bool Check>
+std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& lang,
+    Gender gender, std::int64_t v)
 {
-    Appender<Windows> out(buf, t, lang);
+    Appender<Windows, Check> out(buf, t, set, lang);
     if (v < 0) {
-        out.put(t.minus);
+        out.put(set.minus);
         v = -v;
     }
-    const Piece* pieces = t.pieces.data();
+    const Piece* pieces = set.pieces.data();
     if (t.japanese) {
         // Each part of four digits: its thousands ("ni sen"), then its last
         // three digits with the part's unit word; a part of 0 says nothing.
@@ -507,6 +548,79 @@ std::size_t compose(
     return out.result();
 }
 
+// compose() for the table's number of windows.
+template <bool Check>
+std::size_t composeWith(char* buf, const PreparedLanguage& t, const PieceSet& set,
+    const Idioma& lang, Gender gender, std::int64_t v)
+{
+    static_assert(kMaxWindows == 6);
+    switch (t.windows) {
+    case 0:
+    case 1:
+    case 2:
+        return compose<2, Check>(buf, t, set, lang, gender, v);
+    case 3:
+        return compose<3, Check>(buf, t, set, lang, gender, v);
+    case 4:
+        return compose<4, Check>(buf, t, set, lang, gender, v);
+    case 5:
+        return compose<5, Check>(buf, t, set, lang, gender, v);
+    default:
+        return compose<6, Check>(buf, t, set, lang, gender, v);
+    }
+}
+
+// The pieces in UTF-8: each text converted on its own, which gives the
+// conversion of any text they make up, since every byte converts alone. The
+// blanks and spaces that the joins look at are ASCII, so the pieces keep
+// their flags.
+const PieceSet& utf8Pieces(PreparedLanguage& t)
+{
+    std::call_once(t.utf8Once, [&t] {
+        const CodePage cp = CodePageForLanguage(t.loaded.Id);
+        std::vector<char>& arena = t.utf8.arena;
+        // Texts converted so far, by their place and length in the arena.
+        std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint8_t>> done;
+        auto convert = [&](Piece p) {
+            const auto [it, added] = done.try_emplace(std::uint64_t(p.text) << 8 | p.length);
+            if (added) {
+                const std::string_view text(t.bytes.arena.data() + p.text, p.length);
+                const std::size_t at = arena.size();
+                arena.resize(at + 3 * text.size() + 3);
+                const std::size_t length
+                    = static_cast<std::size_t>(
+                          WriteUtf8(arena.data() + at, text, cp) - arena.data())
+                    - at;
+                arena.resize(at + length);
+                t.utf8Fits = t.utf8Fits && length <= 255;
+                it->second = { static_cast<std::uint32_t>(at), static_cast<std::uint8_t>(length) };
+            }
+            p.text = it->second.first;
+            p.length = it->second.second;
+            return p;
+        };
+        for (const Piece& p : t.bytes.pieces)
+            t.utf8.pieces.push_back(convert(p));
+        t.utf8.minus = convert(t.bytes.minus);
+        arena.resize(arena.size() + kCopy, '\0');
+    });
+    return t.utf8;
+}
+
+// Whether every record byte that some piece is made from equals the loaded
+// record's.
+bool sameWords(const PreparedLanguage& t, const Idioma& lang)
+{
+    const auto* rec = reinterpret_cast<const char*>(&lang);
+    const auto* loaded = reinterpret_cast<const char*>(&t.loaded);
+    unsigned differ = lang.ThousandMillions != t.loaded.ThousandMillions;
+    for (const Window w : t.allWindows)
+        differ |= mismatch(rec, loaded, w);
+    for (const std::uint16_t at : t.allZeros)
+        differ |= static_cast<unsigned char>(rec[at]);
+    return differ == 0;
+}
+
 } // namespace
 
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v)
@@ -516,21 +630,37 @@ std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::i
     const PreparedLanguage* t = tableFor(lang.Id);
     if (t == nullptr || lang.ThousandMillions != t->loaded.ThousandMillions)
         return kNotPrepared;
-    static_assert(kMaxWindows == 6);
-    switch (t->windows) {
-    case 0:
-    case 1:
-    case 2:
-        return compose<2>(buf, *t, lang, gender, v);
-    case 3:
-        return compose<3>(buf, *t, lang, gender, v);
-    case 4:
-        return compose<4>(buf, *t, lang, gender, v);
-    case 5:
-        return compose<5>(buf, *t, lang, gender, v);
-    default:
-        return compose<6>(buf, *t, lang, gender, v);
-    }
+    return composeWith<true>(buf, *t, t->bytes, lang, gender, v);
+}
+
+WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
+    : lang_(lang)
+    , gender_(gender)
+    , utf8_(utf8)
+    , cp_(CodePageForLanguage(lang.Id))
+{
+    if (lang.Id >= kLanguageCount || gender > Neuter)
+        return;
+    const PreparedLanguage* t = tableFor(lang.Id);
+    if (t == nullptr || !sameWords(*t, lang))
+        return;
+    // The UTF-8 pieces are made once, under their own once_flag; the rest of
+    // the table is not touched.
+    set_ = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+    if (!utf8 || t->utf8Fits)
+        table_ = t;
+}
+
+char* WordsWriter::write(char* to, std::int64_t v) const
+{
+    if (table_ != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
+        return to + composeWith<false>(to, *table_, *set_, lang_, gender_, v);
+    // The zero word, the range message, and every value of a record that
+    // holds other words than the loaded language.
+    NumberToWords(scratch_, v, lang_, gender_);
+    if (utf8_)
+        return WriteUtf8(to, scratch_, cp_);
+    return std::copy(scratch_.begin(), scratch_.end(), to);
 }
 
 } // namespace lq::detail

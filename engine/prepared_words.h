@@ -29,6 +29,7 @@
 // fast path gives up and the reference composer writes the result from the
 // record as it is.
 
+#include "codepage.h"
 #include "idioma.h"
 #include "numwords.h"
 
@@ -40,6 +41,7 @@
 namespace lq::detail {
 
 struct PreparedLanguage;
+struct PieceSet;
 
 // Room that ComposePrepared needs: the longest result plus the slack its
 // fixed-size copies write past the end.
@@ -53,6 +55,40 @@ inline constexpr std::size_t kNotPrepared = static_cast<std::size_t>(-1);
 // differ from the loaded language's. Builds the language's table on first
 // use; safe to call from any thread.
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v);
+
+// Words for many values with one record that does not change meanwhile (the
+// command-line tool's): the record is compared with the loaded language once,
+// whole, when the writer is made, and not again for each value. Writes the
+// engine's single bytes, or UTF-8 (through CodePageForLanguage) from pieces
+// converted once.
+class WordsWriter {
+public:
+    // Room that write() needs at `to`: the longest result in UTF-8 plus the
+    // slack of its fixed-size copies.
+    static constexpr std::size_t kRoom = 4096;
+
+    WordsWriter(const Idioma& lang, Gender gender, bool utf8);
+
+    // Writes the words of v (what NumberToWords gives) at `to` and returns the
+    // end of what it wrote.
+    char* write(char* to, std::int64_t v) const;
+
+private:
+    static constexpr std::int64_t kLargest = 999'999'999'999'999;
+
+    const Idioma& lang_;
+    Gender gender_;
+    bool utf8_;
+    CodePage cp_;
+    const PreparedLanguage* table_ = nullptr; // none: each value through NumberToWords
+    const PieceSet* set_ = nullptr;
+    mutable std::string scratch_;
+};
+
+// True when the text is an integer in plain digits (an optional minus sign
+// and at most 16 characters) that NumberToWords reads as `value` (separators
+// that are digits or minus signs make no text plain).
+bool ReadPlainDigits(std::string_view text, Separators sep, std::int64_t& value);
 
 // The reference composer: the straightforward walk over the record's word
 // tables that the fast path must equal byte for byte. NumberToWords falls back

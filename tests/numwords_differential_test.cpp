@@ -4,6 +4,7 @@
 // values, the range limits, a few million seeded random values, and records
 // that differ from the loaded ones.
 
+#include "codepage.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "prepared_words.h"
@@ -253,6 +254,40 @@ TEST(FastComposer, RecordsWithOtherWords)
             for (int i = 0; i < 20'000; ++i)
                 ASSERT_TRUE(d.same(
                     rec, Gender(g), static_cast<std::int64_t>(random() % 1'000'000'000'000'000)));
+        }
+    }
+}
+
+// The writer for many values (the command-line tool's) gives what
+// NumberToWords gives, in the engine's bytes and in UTF-8, also for a record
+// that holds other words.
+TEST(WordsWriter, WritesWhatNumberToWordsGives)
+{
+    std::vector<lq::Idioma> recs = records();
+    lq::Idioma changed = load(kSpanish);
+    std::strcpy(changed.Units[21][2], " veintiuno");
+    recs.push_back(changed);
+    std::mt19937_64 random(11);
+    std::vector<std::int64_t> values = { 0, 1, -1, 999'999'999'999'999, -999'999'999'999'999,
+        1'000'000'000'000'000, std::numeric_limits<std::int64_t>::min(), 21, 21'000'021 };
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(
+            static_cast<std::int64_t>(random() % 2'000'000'000'000'000) - 1'000'000'000'000'000);
+    std::string expected;
+    std::vector<char> buf(lq::detail::WordsWriter::kRoom);
+    for (const lq::Idioma& rec : recs) {
+        for (int g = 0; g < 3; ++g) {
+            for (const bool utf8 : { false, true }) {
+                const lq::detail::WordsWriter writer(rec, Gender(g), utf8);
+                for (const std::int64_t v : values) {
+                    lq::NumberToWords(expected, v, rec, Gender(g));
+                    if (utf8)
+                        expected = lq::ToUtf8(expected, lq::CodePageForLanguage(rec.Id));
+                    const char* end = writer.write(buf.data(), v);
+                    ASSERT_EQ(std::string_view(buf.data(), std::size_t(end - buf.data())), expected)
+                        << lq::LanguageName(rec.Id) << " " << g << " " << utf8 << " " << v;
+                }
+            }
         }
     }
 }

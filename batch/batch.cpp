@@ -266,9 +266,7 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
         out += kCrLf;
         return;
     }
-    const DisplayNumber shown = FormatForDisplay(candidate, lang, sep_);
-    formatsDiffer_ = formatsDiffer_ || shown.formatsDiffer;
-    out += shown.text;
+    formatsDiffer_ = AppendDisplayNumber(out, candidate, lang, sep_) || formatsDiffer_;
     out += kCrLf;
     NumberToWords(words_, candidate, lang, target_.gender, sep_);
     out += words_;

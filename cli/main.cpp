@@ -233,42 +233,6 @@ int runList(const std::string& what)
     throw UsageError { "unknown list \"" + what + "\" (use languages or countries)" };
 }
 
-// Writes the engine's bytes as they are or as UTF-8, in large blocks.
-class BlockWriter {
-public:
-    static constexpr std::size_t kBlock = 1 << 16;
-
-    BlockWriter(Encoding encoding, CodePage cp)
-        : encoding_(encoding)
-        , cp_(cp)
-    {
-    }
-
-    // Writes `bytes` out and empties it once it holds a block, or always when
-    // `all` is set.
-    void drain(std::string& bytes, bool all = false)
-    {
-        if (bytes.empty() || (!all && bytes.size() < kBlock))
-            return;
-        std::string_view out = bytes;
-        if (encoding_ == Encoding::Utf8) {
-            converted_.clear();
-            AppendUtf8(converted_, bytes, cp_);
-            out = converted_;
-        }
-        ok_ = std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && ok_;
-        bytes.clear();
-    }
-
-    bool finish() { return std::fflush(stdout) == 0 && ok_; }
-
-private:
-    Encoding encoding_;
-    CodePage cp_;
-    std::string converted_;
-    bool ok_ = true;
-};
-
 // The clipboard command over a file or standard input: the pane text that the
 // batch makes, or the message that the pane shows when there is no number.
 int runTranslate(const std::string& language, const std::string& gender,

@@ -114,6 +114,30 @@ bool ResultWriter::writeOut()
 
 bool ResultWriter::flush() { return writeOut() && std::fflush(out_) == 0; }
 
+BlockWriter::BlockWriter(Encoding encoding, CodePage cp)
+    : encoding_(encoding)
+    , cp_(cp)
+{
+}
+
+void BlockWriter::drain(std::string& bytes, bool all)
+{
+    if (bytes.empty() || (!all && bytes.size() < kBlock))
+        return;
+    std::string_view out = bytes;
+    if (encoding_ == Encoding::Utf8) {
+        if (converted_.size() < 3 * bytes.size() + 3)
+            converted_.resize(3 * bytes.size() + 3);
+        const char* end = WriteUtf8(converted_.data(), bytes, cp_);
+        out = std::string_view(
+            converted_.data(), static_cast<std::size_t>(end - converted_.data()));
+    }
+    ok_ = std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && ok_;
+    bytes.clear();
+}
+
+bool BlockWriter::finish() { return std::fflush(stdout) == 0 && ok_; }
+
 int WriteWordsForLines(std::FILE* in, const Idioma& lang, Gender gender, Separators sep,
     Encoding encoding, bool nulTerminated)
 {

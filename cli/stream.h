@@ -57,6 +57,26 @@ private:
     bool ok_ = true;
 };
 
+// Writes the engine's bytes as they are or as UTF-8 to standard output, in
+// large blocks.
+class BlockWriter {
+public:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    BlockWriter(Encoding encoding, CodePage cp);
+
+    // Writes `bytes` out and empties it once it holds a block, or always when
+    // `all` is set.
+    void drain(std::string& bytes, bool all = false);
+    bool finish();
+
+private:
+    Encoding encoding_;
+    CodePage cp_;
+    std::string converted_; // room for the UTF-8 of a block, reused
+    bool ok_ = true;
+};
+
 // The words command over the lines of `in`: each line's words (or message),
 // as NumberToWords gives them for the line as text, written to standard
 // output with the terminator. Lines that hold an integer in plain digits go

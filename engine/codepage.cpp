@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lq {
 
@@ -176,8 +179,8 @@ int FromUnicode(char32_t c, CodePage cp)
 char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
 {
     // Every byte is written as its table entry: four bytes stored, as many
-    // kept as the character has. Runs of eight ASCII bytes, most of any text
-    // here, are copied whole.
+    // kept as the character has. ASCII, most of any text here, is copied in
+    // runs: 16 bytes are stored at once and the run's end found in them.
     const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
@@ -186,6 +189,22 @@ char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
         std::memcpy(to, table.code[b], 4);
         to += table.length[b];
     };
+#if defined(__SSE2__)
+    while (end - from >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v);
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (high == 0) {
+            to += 16;
+            from += 16;
+            continue;
+        }
+        const auto ascii = static_cast<unsigned>(__builtin_ctz(high));
+        to += ascii;
+        from += ascii;
+        one(*from++);
+    }
+#else
     for (; end - from >= 8; from += 8) {
         std::uint64_t w;
         std::memcpy(&w, from, 8);
@@ -197,6 +216,7 @@ char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
                 one(from[k]);
         }
     }
+#endif
     for (; from != end; ++from)
         one(*from);
     return to;

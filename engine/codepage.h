@@ -28,7 +28,7 @@ void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp);
 
 // Writes the UTF-8 form of `bytes` at `to`, which has room for
 // 3 * bytes.size() + 3 bytes (a character takes at most three, and each is
-// written four bytes wide), and returns the end of what was written.
+// stored four bytes wide), and returns the end of what was written.
 char* WriteUtf8(char* to, std::string_view bytes, CodePage cp);
 
 // UTF-8 text to single bytes; a character with no single-byte form (or an

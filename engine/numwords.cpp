@@ -27,6 +27,7 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <limits>
 
 namespace lq {
 
@@ -470,42 +471,46 @@ void writeValue(std::string& out, std::int64_t v, const Idioma& lang, Gender gen
     composeReference(out, lang, gender, v);
 }
 
-// The words for a value that was read in full.
-void writeReading(
-    std::string& out, const Reading& r, const Idioma& lang, Gender gender, bool reference)
+// Reads a text as the composer does: true with the value (a magnitude that
+// the range excludes, also a normalised text of 17 characters or more, as the
+// largest int64, which gives the range message); false when characters are
+// left over, with the not-an-integer message's tail, which lies in `buf`.
+bool readText(std::string_view text, Separators sep, char (&buf)[kMaxNormalisedLength],
+    std::int64_t& value, std::string_view& tail)
 {
-    if (r.tooLarge) {
-        out = kRangeMessage;
-        return;
+    constexpr std::int64_t kBeyondRange = std::numeric_limits<std::int64_t>::max();
+    Reading r;
+    if (!readDigits(text, sep, r) && !readTypicalInput(text, sep, r)) {
+        const std::size_t len = stripInto(text, sep, buf, sizeof buf);
+        if (len > kMaxNormalisedLength) {
+            value = kBeyondRange;
+            return true;
+        }
+        const std::string_view norm(buf, len);
+        r = readPlainInteger(norm);
+        if (r.consumed < len) {
+            tail = norm.substr(norm.find(norm[r.consumed]));
+            return false;
+        }
     }
-    writeValue(out, r.negative ? -r.magnitude : r.magnitude, lang, gender, reference);
+    value = r.tooLarge ? kBeyondRange : r.negative ? -r.magnitude : r.magnitude;
+    return true;
 }
 
-// The text path: normalising, reading and the messages, then the words.
+// The text path: the words of the value read, or the composer's message.
 void writeText(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
     Separators sep, bool reference)
 {
-    Reading fast;
-    if (readDigits(text, sep, fast) || readTypicalInput(text, sep, fast)) {
-        writeReading(out, fast, lang, gender, reference);
+    char buf[kMaxNormalisedLength];
+    std::int64_t value;
+    std::string_view tail;
+    if (readText(text, sep, buf, value, tail)) {
+        writeValue(out, value, lang, gender, reference);
         return;
     }
-    char s[kMaxNormalisedLength];
-    const std::size_t len = stripInto(text, sep, s, sizeof s);
-    if (len > kMaxNormalisedLength) {
-        out = kRangeMessage;
-        return;
-    }
-    const std::string_view norm(s, len);
-    const Reading r = readPlainInteger(norm);
-    if (r.consumed < len) {
-        const std::size_t tail = norm.find(norm[r.consumed]);
-        out = "(\"";
-        out += norm.substr(tail);
-        out += "\" is not an integer)\r\n";
-        return;
-    }
-    writeReading(out, r, lang, gender, reference);
+    out = "(\"";
+    out += tail;
+    out += "\" is not an integer)\r\n";
 }
 
 } // namespace
@@ -574,6 +579,13 @@ std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gend
 }
 
 namespace detail {
+
+bool ReadValue(std::string_view text, Separators sep, std::int64_t& value)
+{
+    char buf[kMaxNormalisedLength];
+    std::string_view tail;
+    return readText(text, sep, buf, value, tail);
+}
 
 bool ReadPlainDigits(std::string_view text, Separators sep, std::int64_t& value)
 {

@@ -85,6 +85,11 @@ private:
     mutable std::string scratch_;
 };
 
+// True when NumberToWords gives the words of a value for the text (then
+// `value` is that value, or one outside the range when the text gives the
+// range message); false when it gives the not-an-integer message.
+bool ReadValue(std::string_view text, Separators sep, std::int64_t& value);
+
 // True when the text is an integer in plain digits (an optional minus sign
 // and at most 16 characters) that NumberToWords reads as `value` (separators
 // that are digits or minus signs make no text plain).

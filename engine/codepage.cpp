@@ -224,9 +224,17 @@ char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
 
 void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
 {
+    // The exact length first, so that the string grows only as far as it must:
+    // each byte beyond ASCII adds the length of its character less one.
+    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    std::size_t extra = 0;
+    for (std::size_t i = asciiRunEnd(bytes, 0); i < bytes.size(); i = asciiRunEnd(bytes, i + 1))
+        extra += table.length[static_cast<unsigned char>(bytes[i])] - 1u;
     const std::size_t start = out.size();
-    out.resize(start + 3 * bytes.size() + 3);
-    out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, bytes, cp) - out.data()));
+    const std::size_t size = start + bytes.size() + extra;
+    out.resize(size + 3); // room for the last character stored four bytes wide
+    WriteUtf8(out.data() + start, bytes, cp);
+    out.resize(size);
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage cp)

@@ -486,13 +486,31 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
     if (t.japanese) {
         // Each part of four digits: its thousands ("ni sen"), then its last
         // three digits with the part's unit word; a part of 0 says nothing.
-        static constexpr std::int64_t kDivisors[kJapaneseParts]
-            = { 1'000'000'000'000, 100'000'000, 10'000, 1 };
-        for (int part = 0; part < kJapaneseParts; ++part) {
-            const auto p = static_cast<int>(v / kDivisors[part]);
-            v %= kDivisors[part];
+        // Parts before the first non-zero one are not looked at.
+        const auto u = static_cast<std::uint64_t>(v);
+        const int parts[kJapaneseParts] = {
+            static_cast<int>(u / 1'000'000'000'000),
+            static_cast<int>(u / 100'000'000 % 10'000),
+            static_cast<int>(u / 10'000 % 10'000),
+            static_cast<int>(u % 10'000),
+        };
+        auto put = [&](int part) {
+            const int p = parts[part];
             out.put(pieces[p >= 1000 ? kJapaneseThousands + p / 1000 : kJapaneseEmpty]);
             out.put(pieces[p != 0 ? part * kGroupValues + p % 1000 : kJapaneseEmpty]);
+        };
+        switch (u >= 1'000'000'000'000 ? 0 : u >= 100'000'000 ? 1 : u >= 10'000 ? 2 : 3) {
+        case 0:
+            put(0);
+            [[fallthrough]];
+        case 1:
+            put(1);
+            [[fallthrough]];
+        case 2:
+            put(2);
+            [[fallthrough]];
+        default:
+            put(3);
         }
         return out.result();
     }

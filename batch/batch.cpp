@@ -284,8 +284,11 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
         words = words_;
     }
     out.append(words).append("\r\n\r\n");
-    if (keepResult_)
-        resultText_ = std::string(words);
+    if (keepResult_) {
+        if (!resultText_)
+            resultText_.emplace();
+        resultText_->assign(words); // reusing its room
+    }
 }
 
 // Whether the thousand separators held so far can all be well placed for some

@@ -65,9 +65,11 @@ struct Window {
     std::uint16_t mask;
 };
 
-// At most this many windows and zero bytes a piece; each table uses the same
-// number for all its pieces (the largest it needs), so that the loops that
-// compare them run the same number of times for every piece.
+// At most this many windows and zero bytes a piece. A table compares as many
+// windows for every piece as its most demanding piece has (a template
+// argument, so that the comparisons are unrolled), a piece's unused windows
+// having an empty mask; and four zero bytes, unused ones repeating a byte that
+// must be 0.
 constexpr std::size_t kMaxWindows = 6;
 constexpr std::size_t kMaxZeros = 4;
 
@@ -112,6 +114,17 @@ struct PreparedLanguage {
 };
 
 namespace {
+
+// Whether the longest result that the pieces can make, with the slack of the
+// fixed-size copies, fits `room` bytes: the minus word and at most eight
+// pieces (four Japanese parts of two pieces; five groups elsewhere).
+bool fits(const PieceSet& set, std::size_t room)
+{
+    std::size_t longest = 0;
+    for (const Piece& p : set.pieces)
+        longest = std::max<std::size_t>(longest, p.length);
+    return set.minus.length + 8 * longest + kCopy <= room;
+}
 
 // A word that the reference composer appends: its text, and the record bytes
 // that decide it.
@@ -369,6 +382,7 @@ PreparedLanguage* prepare(std::uint8_t index)
     bool ok = b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
     ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
     b.finish();
+    ok = ok && fits(t->bytes, kComposeBuffer);
     if (!ok) {
         delete t;
         return nullptr;
@@ -621,6 +635,7 @@ const PieceSet& utf8Pieces(PreparedLanguage& t)
             t.utf8.pieces.push_back(convert(p));
         t.utf8.minus = convert(t.bytes.minus);
         arena.resize(arena.size() + kCopy, '\0');
+        t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
     });
     return t.utf8;
 }

@@ -27,7 +27,10 @@
 // as the piece is appended. Bytes after a terminator are not compared, so a
 // record loaded over another one still qualifies. When any byte differs the
 // fast path gives up and the reference composer writes the result from the
-// record as it is.
+// record as it is. These comparisons are about a quarter of a call's time;
+// a caller that writes many values with one record that does not change
+// meanwhile (the command-line tool, a batch) uses a WordsWriter, which
+// compares the whole record once instead.
 
 #include "codepage.h"
 #include "idioma.h"
@@ -57,10 +60,11 @@ inline constexpr std::size_t kNotPrepared = static_cast<std::size_t>(-1);
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v);
 
 // Words for many values with one record that does not change meanwhile (the
-// command-line tool's): the record is compared with the loaded language once,
-// whole, when the writer is made, and not again for each value. Writes the
-// engine's single bytes, or UTF-8 (through CodePageForLanguage) from pieces
-// converted once.
+// command-line tool's, a batch's): every record byte that some piece is made
+// from is compared with the loaded language's once, when the writer is made,
+// and not again for each value; a record that differs gets each value through
+// NumberToWords. Writes the engine's single bytes, or UTF-8 (through
+// CodePageForLanguage) from pieces converted once, on first use.
 class WordsWriter {
 public:
     // Room that write() needs at `to`: the longest result in UTF-8 plus the

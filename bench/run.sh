@@ -5,8 +5,9 @@
 #   2. the batch engine, the window's batches and lexiquanta-cli translate,
 #      each with the peak memory of its process.
 #   bench/run.sh [BUILD_DIR]     (default: build)
-# Run it on a quiet machine: every figure is a throughput on one core, and the
-# command-line figures are the best of three runs.
+# Run it on a quiet machine: every figure is a throughput on one core; the
+# composer's are medians of three repetitions, the command-line tool's the best
+# of three runs.
 set -euo pipefail
 build="${1:-build}"
 tmp=$(mktemp -d)
@@ -45,7 +46,9 @@ best_seconds() {
 languages=(Catalan Danish Dutch EnglishGB EnglishUS Esperanto Finnish French German Hungarian
     Italian Japanese Norwegian PortugueseBr PortuguesePt Spanish Swedish)
 
-run words "$build/lq_bench" --benchmark_min_time=0.2
+# Each composer figure is the median of three repetitions.
+run words "$build/lq_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true
 run batch "$build/lq_batch_bench"
 if [ -x "$build/lq_window_bench" ]; then
     QT_QPA_PLATFORM=offscreen run window "$build/lq_window_bench"
@@ -77,13 +80,13 @@ for i in "${!languages[@]}"; do
     l=${languages[$i]}
     row="| $l"
     for set in uniform small mixed; do
-        ours=$(column words "NumberToWords/$set/$l" 7)
-        icu=$(column words "IcuSpellout/$set/$l" 7)
+        ours=$(column words "NumberToWords/$set/${l}_median" 7)
+        icu=$(column words "IcuSpellout/$set/${l}_median" 7)
         row+=$(awk -v o="$ours" -v i="$icu" 'BEGIN {
             if (i == "") printf " | %.1f | - | -", o / 1e6;
             else printf " | %.1f | %.2f | %.0fx", o / 1e6, i / 1e6, o / i }')
         if [ "$set" = uniform ]; then
-            row+=$(awk -v o="$(column words "IntegerPath/$set/$l" 7)" -v i="$icu" 'BEGIN {
+            row+=$(awk -v o="$(column words "IntegerPath/$set/${l}_median" 7)" -v i="$icu" 'BEGIN {
                 if (i == "") printf " | %.1f", o / 1e6;
                 else printf " | %.1f (%.0fx)", o / 1e6, o / i }')
             uniformIcu=$icu

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,8 +47,9 @@ const std::vector<lq::Idioma>& records()
 constexpr std::int64_t kPowersOfThousand[5]
     = { 1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000 };
 
-// Compares the integer path and the text path with the reference for one
-// value; returns false (and reports) at the first difference.
+// Compares the integer path, the text path and the writer for many values
+// (in the engine's bytes) with the reference for one value; returns false
+// (and reports) at the first difference.
 class Differ {
 public:
     bool same(const lq::Idioma& rec, Gender g, std::int64_t v)
@@ -55,6 +58,12 @@ public:
         lq::NumberToWords(actual_, v, rec, g);
         if (actual_ != expected_)
             return report(rec, g, std::to_string(v), "integer path");
+        std::unique_ptr<lq::detail::WordsWriter>& writer = writers_[{ &rec, g }];
+        if (!writer)
+            writer = std::make_unique<lq::detail::WordsWriter>(rec, g, false);
+        actual_.assign(buf_.data(), writer->write(buf_.data(), v));
+        if (actual_ != expected_)
+            return report(rec, g, std::to_string(v), "writer");
         const std::string text = std::to_string(v);
         lq::NumberToWords(actual_, text, rec, g, lq::Separators {});
         if (actual_ != expected_)
@@ -82,6 +91,9 @@ private:
 
     std::string expected_;
     std::string actual_;
+    // The writers, made once for each record and gender.
+    std::map<std::pair<const lq::Idioma*, int>, std::unique_ptr<lq::detail::WordsWriter>> writers_;
+    std::vector<char> buf_ = std::vector<char>(lq::detail::WordsWriter::kRoom);
 };
 
 TEST(FastComposer, EveryGroupValueInEveryScalePosition)
@@ -189,13 +201,16 @@ TEST(FastComposer, SeededRandomValues)
     }
 }
 
-// The fast path serves every loaded record, also one loaded over another
-// language's record (whose bytes past each terminator are left over).
+// The fast path serves every loaded record (Japanese aside, which the
+// reference writes faster), also one loaded over another language's record
+// (whose bytes past each terminator are left over).
 TEST(FastComposer, AppliesToLoadedRecords)
 {
     char buf[lq::detail::kComposeBuffer];
     lq::Idioma reused {};
     for (std::uint8_t l = 0; l < lq::kLanguageCount; ++l) {
+        if (l == kJapanese)
+            continue;
         lq::LoadLanguage(reused, (l + 7) % lq::kLanguageCount);
         lq::LoadLanguage(reused, l);
         for (int g = 0; g < 3; ++g) {

@@ -5,9 +5,8 @@
 #   2. the batch engine, the window's batches and lexiquanta-cli translate,
 #      each with the peak memory of its process.
 #   bench/run.sh [BUILD_DIR]     (default: build)
-# Run it on a quiet machine: every figure is a throughput on one core; the
-# composer's are medians of three repetitions, the command-line tool's the best
-# of three runs.
+# Run it on a quiet machine: every figure is a throughput on one core, the best
+# of three repetitions (runs, for the command-line tool).
 set -euo pipefail
 build="${1:-build}"
 tmp=$(mktemp -d)
@@ -24,7 +23,11 @@ peak_mb() { awk '{ printf "%.0f MB", $1 / 1024 }' "$tmp/$1.mem"; }
 # column FILE BENCH FIELD: a field of one benchmark's CSV row
 # (3 real time, 5 unit, 7 items per second).
 column() {
-    awk -F, -v b="\"$2\"" -v f="$3" '$1 == b { print $f }' "$tmp/$1.csv"
+    awk -F, -v b="\"$2\"" -v f="$3" '$1 == b { print $f; exit }' "$tmp/$1.csv"
+}
+# best FILE BENCH: the highest items per second of a benchmark's repetitions.
+best() {
+    awk -F, -v b="\"$2\"" '$1 == b && $7 > m { m = $7 } END { if (m != "") print m }' "$tmp/$1.csv"
 }
 # best_seconds INPUT COMMAND...: the shortest wall time of three runs of the
 # command reading INPUT (output discarded).
@@ -46,9 +49,8 @@ best_seconds() {
 languages=(Catalan Danish Dutch EnglishGB EnglishUS Esperanto Finnish French German Hungarian
     Italian Japanese Norwegian PortugueseBr PortuguesePt Spanish Swedish)
 
-# Each composer figure is the median of three repetitions.
-run words "$build/lq_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true
+# Each composer figure is the best of three repetitions.
+run words "$build/lq_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3
 run batch "$build/lq_batch_bench"
 if [ -x "$build/lq_window_bench" ]; then
     QT_QPA_PLATFORM=offscreen run window "$build/lq_window_bench"
@@ -80,13 +82,13 @@ for i in "${!languages[@]}"; do
     l=${languages[$i]}
     row="| $l"
     for set in uniform small mixed; do
-        ours=$(column words "NumberToWords/$set/${l}_median" 7)
-        icu=$(column words "IcuSpellout/$set/${l}_median" 7)
+        ours=$(best words "NumberToWords/$set/$l")
+        icu=$(best words "IcuSpellout/$set/$l")
         row+=$(awk -v o="$ours" -v i="$icu" 'BEGIN {
             if (i == "") printf " | %.1f | - | -", o / 1e6;
             else printf " | %.1f | %.2f | %.0fx", o / 1e6, i / 1e6, o / i }')
         if [ "$set" = uniform ]; then
-            row+=$(awk -v o="$(column words "IntegerPath/$set/${l}_median" 7)" -v i="$icu" 'BEGIN {
+            row+=$(awk -v o="$(best words "IntegerPath/$set/$l")" -v i="$icu" 'BEGIN {
                 if (i == "") printf " | %.1f", o / 1e6;
                 else printf " | %.1f (%.0fx)", o / 1e6, o / i }')
             uniformIcu=$icu

@@ -658,10 +658,7 @@ bool sameWords(const PreparedLanguage& t, const Idioma& lang)
 
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v)
 {
-    // Japanese, with two pieces for each four-digit part and no collapsing,
-    // gains nothing from its pieces once they are checked: the reference
-    // composer writes it faster for one value.
-    if (lang.Id >= kLanguageCount || lang.Id == kJapanese || gender > Neuter)
+    if (lang.Id >= kLanguageCount || gender > Neuter)
         return kNotPrepared;
     const PreparedLanguage* t = tableFor(lang.Id);
     if (t == nullptr || lang.ThousandMillions != t->loaded.ThousandMillions)

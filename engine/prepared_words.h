@@ -54,9 +54,8 @@ inline constexpr std::size_t kNotPrepared = static_cast<std::size_t>(-1);
 
 // Writes the words of v (0 < |v| < 10^15) into buf (kComposeBuffer bytes) and
 // returns their length; or returns kNotPrepared, writing nothing useful, when
-// the record's Id names no language or Japanese (whose words the reference
-// composer writes faster than checked pieces), or the record's fields that v
-// reads differ from the loaded language's. Builds the language's table on first
+// the record's Id names no language or the record's fields that v reads
+// differ from the loaded language's. Builds the language's table on first
 // use; safe to call from any thread.
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v);
 

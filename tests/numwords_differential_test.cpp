@@ -201,16 +201,13 @@ TEST(FastComposer, SeededRandomValues)
     }
 }
 
-// The fast path serves every loaded record (Japanese aside, which the
-// reference writes faster), also one loaded over another language's record
-// (whose bytes past each terminator are left over).
+// The fast path serves every loaded record, also one loaded over another
+// language's record (whose bytes past each terminator are left over).
 TEST(FastComposer, AppliesToLoadedRecords)
 {
     char buf[lq::detail::kComposeBuffer];
     lq::Idioma reused {};
     for (std::uint8_t l = 0; l < lq::kLanguageCount; ++l) {
-        if (l == kJapanese)
-            continue;
         lq::LoadLanguage(reused, (l + 7) % lq::kLanguageCount);
         lq::LoadLanguage(reused, l);
         for (int g = 0; g < 3; ++g) {

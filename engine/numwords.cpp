@@ -16,6 +16,10 @@
 // stored words carry their own spaces; the result is tidied at the end by
 // dropping leading blanks and collapsing doubled spaces (a trailing space
 // stays). Japanese counts in groups of four digits through its own branch.
+//
+// That walk is the reference. A value is written, when the record allows,
+// from the words of its groups prepared once per language (prepared_words.h),
+// which give the same bytes; the reference writes every other value.
 
 #include "numwords.h"
 

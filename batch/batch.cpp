@@ -4,6 +4,7 @@
 #include "currency.h"
 #include "digits.h"
 #include "input_rules.h"
+#include "prepared_words.h"
 
 #include <algorithm>
 
@@ -152,6 +153,9 @@ BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std:
     , scan_(sep, target.page())
     , decimalAt_(std::string::npos)
 {
+    if (target.kind != BatchTarget::Kind::Amounts)
+        writer_
+            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, false);
 }
 
 void BatchTranslator::feed(std::string_view text, std::string& out)
@@ -273,15 +277,25 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
         out += kCrLf;
         return;
     }
-    const DisplayNumber shown = FormatForDisplay(candidate, lang, sep_);
-    formatsDiffer_ = formatsDiffer_ || shown.formatsDiffer;
-    out += shown.text;
+    formatsDiffer_ = AppendDisplayNumber(out, candidate, lang, sep_) || formatsDiffer_;
     out += kCrLf;
-    NumberToWords(words_, candidate, lang, target_.gender, sep_);
-    out += words_;
-    out += "\r\n\r\n";
-    if (keepResult_)
-        resultText_ = words_;
+    // The words of the value the candidate reads as, straight from the
+    // prepared words (a candidate that does not read as one keeps its message).
+    std::int64_t value;
+    std::string_view words;
+    char buf[detail::WordsWriter::kRoom];
+    if (detail::ReadValue(candidate, sep_, value)) {
+        words = std::string_view(buf, std::size_t(writer_->write(buf, value) - buf));
+    } else {
+        NumberToWords(words_, candidate, lang, target_.gender, sep_);
+        words = words_;
+    }
+    out.append(words).append("\r\n\r\n");
+    if (keepResult_) {
+        if (!resultText_)
+            resultText_.emplace();
+        resultText_->assign(words); // reusing its room
+    }
 }
 
 // Whether the thousand separators held so far can all be well placed for some

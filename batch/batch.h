@@ -28,12 +28,17 @@
 #include "pais.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lq {
+
+namespace detail {
+class WordsWriter;
+}
 
 inline constexpr std::string_view kNoTextMessage = "The clipboard does not contain text.";
 inline constexpr std::string_view kNoNumbersMessage = "The clipboard does not contain numbers.";
@@ -134,7 +139,9 @@ BatchResult TranslateClipboard(
 // still turn out well placed, or with an amount that is a non-zero digit
 // followed by a very long run of zeros. The output is byte for byte that of
 // TranslateBatch over the whole text, however the text is cut; the result
-// text of the last entry is not kept.
+// text of the last entry is not kept. The record's words are compared with
+// the loaded language's once, when the translator is made, so the record must
+// keep its words while the translation runs.
 class BatchTranslator {
 public:
     static constexpr std::size_t kDefaultHoldLimit = 1 << 16;
@@ -185,6 +192,7 @@ private:
     std::size_t decimalAt_; // amounts: first decimal separator in the candidate
     std::string candidate_;
     std::string words_;
+    std::shared_ptr<const detail::WordsWriter> writer_; // integers: the words of a value
     std::optional<std::string> resultText_;
 };
 

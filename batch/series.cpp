@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "digits.h"
 #include "numwords.h"
+#include "prepared_words.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -203,8 +204,7 @@ void AppendSeriesEntry(
 {
     char buffer[24];
     const std::string_view digits = ValueText(value, buffer);
-    // Plain digits hold no separator of the default input format.
-    NumberToWords(scratch, digits, lang, gender, Separators {});
+    NumberToWords(scratch, value, lang, gender);
     out += digits;
     out += "\r\n";
     out += scratch;
@@ -218,10 +218,16 @@ std::string SeriesPaneText(
     const auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(SeriesCount(series), 0));
     std::string out;
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count + 10, 1 << 20)) * 96);
-    std::string words;
+    // The record keeps its words while the pane text is made: its words are
+    // checked once, not for every value.
+    const detail::WordsWriter words(lang, gender, false);
+    char buffer[detail::WordsWriter::kRoom];
+    char digits[24];
     std::int64_t v;
-    while (values.next(v))
-        AppendSeriesEntry(out, v, lang, gender, words);
+    while (values.next(v)) {
+        out.append(ValueText(v, digits)).append("\r\n");
+        out.append(buffer, words.write(buffer, v)).append("\r\n\r\n");
+    }
     return out;
 }
 

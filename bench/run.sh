@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Runs every benchmark once and prints the figures as a Markdown table:
-# the composer against ICU's spellout, the batch engine, the window's batches
-# and lexiquanta-cli translate, each with the peak memory of its process; then
-# the Python module against num2words.
+# Runs every benchmark once and prints the figures as three Markdown tables:
+#   1. the composer against ICU's spellout for every language, on three sets of
+#      numbers, and lexiquanta-cli words over the uniform set with its I/O;
+#   2. the batch engine, the window's batches and lexiquanta-cli translate,
+#      each with the peak memory of its process;
+#   3. the Python module against num2words, when both are there.
 #   bench/run.sh [BUILD_DIR]     (default: build)
+# Run it on a quiet machine: every figure is a throughput on one core, the best
+# of three repetitions (runs, for the command-line tool).
 set -euo pipefail
 build="${1:-build}"
 tmp=$(mktemp -d)
@@ -20,51 +24,99 @@ peak_mb() { awk '{ printf "%.0f MB", $1 / 1024 }' "$tmp/$1.mem"; }
 # column FILE BENCH FIELD: a field of one benchmark's CSV row
 # (3 real time, 5 unit, 7 items per second).
 column() {
-    awk -F, -v b="\"$2\"" -v f="$3" '$1 == b { print $f }' "$tmp/$1.csv"
+    awk -F, -v b="\"$2\"" -v f="$3" '$1 == b { print $f; exit }' "$tmp/$1.csv"
+}
+# best FILE BENCH: the highest items per second of a benchmark's repetitions.
+best() {
+    awk -F, -v b="\"$2\"" '$1 == b && $7 > m { m = $7 } END { if (m != "") print m }' "$tmp/$1.csv"
+}
+# best_seconds INPUT COMMAND...: the shortest wall time of three runs of the
+# command reading INPUT (output discarded).
+best_seconds() {
+    local input="$1" best="" start end t
+    shift
+    for _ in 1 2 3; do
+        start=$(date +%s.%N)
+        "$@" <"$input" >/dev/null
+        end=$(date +%s.%N)
+        t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
+        if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then
+            best=$t
+        fi
+    done
+    echo "$best"
 }
 
-run words "$build/lq_bench" --benchmark_min_time=0.5
+languages=(Catalan Danish Dutch EnglishGB EnglishUS Esperanto Finnish French German Hungarian
+    Italian Japanese Norwegian PortugueseBr PortuguesePt Spanish Swedish)
+
+# Each composer figure is the best of three repetitions.
+run words "$build/lq_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3
 run batch "$build/lq_batch_bench"
 if [ -x "$build/lq_window_bench" ]; then
     QT_QPA_PLATFORM=offscreen run window "$build/lq_window_bench"
 fi
 
-# lexiquanta-cli translate over about 100 MB of mixed text and numbers.
+# lexiquanta-cli words over the uniform set, one number a line, UTF-8 out.
+"$build/lq_bench" --print-set uniform >"$tmp/numbers.txt"
+count=$(wc -l <"$tmp/numbers.txt")
+for i in "${!languages[@]}"; do
+    best_seconds "$tmp/numbers.txt" "$build/lexiquanta-cli" words -l "$i" >"$tmp/cli-$i.sec"
+done
+/usr/bin/time -f '%M' -o "$tmp/cli.mem" "$build/lexiquanta-cli" words -l 4 \
+    <"$tmp/numbers.txt" >/dev/null
+
+# lexiquanta-cli translate over about 75 MB of mixed text and numbers.
 awk 'BEGIN { srand(7); for (i = 0; i < 1300000; i++)
     printf "Invoice %d: pay %d,%03d.%02d by %d-%02d, ref %d\n", i, rand() * 999, rand() * 999,
         rand() * 99, 2000 + rand() * 30, rand() * 12, rand() * 1e9 }' >"$tmp/input.txt"
 size=$(stat -c %s "$tmp/input.txt")
-start=$(date +%s.%N)
+translate=$(best_seconds /dev/null "$build/lexiquanta-cli" translate -l german "$tmp/input.txt")
 /usr/bin/time -f '%M' -o "$tmp/translate.mem" "$build/lexiquanta-cli" translate -l german \
     "$tmp/input.txt" >/dev/null
-end=$(date +%s.%N)
 
+echo "Numbers written per second (M/s) and the ratio to ICU on the same numbers; gender Neuter."
+echo
+echo "| language | uniform 1-15 digits | ICU | ratio | integer path | 0-999,999 | ICU | ratio | mixed 1,500 | ICU | ratio | lexiquanta-cli words | ratio |"
+echo "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
+for i in "${!languages[@]}"; do
+    l=${languages[$i]}
+    row="| $l"
+    for set in uniform small mixed; do
+        ours=$(best words "NumberToWords/$set/$l")
+        icu=$(best words "IcuSpellout/$set/$l")
+        row+=$(awk -v o="$ours" -v i="$icu" 'BEGIN {
+            if (i == "") printf " | %.1f | - | -", o / 1e6;
+            else printf " | %.1f | %.2f | %.0fx", o / 1e6, i / 1e6, o / i }')
+        if [ "$set" = uniform ]; then
+            row+=$(awk -v o="$(best words "IntegerPath/$set/$l")" -v i="$icu" 'BEGIN {
+                if (i == "") printf " | %.1f", o / 1e6;
+                else printf " | %.1f (%.0fx)", o / 1e6, o / i }')
+            uniformIcu=$icu
+        fi
+    done
+    row+=$(awk -v n="$count" -v s="$(cat "$tmp/cli-$i.sec")" -v i="$uniformIcu" 'BEGIN {
+        r = n / s; if (i == "") printf " | %.1f | -", r / 1e6;
+        else printf " | %.1f | %.0fx", r / 1e6, r / i }')
+    echo "$row |"
+done
+echo
+echo "Peak memory: composer benchmark $(peak_mb words) (all sets and ICU's formatters in one process), lexiquanta-cli words $(awk '{ printf "%.0f MB", $1 / 1024 }' "$tmp/cli.mem")."
+echo
 echo "| measure | figure | peak memory |"
 echo "| --- | --- | --- |"
-for lang in EnglishUS Spanish German French Hungarian Japanese; do
-    ours=$(column words "NumberToWords/$lang" 7)
-    icu=$(column words "IcuSpellout/$lang" 7)
-    if [ -n "$icu" ]; then
-        awk -v o="$ours" -v i="$icu" -v l="$lang" -v m="$(peak_mb words)" 'BEGIN {
-            printf "| NumberToWords, %s | %.1f M numbers/s (ICU %.2f M/s, %.0fx) | %s |\n",
-                l, o / 1e6, i / 1e6, o / i, m }'
-    else
-        awk -v o="$ours" -v l="$lang" -v m="$(peak_mb words)" 'BEGIN {
-            printf "| NumberToWords, %s | %.1f M numbers/s (ICU not built) | %s |\n", l, o / 1e6, m }'
-    fi
-done
 for b in BM_ClipboardIntegers1MB BM_ClipboardAmounts1MB BM_ListPane95000; do
     printf '| engine %s | %.1f ms | %s |\n' "$b" "$(column batch "$b" 3)" "$(peak_mb batch)"
 done
 if [ -f "$tmp/window.csv" ]; then
-    for b in BM_ClipboardCommand1MB BM_GenerateList95000/manual_time; do
+    for b in BM_ClipboardCommand1MB BM_ClipboardDigitRun5MB/iterations:1 BM_GenerateList95000/manual_time; do
         printf '| window %s | %.0f ms | %s |\n' "${b%/*}" "$(column window "$b" 3)" \
             "$(peak_mb window)"
     done
 fi
-awk -v s="$size" -v a="$start" -v b="$end" -v m="$(awk '{ printf "%.0f MB", $1 / 1024 }' \
+awk -v s="$size" -v t="$translate" -v m="$(awk '{ printf "%.0f MB", $1 / 1024 }' \
     "$tmp/translate.mem")" 'BEGIN {
-    printf "| lexiquanta-cli translate, %.0f MB file | %.0f MB/s | %s |\n", s / 1e6, s / 1e6 / (b - a), m }'
+    printf "| lexiquanta-cli translate, %.0f MB file | %.0f MB/s | %s |\n", s / 1e6, s / 1e6 / t, m }'
 
 # The Python module against num2words, when both are there.
 if compgen -G "$build/python/lexiquanta*.so" >/dev/null \

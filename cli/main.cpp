@@ -15,6 +15,7 @@
 #include "numwords.h"
 #include "options.h"
 #include "pais.h"
+#include "prepared_words.h"
 #include "product.h"
 #include "series.h"
 #include "stream.h"
@@ -152,9 +153,12 @@ struct Answer {
 
 // Answers every input (the arguments, or standard input line by line) with
 // what `answer` gives, one result each; the "formats differ" note, when set,
-// goes to standard error once for that result.
+// goes to standard error once for that result. `direct`, when given, may
+// answer a line of standard input by writing its result itself (true), which
+// spares the line its conversion to text and back.
 int answerEach(const ResultOptions& options, const std::vector<std::string>& inputs, CodePage cp,
-    const std::function<Answer(std::string_view)>& answer)
+    const std::function<Answer(std::string_view)>& answer,
+    const std::function<bool(std::string_view, ResultWriter&)>& direct = {})
 {
     const Encoding enc = encodingOption(options.encoding);
     ResultWriter out(stdout, enc, cp, options.nul);
@@ -175,9 +179,11 @@ int answerEach(const ResultOptions& options, const std::vector<std::string>& inp
     // Answers go out whenever the input has no more lines waiting, so a
     // program asking one question at a time gets each answer at once.
     LineReader reader(stdin, [&] { out.flush(); });
-    std::string line;
-    while (reader.next(line))
-        one(line);
+    std::string_view line;
+    while (reader.next(line)) {
+        if (!direct || !direct(line, out))
+            one(line);
+    }
     if (reader.failed()) {
         std::fprintf(
             stderr, "%s: cannot read the standard input: %s\n", kToolName, std::strerror(errno));
@@ -214,10 +220,21 @@ struct WordsCommand final : Command {
         choice.load(lang, g);
         const Separators sep = separators.separators();
         std::string words;
-        return answerEach(results, numbers, CodePageForLanguage(lang.Id), [&](std::string_view n) {
-            NumberToWords(words, n, lang, g, sep);
-            return Answer { words };
-        });
+        // A line of plain digits goes from its value straight into the output.
+        const detail::WordsWriter fast(lang, g, encodingOption(results.encoding) == Encoding::Utf8);
+        std::int64_t value;
+        return answerEach(
+            results, numbers, CodePageForLanguage(lang.Id),
+            [&](std::string_view n) {
+                NumberToWords(words, n, lang, g, sep);
+                return Answer { words };
+            },
+            [&](std::string_view line, ResultWriter& out) {
+                if (!detail::ReadPlainDigits(line, sep, value))
+                    return false;
+                out.write(fast, value);
+                return true;
+            });
     }
 };
 

@@ -2,7 +2,10 @@
 // Buffered line input and result output for the command-line tool.
 
 #include "codepage.h"
+#include "idioma.h"
+#include "numwords.h"
 #include "options.h"
+#include "prepared_words.h"
 
 #include <cstdio>
 #include <functional>
@@ -12,25 +15,28 @@
 namespace lq::cli {
 
 // Reads standard input (or any stream) one line at a time, the line feed
-// removed and nothing else, in constant memory whatever the input's size.
-// It takes what the input holds at each read rather than waiting for a full
-// block, and runs `beforeWait` when it has no whole line left, so a program
-// that writes one question and waits for its answer gets it at once.
+// removed and nothing else. The input is read in large blocks and each line
+// is handed out where it lies in the block, so memory stays that of a block
+// (or of the longest line) whatever the input's size. A read takes what the
+// input holds rather than waiting for a full block, and `beforeWait` runs
+// when no whole line is left, so a program that writes one question and
+// waits for its answer gets it at once.
 class LineReader {
 public:
     LineReader(std::FILE* in, std::function<void()> beforeWait = {});
-    // The next line, or false at the end of the input.
-    bool next(std::string& line);
+    // The next line, valid until the next call; false at the end of the input.
+    bool next(std::string_view& line);
     // A read failed (rather than the input ending).
-    bool failed() const { return failed_; }
+    bool failed() const { return m_failed; }
 
 private:
-    int fd_;
-    std::function<void()> beforeWait_;
-    std::string buf_;
-    std::size_t pos_ = 0;
-    bool eof_ = false;
-    bool failed_ = false;
+    int m_fd;
+    std::function<void()> m_beforeWait;
+    std::string m_buf; // the block; [m_pos, m_end) is not yet handed out
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_eof = false;
+    bool m_failed = false;
 };
 
 // Writes the engine's text to a stream in large blocks, as UTF-8 through a
@@ -42,23 +48,31 @@ public:
 
     OutputWriter(std::FILE* out, Encoding encoding, CodePage cp);
 
-    // Adds text; a block is written out once it is full.
+    // Adds text; the block is written out once it holds kBlock bytes.
     void write(std::string_view engineBytes);
     // Adds one byte as it is (a line end or a NUL).
     void put(char c);
+    // Room for `bytes` more output bytes, at the end of the block; finish(to)
+    // takes what was written up to `to`.
+    char* room(std::size_t bytes);
+    void finish(char* to);
+
     // Writes out what is held; false once any write has failed.
     bool flush();
     // The system's reason for the first failure, empty while none.
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return m_error; }
+
+    Encoding encoding() const { return m_encoding; }
 
 private:
     void writeOut();
 
-    std::FILE* out_;
-    Encoding encoding_;
-    CodePage cp_;
-    std::string buf_;
-    std::string error_;
+    std::FILE* m_out;
+    Encoding m_encoding;
+    CodePage m_cp;
+    std::string m_buf; // [0, m_used) waits to be written
+    std::size_t m_used = 0;
+    std::string m_error;
 };
 
 // Writes results, each followed by a newline or a NUL byte.
@@ -66,12 +80,14 @@ class ResultWriter {
 public:
     ResultWriter(std::FILE* out, Encoding encoding, CodePage cp, bool nulTerminated);
     void write(std::string_view engineBytes);
-    bool flush() { return out_.flush(); }
-    const std::string& error() const { return out_.error(); }
+    // The words of a value, written straight into the block.
+    void write(const detail::WordsWriter& words, std::int64_t value);
+    bool flush() { return m_out.flush(); }
+    const std::string& error() const { return m_out.error(); }
 
 private:
-    OutputWriter out_;
-    char terminator_;
+    OutputWriter m_out;
+    char m_terminator;
 };
 
 // Text typed in the terminal as the engine's single bytes: UTF-8 decoded to

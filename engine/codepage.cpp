@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lq {
 
@@ -50,25 +53,6 @@ constexpr char16_t kHigh1250[128] = {
 const char16_t* highTable(CodePage cp)
 {
     return cp == CodePage::Windows1250 ? kHigh1250 : kHigh1252;
-}
-
-void appendCodePoint(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point and advances i,
@@ -133,6 +117,39 @@ std::size_t asciiRunEnd(std::string_view s, std::size_t i)
     return i;
 }
 
+// The UTF-8 form of every byte of a code page: its bytes (padded to four)
+// and how many there are.
+struct Utf8Table {
+    char code[256][4];
+    std::uint8_t length[256];
+};
+
+constexpr Utf8Table utf8Table(const char16_t (&high)[128])
+{
+    Utf8Table t {};
+    for (unsigned b = 0; b < 256; ++b) {
+        const char32_t c = b < 0x80 ? b : (high[b - 0x80] != 0 ? high[b - 0x80] : b);
+        char* u = t.code[b];
+        if (c < 0x80) {
+            u[0] = static_cast<char>(c);
+            t.length[b] = 1;
+        } else if (c < 0x800) {
+            u[0] = static_cast<char>(0xC0 | (c >> 6));
+            u[1] = static_cast<char>(0x80 | (c & 0x3F));
+            t.length[b] = 2;
+        } else {
+            u[0] = static_cast<char>(0xE0 | (c >> 12));
+            u[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            u[2] = static_cast<char>(0x80 | (c & 0x3F));
+            t.length[b] = 3;
+        }
+    }
+    return t;
+}
+
+constexpr Utf8Table kUtf8From1252 = utf8Table(kHigh1252);
+constexpr Utf8Table kUtf8From1250 = utf8Table(kHigh1250);
+
 } // namespace
 
 CodePage CodePageForLanguage(std::uint8_t languageIndex)
@@ -159,19 +176,65 @@ int FromUnicode(char32_t c, CodePage cp)
     return -1;
 }
 
+char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
+{
+    // Every byte is written as its table entry: four bytes stored, as many
+    // kept as the character has. ASCII, most of any text here, is copied in
+    // runs: 16 bytes are stored at once and the run's end found in them.
+    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    auto one = [&](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        std::memcpy(to, table.code[b], 4);
+        to += table.length[b];
+    };
+#if defined(__SSE2__)
+    while (end - from >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v);
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (high == 0) {
+            to += 16;
+            from += 16;
+            continue;
+        }
+        const auto ascii = static_cast<unsigned>(__builtin_ctz(high));
+        to += ascii;
+        from += ascii;
+        one(*from++);
+    }
+#else
+    for (; end - from >= 8; from += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, from, 8);
+        if ((w & 0x8080808080808080ull) == 0) {
+            std::memcpy(to, from, 8);
+            to += 8;
+        } else {
+            for (int k = 0; k < 8; ++k)
+                one(from[k]);
+        }
+    }
+#endif
+    for (; from != end; ++from)
+        one(*from);
+    return to;
+}
+
 void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
 {
-    // Runs of ASCII, which is most of any text here, are copied as they are.
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t j = asciiRunEnd(bytes, i);
-        out.append(bytes.data() + i, j - i);
-        if (j == n)
-            break;
-        appendCodePoint(out, ToUnicode(static_cast<unsigned char>(bytes[j]), cp));
-        i = j + 1;
-    }
+    // The exact length first, so that the string grows only as far as it must:
+    // each byte beyond ASCII adds the length of its character less one.
+    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    std::size_t extra = 0;
+    for (std::size_t i = asciiRunEnd(bytes, 0); i < bytes.size(); i = asciiRunEnd(bytes, i + 1))
+        extra += table.length[static_cast<unsigned char>(bytes[i])] - 1u;
+    const std::size_t start = out.size();
+    const std::size_t size = start + bytes.size() + extra;
+    out.resize(size + 3); // room for the last character stored four bytes wide
+    WriteUtf8(out.data() + start, bytes, cp);
+    out.resize(size);
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage cp)

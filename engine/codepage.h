@@ -26,6 +26,11 @@ int FromUnicode(char32_t cp32, CodePage cp);
 std::string ToUtf8(std::string_view bytes, CodePage cp);
 void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp);
 
+// Writes the UTF-8 form of `bytes` at `to`, which has room for
+// 3 * bytes.size() + 3 bytes (a character takes at most three, and each is
+// stored four bytes wide), and returns the end of what was written.
+char* WriteUtf8(char* to, std::string_view bytes, CodePage cp);
+
 // UTF-8 text to single bytes; a character with no single-byte form (or an
 // invalid UTF-8 sequence) becomes `replacement`.
 std::string FromUtf8(std::string_view utf8, CodePage cp, char replacement = '?');

@@ -20,22 +20,29 @@ bool IsCompleteNumber(std::string_view normalised)
     return !normalised.empty() && DecimalPrefixLength(normalised) == normalised.size();
 }
 
-std::string GroupDigits(std::string_view text, char sep)
+void AppendGroupedDigits(std::string& out, std::string_view text, char sep)
 {
-    std::string result;
     if (!text.empty() && text.front() == '-') {
-        result += '-';
+        out += '-';
         text.remove_prefix(1);
     }
     const std::size_t n = text.size();
     const std::size_t groups = n > 3 ? std::min<std::size_t>((n - 1) / 3, 4) : 0;
     std::size_t head = n - 3 * groups;
-    result.reserve(result.size() + n + groups);
-    result += text.substr(0, head);
+    const std::size_t start = out.size();
+    out.resize(start + n + groups);
+    char* to = out.data() + start;
+    to = std::copy_n(text.data(), head, to);
     for (std::size_t g = 0; g < groups; ++g, head += 3) {
-        result += sep;
-        result += text.substr(head, 3);
+        *to++ = sep;
+        to = std::copy_n(text.data() + head, 3, to);
     }
+}
+
+std::string GroupDigits(std::string_view text, char sep)
+{
+    std::string result;
+    AppendGroupedDigits(result, text, sep);
     return result;
 }
 

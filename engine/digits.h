@@ -30,6 +30,8 @@ bool IsCompleteNumber(std::string_view normalised);
 // separators); a leading minus sign stays in front. Texts of three characters
 // or fewer, sign not counted, come back unchanged.
 std::string GroupDigits(std::string_view text, char sep);
+// The same, appended to `out`.
+void AppendGroupedDigits(std::string& out, std::string_view text, char sep);
 
 // Length of the longest prefix of `text` that reads as a decimal number in
 // the syntax above; 0 when none does.

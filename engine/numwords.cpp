@@ -16,16 +16,22 @@
 // stored words carry their own spaces; the result is tidied at the end by
 // dropping leading blanks and collapsing doubled spaces (a trailing space
 // stays). Japanese counts in groups of four digits through its own branch.
+//
+// That walk is the reference. A value is written, when the record allows,
+// from the words of its groups prepared once per language (prepared_words.h),
+// which give the same bytes; the reference writes every other value.
 
 #include "numwords.h"
 
 #include "digits.h"
+#include "prepared_words.h"
 
 #include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <limits>
 
 namespace lq {
 
@@ -360,6 +366,34 @@ std::size_t stripInto(std::string_view text, Separators sep, char* buf, std::siz
     return n;
 }
 
+// The commonest input of all, an optional minus sign and digits, read in
+// one pass. Returns false for anything else, and when a separator is a digit
+// or a minus sign (then the digits are not the number).
+bool readDigits(std::string_view text, Separators sep, Reading& r)
+{
+    const auto special = [](char c) { return isDigit(c) || c == '-'; };
+    if (special(sep.thousand) || special(sep.decimal))
+        return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    if (p == end || text.size() > kMaxNormalisedLength)
+        return false;
+    std::int64_t v = 0; // at most 16 digits: no overflow
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned('0');
+        if (d > 9)
+            return false;
+        v = v * 10 + d;
+    }
+    r.consumed = text.size();
+    r.negative = negative;
+    r.tooLarge = v > kMaxMagnitude;
+    r.magnitude = v;
+    return true;
+}
+
 // The common input, an optional minus sign, digits and thousand separators
 // between them, read in one pass without normalising it first. Returns false
 // for anything else (blanks, separators at either end, a fraction, an
@@ -400,27 +434,87 @@ bool readTypicalInput(std::string_view text, Separators sep, Reading& r)
     return true;
 }
 
-// The words for a value that was read in full: the range message, the zero
-// word, or the composed words.
-void appendWords(std::string& out, const Idioma& lang, Gender gender, const Reading& r)
+// The reference composer: the words of v (0 < |v| < 10^15) from the record's
+// cells, tidied as they are appended.
+void composeReference(std::string& out, const Idioma& lang, Gender gender, std::int64_t v)
 {
-    if (r.tooLarge || r.magnitude > kMaxMagnitude) {
+    Sink sink;
+    if (lang.Id == kJapanese) {
+        appendJapanese(sink, lang, v);
+    } else {
+        if (v < 0) {
+            sink.put(lang.MinusWord);
+            v = -v;
+        }
+        composeGroups(sink, lang, gender, v);
+    }
+    out.assign(sink.text(), sink.n);
+}
+
+// The words of a value: the range message, the zero word, or the composed
+// words (through the prepared pieces unless `reference` is set or they do
+// not apply to this record).
+void writeValue(std::string& out, std::int64_t v, const Idioma& lang, Gender gender, bool reference)
+{
+    if (v > kMaxMagnitude || v < -kMaxMagnitude) {
         out = kRangeMessage;
         return;
     }
-    if (r.magnitude == 0) {
+    if (v == 0) {
         out = cellText(lang.ZeroWord);
         return;
     }
-    Sink sink;
-    if (lang.Id == kJapanese) {
-        appendJapanese(sink, lang, r.negative ? -r.magnitude : r.magnitude);
-    } else {
-        if (r.negative)
-            sink.put(lang.MinusWord);
-        composeGroups(sink, lang, gender, r.magnitude);
+    if (!reference) {
+        char buf[detail::kComposeBuffer];
+        const std::size_t n = detail::ComposePrepared(buf, lang, gender, v);
+        if (n != detail::kNotPrepared) {
+            out.assign(buf, n);
+            return;
+        }
     }
-    out.assign(sink.text(), sink.n);
+    composeReference(out, lang, gender, v);
+}
+
+// Reads a text as the composer does: true with the value (a magnitude that
+// the range excludes, also a normalised text of 17 characters or more, as the
+// largest int64, which gives the range message); false when characters are
+// left over, with the not-an-integer message's tail, which lies in `buf`.
+bool readText(std::string_view text, Separators sep, char (&buf)[kMaxNormalisedLength],
+    std::int64_t& value, std::string_view& tail)
+{
+    constexpr std::int64_t kBeyondRange = std::numeric_limits<std::int64_t>::max();
+    Reading r;
+    if (!readDigits(text, sep, r) && !readTypicalInput(text, sep, r)) {
+        const std::size_t len = stripInto(text, sep, buf, sizeof buf);
+        if (len > kMaxNormalisedLength) {
+            value = kBeyondRange;
+            return true;
+        }
+        const std::string_view norm(buf, len);
+        r = readPlainInteger(norm);
+        if (r.consumed < len) {
+            tail = norm.substr(norm.find(norm[r.consumed]));
+            return false;
+        }
+    }
+    value = r.tooLarge ? kBeyondRange : r.negative ? -r.magnitude : r.magnitude;
+    return true;
+}
+
+// The text path: the words of the value read, or the composer's message.
+void writeText(std::string& out, std::string_view text, const Idioma& lang, Gender gender,
+    Separators sep, bool reference)
+{
+    char buf[kMaxNormalisedLength];
+    std::int64_t value;
+    std::string_view tail;
+    if (readText(text, sep, buf, value, tail)) {
+        writeValue(out, value, lang, gender, reference);
+        return;
+    }
+    out = "(\"";
+    out += tail;
+    out += "\" is not an integer)\r\n";
 }
 
 } // namespace
@@ -473,27 +567,12 @@ std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
 void NumberToWords(
     std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep)
 {
-    Reading fast;
-    if (readTypicalInput(text, sep, fast)) {
-        appendWords(out, lang, gender, fast);
-        return;
-    }
-    char s[kMaxNormalisedLength];
-    const std::size_t len = stripInto(text, sep, s, sizeof s);
-    if (len > kMaxNormalisedLength) {
-        out = kRangeMessage;
-        return;
-    }
-    const std::string_view norm(s, len);
-    const Reading r = readPlainInteger(norm);
-    if (r.consumed < len) {
-        const std::size_t tail = norm.find(norm[r.consumed]);
-        out = "(\"";
-        out += norm.substr(tail);
-        out += "\" is not an integer)\r\n";
-        return;
-    }
-    appendWords(out, lang, gender, r);
+    writeText(out, text, lang, gender, sep, false);
+}
+
+void NumberToWords(std::string& out, std::int64_t value, const Idioma& lang, Gender gender)
+{
+    writeValue(out, value, lang, gender, false);
 }
 
 std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep)
@@ -502,5 +581,36 @@ std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gend
     NumberToWords(out, text, lang, gender, sep);
     return out;
 }
+
+namespace detail {
+
+bool ReadValue(std::string_view text, Separators sep, std::int64_t& value)
+{
+    char buf[kMaxNormalisedLength];
+    std::string_view tail;
+    return readText(text, sep, buf, value, tail);
+}
+
+bool ReadPlainDigits(std::string_view text, Separators sep, std::int64_t& value)
+{
+    Reading r;
+    if (!readDigits(text, sep, r))
+        return false;
+    value = r.negative ? -r.magnitude : r.magnitude;
+    return true;
+}
+
+void ReferenceNumberToWords(
+    std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep)
+{
+    writeText(out, text, lang, gender, sep, true);
+}
+
+void ReferenceNumberToWords(std::string& out, std::int64_t value, const Idioma& lang, Gender gender)
+{
+    writeValue(out, value, lang, gender, true);
+}
+
+} // namespace detail
 
 } // namespace lq

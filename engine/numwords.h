@@ -28,9 +28,13 @@ std::string StripSeparators(std::string_view text, Separators sep);
 std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep);
 
 // As above, writing into `out` (cleared first) so that a caller converting
-// many numbers reuses one buffer.
+// many numbers reuses one buffer: once `out` has grown, no call allocates.
 void NumberToWords(
     std::string& out, std::string_view text, const Idioma& lang, Gender gender, Separators sep);
+
+// The words for an integer given as a value: what the text path gives for its
+// decimal digits (the range message for a magnitude of 10^15 or more).
+void NumberToWords(std::string& out, std::int64_t value, const Idioma& lang, Gender gender);
 
 // Parts of the composer, exposed for the currency composer and for tests.
 std::string GroupToWords(const Idioma& lang, int n, int column);

@@ -1,8 +1,10 @@
 // NumberToWords over every language, gender and separator pair, with the
-// invariants every result keeps.
+// invariants every result keeps, and byte for byte the reference composer's
+// result.
 
 #include "digits.h"
 #include "fuzz_support.h"
+#include "prepared_words.h"
 
 #include <string>
 
@@ -36,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string r = lq::NumberToWords(text, lang, gender, sep);
     checkWords(r, text);
+    std::string reference;
+    lq::detail::ReferenceNumberToWords(reference, text, lang, gender, sep);
+    LQ_CHECK(r == reference, text);
 
     // The reusable buffer gives the same text whatever it held.
     std::string reused(200, 'x');

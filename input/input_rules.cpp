@@ -28,8 +28,16 @@ std::string_view TrimBlanks(std::string_view text)
 
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
 {
-    return { GroupDigits(StripSeparators(text, sep), lang.ThousandSep),
-        lang.ThousandSep != sep.thousand };
+    DisplayNumber shown;
+    shown.formatsDiffer = AppendDisplayNumber(shown.text, text, lang, sep);
+    return shown;
+}
+
+bool AppendDisplayNumber(
+    std::string& out, std::string_view text, const Idioma& lang, Separators sep)
+{
+    AppendGroupedDigits(out, StripSeparators(text, sep), lang.ThousandSep);
+    return lang.ThousandSep != sep.thousand;
 }
 
 std::optional<DisplayNumber> ConvertIntegerInput(

@@ -50,6 +50,9 @@ struct DisplayNumber {
 // Normalises the text with the input separators and groups it with the
 // language's thousand separator.
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep);
+// The same, appended to `out`; returns formatsDiffer.
+bool AppendDisplayNumber(
+    std::string& out, std::string_view text, const Idioma& lang, Separators sep);
 
 // Converts the input field's text on the Integers page: the echoed number, a
 // line break and its words, or the echoed input and an error text. Anything

@@ -28,6 +28,8 @@ expect stdin-lines "$(hex 'twelve\n("a4" is not an integer)\r\n\nminus seven\n')
     bash -c "printf '12\n12a4\n-7' | '$cli' words"
 expect nul-terminated "$(hex 'one\0two\0')" -- bash -c "printf '1\n2\n' | '$cli' words -0"
 expect hungarian-utf8 "$(hex 'kett\xc5\x91\n')" -- "$cli" words -l hungarian 2
+expect stdin-hungarian-utf8 "$(hex 'm\xc3\xadnusz kett\xc5\x91\nkett\xc5\x91\n')" -- \
+    bash -c "printf -- '-2\n2\n' | '$cli' words -l hungarian"
 expect hungarian-cp1252 "$(hex 'kett\xf5\n')" -- "$cli" words -l 9 -e cp1252 2
 expect separators "$(hex 'one million two hundred thirty-four thousand five hundred sixty-seven\n')" -- \
     "$cli" words -t ' ' -d , "1 234 567"
@@ -89,6 +91,25 @@ else
     echo "FAIL NUL note: $note"
     failures=$((failures + 1))
 fi
+
+# Numbers read from standard input (plain digits go from the value straight to
+# the output) give what the same numbers give as arguments, in every language
+# and both encodings.
+numbers=(0 1 -1 7 21 100 101 1000 1001 21000 -1000000 1001000000 2005000000
+    1234567890123 999999999999999 -999999999999999 1000000000000000 12a4 1,234 -0)
+for language in $(seq 0 16); do
+    for encoding in utf-8 cp1252; do
+        fromArgs=$("$cli" words -l "$language" -g feminine -e "$encoding" -- "${numbers[@]}" | od -An -v -tx1)
+        fromLines=$(printf '%s\n' "${numbers[@]}" |
+            "$cli" words -l "$language" -g feminine -e "$encoding" | od -An -v -tx1)
+        if [ "$fromArgs" = "$fromLines" ]; then
+            passes=$((passes + 1))
+        else
+            echo "FAIL stdin-as-arguments, language $language, $encoding"
+            failures=$((failures + 1))
+        fi
+    done
+done
 
 # The "formats differ" note goes to standard error, the result to standard output.
 note=$("$cli" convert -t . -d , 1.234 2>&1 >/dev/null)

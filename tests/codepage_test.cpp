@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -22,6 +23,38 @@ TEST(CodePage, EveryByteRoundTripsWherever)
                 EXPECT_EQ(lq::FromUtf8(lq::ToUtf8(bytes, cp), cp), bytes)
                     << "byte " << b << " after " << run;
             }
+        }
+    }
+}
+
+// The table-driven conversion against the code points one by one, on random
+// texts of every length up to 40 appended to a string that holds some text.
+TEST(CodePage, AppendsEachByteAsItsCodePoint)
+{
+    auto encode = [](std::string& out, char32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    std::mt19937 random(5);
+    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250 }) {
+        for (int i = 0; i < 4000; ++i) {
+            std::string bytes(random() % 41, '\0');
+            for (char& c : bytes)
+                c = static_cast<char>(random() % 3 == 0 ? random() % 256 : 'a' + random() % 26);
+            std::string expected = "head ";
+            for (const char c : bytes)
+                encode(expected, lq::ToUnicode(static_cast<unsigned char>(c), cp));
+            std::string actual = "head ";
+            lq::AppendUtf8(actual, bytes, cp);
+            ASSERT_EQ(actual, expected);
         }
     }
 }

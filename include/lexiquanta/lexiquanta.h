@@ -10,6 +10,8 @@
 //   lq::LoadLanguage(spanish, 15);                // an index of LanguageName()
 //   lq::NumberToWords("21000", spanish, lq::Feminine, lq::Separators {})
 //       == "veinti\xFAn mil"
+//   std::string out;                              // reused: no allocation per call
+//   lq::NumberToWords(out, 21000, spanish, lq::Feminine);   // from the value
 //
 //   lq::Pais spain {};
 //   lq::LoadCurrency(spain, index);               // an index of CountryName()

@@ -1,0 +1,699 @@
+// The prepared group words (see prepared_words.h for what they are and when
+// they are used).
+
+#include "prepared_words.h"
+
+#include "codepage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace lq::detail {
+
+namespace {
+
+// Bytes moved by one fixed-size copy; the arena has this much room past its
+// last text, and ComposePrepared's buffer past the longest result.
+constexpr std::size_t kCopy = 64;
+
+constexpr int kGroupValues = 1000;
+
+// Where a group stands, for every language but Japanese.
+enum Slot : int {
+    kLast, // the last group, in the requested gender
+    kThousands,
+    kMillions,
+    kMillionsAfterThousandMillions, // a count of one said as "un" + counted millions
+    kBillions, // 10^9
+    kTrillions, // 10^12
+    kSlots
+};
+
+// The scale index of the words each slot appends.
+constexpr int kScaleOfSlot[kSlots] = { 0, 1, 2, 2, 3, 4 };
+
+// Piece numbers, every language but Japanese: the last group in each gender,
+// then the groups of 2..999 before a scale word (the same in every gender),
+// then the groups of 1 before a scale word in each gender.
+constexpr int kLastPieces = 0; // + gender * 1000 + q
+constexpr int kScalePieces = kLastPieces + 3 * kGroupValues; // + (slot - 1) * 1000 + q
+constexpr int kOnePieces = kScalePieces + (kSlots - 1) * kGroupValues; // + gender * 5 + slot - 1
+constexpr int kEmptyPiece = kOnePieces + 3 * (kSlots - 1); // the group 0: no text
+constexpr int kGroupPieces = kEmptyPiece + 1;
+
+// Japanese: the four-digit parts chou, oku, man and the rest, each with the
+// pieces for its last three digits and its unit word; then the thousands of
+// a part ("ni sen" for 2..9, "sen" for 1).
+constexpr int kJapaneseParts = 4;
+constexpr int kJapaneseThousands = kJapaneseParts * kGroupValues; // + thousands
+constexpr int kJapaneseEmpty = kJapaneseThousands; // no thousands, or a part of 0
+constexpr int kJapanesePieces = kJapaneseThousands + 10;
+
+// Record bytes at + i, for each bit i of mask, that must equal the loaded
+// record's: a word up to and including its terminator.
+struct Window {
+    std::uint16_t at;
+    std::uint16_t mask;
+};
+
+// At most this many windows and zero bytes a piece. A table compares as many
+// windows for every piece as its most demanding piece has (a template
+// argument, so that the comparisons are unrolled), a piece's unused windows
+// having an empty mask; and four zero bytes, unused ones repeating a byte that
+// must be 0.
+constexpr std::size_t kMaxWindows = 6;
+constexpr std::size_t kMaxZeros = 4;
+
+// A prepared text and the record bytes it was made from.
+struct Piece {
+    std::uint32_t text = 0; // offset in the arena
+    std::uint8_t length = 0;
+    std::uint8_t lead = 0; // leading blanks, dropped when the piece starts the result
+    std::uint8_t space = 0; // 1: starts with a space, dropped after a space
+    std::uint8_t endsInSpace = 0; // 1: its last byte is a space
+    Window windows[kMaxWindows] {};
+    // Record bytes that must be 0: the first byte of each empty column that
+    // the column fallback passed over.
+    std::uint16_t zeros[kMaxZeros] {};
+};
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+} // namespace
+
+// The pieces' texts in one encoding.
+struct PieceSet {
+    std::vector<char> arena; // the texts, with kCopy bytes of room at the end
+    std::vector<Piece> pieces;
+    Piece minus;
+};
+
+struct PreparedLanguage {
+    Idioma loaded {}; // the record as LoadLanguage fills a zeroed one
+    bool japanese = false;
+    unsigned windows = 0; // windows compared for each piece
+    PieceSet bytes; // the engine's single bytes
+    // Every record byte that some piece is made from, for the check of a
+    // whole record (WordsWriter).
+    std::vector<Window> allWindows;
+    std::vector<std::uint16_t> allZeros;
+    // The same pieces in UTF-8, made on first use; not used if a text grew
+    // past a piece's length field.
+    std::once_flag utf8Once;
+    PieceSet utf8;
+    bool utf8Fits = true;
+};
+
+namespace {
+
+// Whether the longest result that the pieces can make, with the slack of the
+// fixed-size copies, fits `room` bytes: the minus word and at most eight
+// pieces (four Japanese parts of two pieces; five groups elsewhere).
+bool fits(const PieceSet& set, std::size_t room)
+{
+    std::size_t longest = 0;
+    for (const Piece& p : set.pieces)
+        longest = std::max<std::size_t>(longest, p.length);
+    return set.minus.length + 8 * longest + kCopy <= room;
+}
+
+// A word that the reference composer appends: its text, and the record bytes
+// that decide it.
+struct Word {
+    std::string_view text;
+    std::size_t at = 0; // the first record byte compared with the loaded record
+    std::size_t compared = 0; // bytes compared from there (0: a word not in the record)
+    std::size_t zeros[2] {}; // passed-over empty columns
+    std::size_t zeroCount = 0;
+};
+
+class Builder {
+public:
+    explicit Builder(PreparedLanguage& table)
+        : t_(table)
+    {
+        // Room for every text, so that the views kept in texts_ stay valid.
+        arena_.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
+    }
+
+    // The cell of a word table for a column, through the column fallback: the
+    // resolved cell up to its terminator, and the first byte of each column
+    // passed over.
+    Word cell(const Cell (&cells)[3], int column) const
+    {
+        int r = column;
+        if (cells[r][0] == '\0')
+            r = column >= 1 && cells[column - 1][0] != '\0' ? column - 1 : 0;
+        Word w = text(cells[r], kCellWidth);
+        for (int c = r + 1; c <= column; ++c)
+            w.zeros[w.zeroCount++] = offset(cells[c]);
+        return w;
+    }
+
+    // A text field read up to and including its terminator.
+    Word text(const char* field, std::size_t width) const
+    {
+        Word w;
+        w.text = std::string_view(field, ::strnlen(field, width));
+        w.at = offset(field);
+        w.compared = std::min(w.text.size() + 1, width);
+        return w;
+    }
+
+    // A fixed word that is not read from the record.
+    static Word constant(std::string_view text)
+    {
+        Word w;
+        w.text = text;
+        return w;
+    }
+
+    // The words of a group value 1..999 in a column, as the composer appends
+    // them: the hundreds (Hundreds when the rest is 0, else HundredsAnd) and
+    // the units (for a rest of 0 the empty entry, which adds nothing).
+    void group(std::vector<Word>& words, int n, int column) const
+    {
+        const Idioma& l = t_.loaded;
+        const int h = n / 100;
+        const int rest = n % 100;
+        if (h != 0)
+            words.push_back(cell(rest == 0 ? l.Hundreds[h] : l.HundredsAnd[h], column));
+        words.push_back(cell(l.Units[rest], column));
+    }
+
+    // The piece for words appended one after another: with `collapse`, a
+    // word's leading space is dropped after a space, as in the composer.
+    // False when its checks do not fit a piece.
+    bool piece(Piece& p, const std::vector<Word>& words, bool collapse)
+    {
+        char s[4 * kCellWidth];
+        std::size_t n = 0;
+        for (const Word& w : words) {
+            std::string_view x = w.text;
+            if (collapse && n != 0 && s[n - 1] == ' ' && !x.empty() && x[0] == ' ')
+                x.remove_prefix(1);
+            x.copy(s + n, x.size());
+            n += x.size();
+        }
+        p = Piece {};
+        p.text = intern(std::string_view(s, n));
+        p.length = static_cast<std::uint8_t>(n);
+        while (p.lead < n && isBlank(s[p.lead]))
+            ++p.lead;
+        p.space = collapse && n != 0 && s[0] == ' ';
+        p.endsInSpace = collapse && n != 0 && s[n - 1] == ' ';
+        return compare(p, words);
+    }
+
+    // Moves the texts into the table, with room for the fixed-size copies,
+    // and lists every record byte that some piece is made from.
+    void finish()
+    {
+        std::vector<char>& arena = t_.bytes.arena;
+        arena.reserve(arena_.size() + kCopy);
+        arena.assign(arena_.begin(), arena_.end());
+        arena.resize(arena_.size() + kCopy, '\0');
+        for (std::size_t at = 0; at < sizeof(Idioma); at += 16) {
+            const std::size_t from = std::min(at, sizeof(Idioma) - 16);
+            Window w { static_cast<std::uint16_t>(from), 0 };
+            for (std::size_t i = 0; i < 16; ++i)
+                if (compared_[from + i])
+                    w.mask = static_cast<std::uint16_t>(w.mask | (1u << i));
+            if (w.mask != 0)
+                t_.allWindows.push_back(w);
+        }
+        for (std::size_t at = 0; at < sizeof(Idioma); ++at)
+            if (zero_[at])
+                t_.allZeros.push_back(static_cast<std::uint16_t>(at));
+    }
+
+private:
+    std::size_t offset(const char* field) const
+    {
+        return static_cast<std::size_t>(field - reinterpret_cast<const char*>(&t_.loaded));
+    }
+
+    std::uint32_t intern(std::string_view s)
+    {
+        const auto found = texts_.find(s);
+        if (found != texts_.end())
+            return found->second;
+        const auto at = static_cast<std::uint32_t>(arena_.size());
+        arena_.insert(arena_.end(), s.begin(), s.end());
+        texts_.emplace(std::string_view(arena_.data() + at, s.size()), at);
+        return at;
+    }
+
+    // The windows and zero bytes of a piece's words.
+    bool compare(Piece& p, const std::vector<Word>& words)
+    {
+        std::vector<const Word*>& order = order_;
+        order.clear();
+        std::size_t zeros = 0;
+        std::size_t spare = offset(t_.loaded.Units[0][0]); // a byte that is 0 in every language
+        for (const Word& w : words) {
+            if (w.compared != 0) {
+                order.push_back(&w);
+                spare = w.at + w.compared - 1; // a terminator, compared anyway
+                std::fill_n(compared_.begin() + std::ptrdiff_t(w.at), w.compared, true);
+            }
+            for (std::size_t z = 0; z < w.zeroCount; ++z) {
+                if (zeros == kMaxZeros)
+                    return false;
+                p.zeros[zeros++] = static_cast<std::uint16_t>(w.zeros[z]);
+                zero_[w.zeros[z]] = true;
+            }
+        }
+        // Unused zero tests repeat a byte that must be 0.
+        if (zeros != 0)
+            spare = p.zeros[0];
+        for (std::size_t z = zeros; z < kMaxZeros; ++z)
+            p.zeros[z] = static_cast<std::uint16_t>(spare);
+        // Windows of 16 bytes that lie inside the record, in order.
+        std::sort(
+            order.begin(), order.end(), [](const Word* a, const Word* b) { return a->at < b->at; });
+        std::size_t windows = 0;
+        for (const Word* w : order) {
+            for (std::size_t at = w->at; at < w->at + w->compared; ++at) {
+                Window* current = windows != 0 ? &p.windows[windows - 1] : nullptr;
+                if (current == nullptr || at >= current->at + std::size_t(16)) {
+                    if (windows == kMaxWindows)
+                        return false;
+                    current = &p.windows[windows++];
+                    current->at = static_cast<std::uint16_t>(std::min(at, sizeof(Idioma) - 16));
+                }
+                current->mask
+                    = static_cast<std::uint16_t>(current->mask | (1u << (at - current->at)));
+            }
+        }
+        t_.windows = std::max(t_.windows, unsigned(windows));
+        return true;
+    }
+
+    PreparedLanguage& t_;
+    std::vector<char> arena_;
+    std::unordered_map<std::string_view, std::uint32_t> texts_;
+    std::vector<const Word*> order_;
+    std::vector<bool> compared_ = std::vector<bool>(sizeof(Idioma));
+    std::vector<bool> zero_ = std::vector<bool>(sizeof(Idioma));
+};
+
+bool prepareGroups(PreparedLanguage& t, Builder& b)
+{
+    const Idioma& l = t.loaded;
+    std::vector<Piece>& pieces = t.bytes.pieces;
+    pieces.resize(kGroupPieces);
+    bool ok = b.piece(pieces[kEmptyPiece], {}, true);
+    std::vector<Word> words;
+    for (int g = 0; g < 3; ++g) {
+        for (int q = 1; q < kGroupValues; ++q) {
+            words.clear();
+            if (q == 1)
+                words.push_back(b.cell(l.ScaleOne[0], g));
+            else
+                b.group(words, q, g);
+            ok = ok && b.piece(pieces[kLastPieces + g * kGroupValues + q], words, true);
+        }
+        for (int slot = 1; slot < kSlots; ++slot) {
+            words.clear();
+            if (slot == kMillionsAfterThousandMillions) {
+                b.group(words, 1, Masculine);
+                words.push_back(b.text(l.ScaleMany[2], kCellWidth));
+            } else {
+                words.push_back(b.cell(l.ScaleOne[kScaleOfSlot[slot]], g));
+            }
+            ok = ok && b.piece(pieces[kOnePieces + g * (kSlots - 1) + slot - 1], words, true);
+        }
+    }
+    for (int slot = 1; slot < kSlots; ++slot) {
+        for (int q = 2; q < kGroupValues; ++q) {
+            words.clear();
+            b.group(words, q, Masculine);
+            words.push_back(b.text(l.ScaleMany[kScaleOfSlot[slot]], kCellWidth));
+            ok = ok && b.piece(pieces[kScalePieces + (slot - 1) * kGroupValues + q], words, true);
+        }
+    }
+    return ok;
+}
+
+bool prepareJapanese(PreparedLanguage& t, Builder& b)
+{
+    static constexpr std::string_view kUnits[kJapaneseParts] = { " chou", " oku", " man", "" };
+    std::vector<Piece>& pieces = t.bytes.pieces;
+    pieces.resize(kJapanesePieces);
+    bool ok = b.piece(pieces[kJapaneseEmpty], {}, false);
+    std::vector<Word> words;
+    for (int part = 0; part < kJapaneseParts; ++part) {
+        for (int u = 0; u < kGroupValues; ++u) {
+            words.clear();
+            if (u != 0)
+                b.group(words, u, Feminine);
+            words.push_back(Builder::constant(kUnits[part]));
+            ok = ok && b.piece(pieces[part * kGroupValues + u], words, false);
+        }
+    }
+    for (int thousands = 1; thousands < 10; ++thousands) {
+        words.clear();
+        if (thousands >= 2)
+            b.group(words, thousands, Feminine);
+        words.push_back(Builder::constant(" sen"));
+        ok = ok && b.piece(pieces[kJapaneseThousands + thousands], words, false);
+    }
+    return ok;
+}
+
+// The table of a language, or nothing when its words do not fit the pieces
+// (then every value goes through the reference composer).
+PreparedLanguage* prepare(std::uint8_t index)
+{
+    auto* t = new PreparedLanguage;
+    LoadLanguage(t->loaded, index);
+    t->japanese = index == kJapanese;
+    Builder b(*t);
+    bool ok = b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
+    ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
+    b.finish();
+    ok = ok && fits(t->bytes, kComposeBuffer);
+    if (!ok) {
+        delete t;
+        return nullptr;
+    }
+    return t;
+}
+
+// The table of a language index, built on first use; the tables live as long
+// as the process.
+const PreparedLanguage* tableFor(std::uint8_t index)
+{
+    static std::atomic<const PreparedLanguage*> tables[kLanguageCount] {};
+    static std::once_flag once[kLanguageCount];
+    const PreparedLanguage* t = tables[index].load(std::memory_order_acquire);
+    if (t == nullptr) {
+        std::call_once(once[index], [&] {
+            const PreparedLanguage* built = prepare(index);
+            // An unusable table is remembered as the loaded record of no
+            // language, so that the test above stays a single load.
+            static const PreparedLanguage kNone {};
+            tables[index].store(built != nullptr ? built : &kNone, std::memory_order_release);
+        });
+        t = tables[index].load(std::memory_order_acquire);
+    }
+    return t->bytes.pieces.empty() ? nullptr : t;
+}
+
+// Non-zero when a window of the caller's record differs from the loaded one.
+inline unsigned mismatch(const char* rec, const char* loaded, Window w)
+{
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rec + w.at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(loaded + w.at));
+    const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+    return ~same & w.mask;
+#else
+    unsigned differ = 0;
+    for (unsigned i = 0; i < 16; ++i)
+        differ |= ((w.mask >> i) & 1u) & unsigned(rec[w.at + i] != loaded[w.at + i]);
+    return differ;
+#endif
+}
+
+// Appends pieces to a result buffer, comparing the record bytes each was made
+// from with the loaded record's: `Windows` of them for every piece (a
+// template argument, so that the comparisons are unrolled). The running
+// state is held in locals, where the bytes written to the buffer cannot
+// touch it.
+template <unsigned Windows, bool Check> class Appender {
+public:
+    Appender(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& rec)
+        : buf_(buf)
+        , arena_(set.arena.data())
+        , rec_(reinterpret_cast<const char*>(&rec))
+        , loaded_(reinterpret_cast<const char*>(&t.loaded))
+    {
+    }
+
+    [[gnu::always_inline]] void put(const Piece& p)
+    {
+        std::size_t n = n_;
+        std::size_t endsInSpace = endsInSpace_;
+        unsigned differ = differ_;
+        if constexpr (Check) {
+            for (unsigned i = 0; i < Windows; ++i)
+                differ |= mismatch(rec_, loaded_, p.windows[i]);
+            for (unsigned i = 0; i < kMaxZeros; ++i)
+                differ |= static_cast<unsigned char>(rec_[p.zeros[i]]);
+        }
+        // A piece that starts the result loses its leading blanks; one that
+        // starts with a space loses it after a space. Whether the result ends
+        // in a space is carried along rather than read back from the buffer,
+        // so that one piece does not wait for the previous one's bytes; and
+        // the choices are made with masks, not branches.
+        const std::size_t atStart = std::size_t(0) - std::size_t(n == 0);
+        const std::size_t drop = (p.lead & atStart) | (p.space & endsInSpace & ~atStart);
+        const char* from = arena_ + p.text + drop;
+        const std::size_t length = p.length - drop;
+        std::size_t i = 0;
+        do {
+            std::memcpy(buf_ + n + i, from + i, kCopy);
+            i += kCopy;
+        } while (i < length);
+        const std::size_t appended = std::size_t(0) - std::size_t(length != 0);
+        n_ = n + length;
+        endsInSpace_ = (p.endsInSpace & appended) | (endsInSpace & ~appended);
+        differ_ = differ;
+    }
+
+    // The length of the result, or kNotPrepared when a compared byte differed.
+    std::size_t result() const { return differ_ == 0 ? n_ : kNotPrepared; }
+
+private:
+    char* buf_;
+    const char* arena_;
+    const char* rec_; // the caller's record
+    const char* loaded_; // the loaded record
+    std::size_t n_ = 0;
+    std::size_t endsInSpace_ = 0; // the result so far ends in a space (when collapsing)
+    unsigned differ_ = 0; // non-zero once a compared byte differs
+};
+
+// The words of v (0 < |v| < 10^15) from a piece set; with Check, only while
+// the record bytes that each piece is made from equal the loaded record's.
+template <unsigned Windows, bool Check>
+std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& lang,
+    Gender gender, std::int64_t v)
+{
+    Appender<Windows, Check> out(buf, t, set, lang);
+    if (v < 0) {
+        out.put(set.minus);
+        v = -v;
+    }
+    const Piece* pieces = set.pieces.data();
+    if (t.japanese) {
+        // Each part of four digits: its thousands ("ni sen"), then its last
+        // three digits with the part's unit word; a part of 0 says nothing.
+        // Parts before the first non-zero one are not looked at.
+        const auto u = static_cast<std::uint64_t>(v);
+        const int parts[kJapaneseParts] = {
+            static_cast<int>(u / 1'000'000'000'000),
+            static_cast<int>(u / 100'000'000 % 10'000),
+            static_cast<int>(u / 10'000 % 10'000),
+            static_cast<int>(u % 10'000),
+        };
+        auto put = [&](int part) {
+            const int p = parts[part];
+            out.put(pieces[p >= 1000 ? kJapaneseThousands + p / 1000 : kJapaneseEmpty]);
+            out.put(pieces[p != 0 ? part * kGroupValues + p % 1000 : kJapaneseEmpty]);
+        };
+        switch (u >= 1'000'000'000'000 ? 0 : u >= 100'000'000 ? 1 : u >= 10'000 ? 2 : 3) {
+        case 0:
+            put(0);
+            [[fallthrough]];
+        case 1:
+            put(1);
+            [[fallthrough]];
+        case 2:
+            put(2);
+            [[fallthrough]];
+        default:
+            put(3);
+        }
+        return out.result();
+    }
+    const auto u = static_cast<std::uint64_t>(v);
+    const int groups[5] = {
+        static_cast<int>(u % 1000),
+        static_cast<int>(u / 1'000 % 1000),
+        static_cast<int>(u / 1'000'000 % 1000),
+        static_cast<int>(u / 1'000'000'000 % 1000),
+        static_cast<int>(u / 1'000'000'000'000),
+    };
+    // A count of 10^9 followed by millions is said as thousands, and a
+    // million after it as "one" with the counted word.
+    const bool thousandMillions = lang.ThousandMillions == 1 && groups[2] != 0;
+    const int slots[5] = {
+        kLast,
+        kThousands,
+        thousandMillions && groups[3] != 0 ? kMillionsAfterThousandMillions : kMillions,
+        thousandMillions ? kThousands : kBillions,
+        kTrillions,
+    };
+    // The piece of each group: a group of 0 takes the empty piece, so that
+    // only the number of groups decides the path taken.
+    auto piece = [&](int k) -> const Piece& {
+        const int q = groups[k];
+        const int slot = slots[k];
+        const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
+            : q == 1          ? kOnePieces + gender * (kSlots - 1) + slot - 1
+                              : kScalePieces + (slot - 1) * kGroupValues + q;
+        return pieces[q == 0 ? kEmptyPiece : at];
+    };
+    const int highest = u >= 1'000'000'000'000 ? 4
+        : u >= 1'000'000'000                   ? 3
+        : u >= 1'000'000                       ? 2
+        : u >= 1'000                           ? 1
+                                               : 0;
+    switch (highest) {
+    case 4:
+        out.put(piece(4));
+        [[fallthrough]];
+    case 3:
+        out.put(piece(3));
+        [[fallthrough]];
+    case 2:
+        out.put(piece(2));
+        [[fallthrough]];
+    case 1:
+        out.put(piece(1));
+        [[fallthrough]];
+    default:
+        out.put(piece(0));
+    }
+    return out.result();
+}
+
+// compose() for the table's number of windows.
+template <bool Check>
+std::size_t composeWith(char* buf, const PreparedLanguage& t, const PieceSet& set,
+    const Idioma& lang, Gender gender, std::int64_t v)
+{
+    static_assert(kMaxWindows == 6);
+    switch (t.windows) {
+    case 0:
+    case 1:
+    case 2:
+        return compose<2, Check>(buf, t, set, lang, gender, v);
+    case 3:
+        return compose<3, Check>(buf, t, set, lang, gender, v);
+    case 4:
+        return compose<4, Check>(buf, t, set, lang, gender, v);
+    case 5:
+        return compose<5, Check>(buf, t, set, lang, gender, v);
+    default:
+        return compose<6, Check>(buf, t, set, lang, gender, v);
+    }
+}
+
+// The pieces in UTF-8: each text converted on its own, which gives the
+// conversion of any text they make up, since every byte converts alone. The
+// blanks and spaces that the joins look at are ASCII, so the pieces keep
+// their flags.
+const PieceSet& utf8Pieces(PreparedLanguage& t)
+{
+    std::call_once(t.utf8Once, [&t] {
+        const CodePage cp = CodePageForLanguage(t.loaded.Id);
+        std::vector<char>& arena = t.utf8.arena;
+        // Texts converted so far, by their place and length in the arena.
+        std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint8_t>> done;
+        auto convert = [&](Piece p) {
+            const auto [it, added] = done.try_emplace(std::uint64_t(p.text) << 8 | p.length);
+            if (added) {
+                const std::string_view text(t.bytes.arena.data() + p.text, p.length);
+                const std::size_t at = arena.size();
+                arena.resize(at + 3 * text.size() + 3);
+                const std::size_t length
+                    = static_cast<std::size_t>(
+                          WriteUtf8(arena.data() + at, text, cp) - arena.data())
+                    - at;
+                arena.resize(at + length);
+                t.utf8Fits = t.utf8Fits && length <= 255;
+                it->second = { static_cast<std::uint32_t>(at), static_cast<std::uint8_t>(length) };
+            }
+            p.text = it->second.first;
+            p.length = it->second.second;
+            return p;
+        };
+        for (const Piece& p : t.bytes.pieces)
+            t.utf8.pieces.push_back(convert(p));
+        t.utf8.minus = convert(t.bytes.minus);
+        arena.resize(arena.size() + kCopy, '\0');
+        t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
+    });
+    return t.utf8;
+}
+
+// Whether every record byte that some piece is made from equals the loaded
+// record's.
+bool sameWords(const PreparedLanguage& t, const Idioma& lang)
+{
+    const auto* rec = reinterpret_cast<const char*>(&lang);
+    const auto* loaded = reinterpret_cast<const char*>(&t.loaded);
+    unsigned differ = lang.ThousandMillions != t.loaded.ThousandMillions;
+    for (const Window w : t.allWindows)
+        differ |= mismatch(rec, loaded, w);
+    for (const std::uint16_t at : t.allZeros)
+        differ |= static_cast<unsigned char>(rec[at]);
+    return differ == 0;
+}
+
+} // namespace
+
+std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v)
+{
+    if (lang.Id >= kLanguageCount || gender > Neuter)
+        return kNotPrepared;
+    const PreparedLanguage* t = tableFor(lang.Id);
+    if (t == nullptr || lang.ThousandMillions != t->loaded.ThousandMillions)
+        return kNotPrepared;
+    return composeWith<true>(buf, *t, t->bytes, lang, gender, v);
+}
+
+WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
+    : lang_(lang)
+    , gender_(gender)
+    , utf8_(utf8)
+    , cp_(CodePageForLanguage(lang.Id))
+{
+    if (lang.Id >= kLanguageCount || gender > Neuter)
+        return;
+    const PreparedLanguage* t = tableFor(lang.Id);
+    if (t == nullptr || !sameWords(*t, lang))
+        return;
+    // The UTF-8 pieces are made once, under their own once_flag; the rest of
+    // the table is not touched.
+    set_ = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+    if (!utf8 || t->utf8Fits)
+        table_ = t;
+}
+
+char* WordsWriter::write(char* to, std::int64_t v) const
+{
+    if (table_ != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
+        return to + composeWith<false>(to, *table_, *set_, lang_, gender_, v);
+    // The zero word, the range message, and every value of a record that
+    // holds other words than the loaded language.
+    NumberToWords(scratch_, v, lang_, gender_);
+    if (utf8_)
+        return WriteUtf8(to, scratch_, cp_);
+    return std::copy(scratch_.begin(), scratch_.end(), to);
+}
+
+} // namespace lq::detail

@@ -84,15 +84,18 @@ namespace {
 
 // Scans the next piece of text: `piece` receives each run of a candidate's
 // bytes (a candidate cut by the end of the piece goes on in the next one), and
-// `end` follows the last run of each candidate. A line end ends a candidate
-// like any other character that is not a number character; the next line
-// starts afresh at its first digit, so separators before it are skipped.
-template <typename Piece, typename End>
-void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end)
+// `end` follows the last run of each candidate; a candidate that begins and
+// ends within the piece goes to `whole` instead, in one run. A line end ends a
+// candidate like any other character that is not a number character; the
+// next line starts afresh at its first digit, so separators before it are
+// skipped.
+template <typename Piece, typename End, typename Whole>
+void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end, Whole&& whole)
 {
     const char* p = text.data();
     const char* const stop = p + text.size();
     while (p < stop && !s.stopped) {
+        bool begun = false;
         if (!s.inCandidate) {
             while (p < stop && s.classes[u8(*p)] != kStarts) {
                 if (s.classes[u8(*p)] == kStops) {
@@ -105,16 +108,24 @@ void scan(detail::ScanState& s, std::string_view text, Piece&& piece, End&& end)
                 return;
             s.inCandidate = true;
             s.found = true;
+            begun = true;
         }
         const char* run = p;
         while (p < stop && (s.classes[u8(*p)] == kStarts || s.classes[u8(*p)] == kExtends))
             ++p;
-        piece(std::string_view(run, static_cast<std::size_t>(p - run)));
+        const std::string_view bytes(run, static_cast<std::size_t>(p - run));
         if (p < stop) {
             s.stopped = s.classes[u8(*p)] == kStops;
             ++p;
             s.inCandidate = false;
-            end();
+            if (begun) {
+                whole(bytes);
+            } else {
+                piece(bytes);
+                end();
+            }
+        } else {
+            piece(bytes);
         }
     }
 }
@@ -139,13 +150,15 @@ CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchP
         current.clear();
     };
     scan(
-        state, text, [&](std::string_view run) { current += run; }, end);
+        state, text, [&](std::string_view run) { current += run; }, end,
+        [&](std::string_view run) { list.candidates.emplace_back(run); });
     finishScan(state, end);
     list.found = state.found;
     return list;
 }
 
-BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std::size_t holdLimit)
+BatchTranslator::BatchTranslator(
+    const BatchTarget& target, Separators sep, std::size_t holdLimit, Output output)
     : target_(target)
     , sep_(sep)
     , holdLimit_(holdLimit)
@@ -153,16 +166,32 @@ BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std:
     , scan_(sep, target.page())
     , decimalAt_(std::string::npos)
 {
+    utf8_ = output == Output::Utf8;
+    cp_ = CodePageForLanguage(target.language->Id);
     if (target.kind != BatchTarget::Kind::Amounts)
         writer_
-            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, false);
+            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, utf8_);
+    // A thousand separator that is itself a digit makes digits ambiguous.
+    plainIntegers_ = target.kind != BatchTarget::Kind::Amounts
+        && !(sep.thousand >= '0' && sep.thousand <= '9');
 }
 
 void BatchTranslator::feed(std::string_view text, std::string& out)
 {
     scan(
         scan_, text, [&](std::string_view run) { candidateBytes(run, out); },
-        [&] { endCandidate(out); });
+        [&] { endCandidate(out); }, [&](std::string_view run) { wholeCandidate(run, out); });
+}
+
+void BatchTranslator::wholeCandidate(std::string_view run, std::string& out)
+{
+    // A candidate no longer than a held one is written from where it lies.
+    if (holdLimit_ == 0 || run.size() < holdLimit_) {
+        appendEntry(run, out);
+        return;
+    }
+    candidateBytes(run, out);
+    endCandidate(out);
 }
 
 void BatchTranslator::finish(std::string& out)
@@ -193,8 +222,11 @@ void BatchTranslator::candidateBytes(std::string_view bytes, std::string& out)
         const std::size_t n = std::min(bytes.size(), holdLimit_);
         hold(bytes.substr(0, n));
         bytes.remove_prefix(n);
-        if (candidate_.size() >= settleAt_)
+        if (candidate_.size() >= settleAt_) {
+            const std::size_t start = out.size();
             settleLongCandidate(out);
+            settleEncoding(out, start);
+        }
     }
 }
 
@@ -221,8 +253,10 @@ void BatchTranslator::hold(std::string_view bytes)
 // follows and the rest of the candidate is dropped.
 void BatchTranslator::passRaw(std::string_view bytes, std::string& out)
 {
+    const std::size_t start = out.size();
     if (target_.kind != BatchTarget::Kind::Amounts) {
         out += bytes;
+        settleEncoding(out, start);
         return;
     }
     const std::size_t at = bytes.find(sep_.decimal);
@@ -232,6 +266,21 @@ void BatchTranslator::passRaw(std::string_view bytes, std::string& out)
         out += "\r\n\r\n";
         hold_ = Hold::Skip;
     }
+    settleEncoding(out, start);
+}
+
+void BatchTranslator::settleEncoding(std::string& out, std::size_t start)
+{
+    if (!utf8_)
+        return;
+    const auto high = std::find_if(out.begin() + std::ptrdiff_t(start), out.end(),
+        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (high == out.end())
+        return;
+    const std::size_t from = std::size_t(high - out.begin());
+    engineBytes_.assign(out, from);
+    out.resize(from);
+    AppendUtf8(out, engineBytes_, cp_);
 }
 
 void BatchTranslator::endCandidate(std::string& out)
@@ -260,6 +309,15 @@ void BatchTranslator::endCandidate(std::string& out)
 
 void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
 {
+    if (plainIntegers_ && appendPlainInteger(candidate, out))
+        return;
+    const std::size_t start = out.size();
+    appendEntryBytes(candidate, out);
+    settleEncoding(out, start);
+}
+
+void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& out)
+{
     const Idioma& lang = *target_.language;
     if (target_.kind == BatchTarget::Kind::Amounts) {
         CurrencyResult r = CurrencyToWords(candidate, *target_.country, lang, sep_);
@@ -284,7 +342,9 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
     std::int64_t value;
     std::string_view words;
     char buf[detail::WordsWriter::kRoom];
-    if (detail::ReadValue(candidate, sep_, value)) {
+    // (With UTF-8 output the writer's words are UTF-8 already, and this
+    // entry is converted as a whole below; such candidates are rare.)
+    if (!utf8_ && detail::ReadValue(candidate, sep_, value)) {
         words = std::string_view(buf, std::size_t(writer_->write(buf, value) - buf));
     } else {
         NumberToWords(words_, candidate, lang, target_.gender, sep_);
@@ -296,6 +356,65 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
             resultText_.emplace();
         resultText_->assign(words); // reusing its room
     }
+}
+
+// The common integer candidate in one pass: at most fifteen digits and the
+// thousand separators between them, the last character a digit, and on the
+// clipboard every separator where it belongs (three digits after it, before
+// the next one or the end). Writes what the general path above writes for it:
+// the digits grouped with the language's separator, and the words of their
+// value; false, writing nothing, for any other candidate.
+bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string& out)
+{
+    char digits[15];
+    std::size_t n = 0;
+    std::int64_t value = 0;
+    std::size_t sinceSeparator = 0;
+    bool separated = false;
+    bool wellPlaced = true;
+    for (const char c : candidate) {
+        if (c >= '0' && c <= '9') {
+            if (n == sizeof digits)
+                return false;
+            digits[n++] = c;
+            value = value * 10 + (c - '0');
+            ++sinceSeparator;
+        } else {
+            // On the Integers page nothing but a digit or the thousand
+            // separator is in a candidate.
+            wellPlaced = wellPlaced && (!separated || sinceSeparator == 3);
+            separated = true;
+            sinceSeparator = 0;
+        }
+    }
+    wellPlaced = wellPlaced && (!separated || sinceSeparator == 3);
+    if (sinceSeparator == 0
+        || (target_.kind == BatchTarget::Kind::ClipboardIntegers && !wellPlaced))
+        return false;
+
+    const char shownSeparator = target_.language->ThousandSep;
+    formatsDiffer_ = formatsDiffer_ || shownSeparator != sep_.thousand;
+    char words[detail::WordsWriter::kRoom];
+    const std::size_t wordsLength = std::size_t(writer_->write(words, value) - words);
+    const std::size_t groups = n > 3 ? (n - 1) / 3 : 0;
+    const std::size_t start = out.size();
+    out.resize(start + n + groups + 2 + wordsLength + 4);
+    char* to = out.data() + start;
+    std::size_t head = n - 3 * groups;
+    to = std::copy_n(digits, head, to);
+    for (std::size_t g = 0; g < groups; ++g, head += 3) {
+        *to++ = shownSeparator;
+        to = std::copy_n(digits + head, 3, to);
+    }
+    to = std::copy_n("\r\n", 2, to);
+    to = std::copy_n(words, wordsLength, to);
+    std::copy_n("\r\n\r\n", 4, to);
+    if (keepResult_) {
+        if (!resultText_)
+            resultText_.emplace();
+        resultText_->assign(words, wordsLength);
+    }
+    return true;
 }
 
 // Whether the thousand separators held so far can all be well placed for some
@@ -391,7 +510,11 @@ BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Sep
     detail::ScanState probe(sep, target.page());
     scan(
         probe, text, [&](std::string_view run) { candidateBytes += run.size(); },
-        [&] { ++candidates; });
+        [&] { ++candidates; },
+        [&](std::string_view run) {
+            candidateBytes += run.size();
+            ++candidates;
+        });
     finishScan(probe, [&] { ++candidates; });
     result.paneText.reserve(candidateBytes * 2 + candidates * kEntryBytesBesideNumber);
     translator.feed(text, result.paneText);

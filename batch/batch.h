@@ -23,6 +23,7 @@
 // The separators that the numbers are read with are a parameter: the user's
 // for the clipboard, the outgoing language's or country's for the pane.
 
+#include "codepage.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
@@ -146,8 +147,13 @@ class BatchTranslator {
 public:
     static constexpr std::size_t kDefaultHoldLimit = 1 << 16;
 
-    BatchTranslator(
-        const BatchTarget& target, Separators sep, std::size_t holdLimit = kDefaultHoldLimit);
+    // How the entries are written: the engine's single bytes, or UTF-8
+    // through the code page of the target's language (for a program that
+    // writes UTF-8 anyway, which then need not convert the entries again).
+    enum class Output : unsigned char { EngineBytes, Utf8 };
+
+    BatchTranslator(const BatchTarget& target, Separators sep,
+        std::size_t holdLimit = kDefaultHoldLimit, Output output = Output::EngineBytes);
 
     // Appends to `out` the entries that the next piece of text completes.
     void feed(std::string_view text, std::string& out);
@@ -174,10 +180,16 @@ private:
     enum class Hold : unsigned char { Whole, Raw, Skip };
 
     void candidateBytes(std::string_view bytes, std::string& out);
+    void wholeCandidate(std::string_view run, std::string& out);
     void hold(std::string_view bytes);
     void passRaw(std::string_view bytes, std::string& out);
     void endCandidate(std::string& out);
     void appendEntry(std::string_view candidate, std::string& out);
+    void appendEntryBytes(std::string_view candidate, std::string& out);
+    bool appendPlainInteger(std::string_view candidate, std::string& out);
+    // With UTF-8 output, what was appended from `start` on in the engine's
+    // bytes becomes UTF-8.
+    void settleEncoding(std::string& out, std::size_t start);
     void settleLongCandidate(std::string& out);
     bool canStillBePlaced(std::string_view part) const;
 
@@ -193,6 +205,10 @@ private:
     std::string candidate_;
     std::string words_;
     std::shared_ptr<const detail::WordsWriter> writer_; // integers: the words of a value
+    bool plainIntegers_ = false; // the one-pass path for integers may be taken
+    bool utf8_ = false;
+    CodePage cp_ = CodePage::Windows1252; // of the target's language
+    std::string engineBytes_; // a tail on its way to UTF-8
     std::optional<std::string> resultText_;
 };
 

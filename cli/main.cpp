@@ -343,9 +343,14 @@ struct TranslateCommand final : Command {
                 std::strerror(errno));
             return 1;
         }
-        BatchTranslator translator(ClipboardTarget(lang, gender, amounts ? &pais : nullptr), sep);
+        // The translator writes UTF-8 itself when that is asked for, so the
+        // output goes out as it is.
+        BatchTranslator translator(ClipboardTarget(lang, gender, amounts ? &pais : nullptr), sep,
+            BatchTranslator::kDefaultHoldLimit,
+            enc == Encoding::Utf8 ? BatchTranslator::Output::Utf8
+                                  : BatchTranslator::Output::EngineBytes);
         ClipboardDecoder decoder(sep);
-        OutputWriter out(stdout, enc, CodePageForLanguage(lang.Id));
+        OutputWriter out(stdout, Encoding::Cp1252, CodePageForLanguage(lang.Id));
         std::string block(OutputWriter::kBlock, '\0');
         std::string pane;
         // A NUL byte ends the text, as it ends the clipboard's; what follows

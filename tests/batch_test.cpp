@@ -3,6 +3,7 @@
 // whole-text form, the generator's fields, the series and the series file.
 
 #include "batch.h"
+#include "codepage.h"
 #include "digits.h"
 #include "idioma.h"
 #include "input_rules.h"
@@ -36,7 +37,7 @@ using lq::Series;
 using lq::SeriesMode;
 
 constexpr std::uint8_t kEnglishUS = 4, kFrench = 7, kGerman = 8, kHungarian = 9;
-constexpr std::uint8_t kSpain = 77, kUnitedStates = 89;
+constexpr std::uint8_t kHungary = 43, kSpain = 77, kUnitedStates = 89;
 
 constexpr Separators kCommaDot { ',', '.' };
 constexpr Separators kDotComma { '.', ',' };
@@ -295,9 +296,10 @@ std::string mixedText(std::uint32_t seed, std::size_t runs)
 }
 
 std::string streamed(std::string_view text, const BatchTarget& target, Separators sep,
-    std::size_t piece, std::size_t holdLimit)
+    std::size_t piece, std::size_t holdLimit,
+    lq::BatchTranslator::Output output = lq::BatchTranslator::Output::EngineBytes)
 {
-    lq::BatchTranslator translator(target, sep, holdLimit);
+    lq::BatchTranslator translator(target, sep, holdLimit, output);
     std::string out;
     for (std::size_t at = 0; at < text.size(); at += piece)
         translator.feed(text.substr(at, piece), out);
@@ -340,6 +342,36 @@ TEST(Streaming, SameBytesAsWholeText)
                     }
                 }
             }
+        }
+    }
+}
+
+// Entries written as UTF-8 are the engine's bytes converted, whichever path
+// wrote them: the one-pass integers, the general entries, misplaced and long
+// candidates passed through, amounts; with a separator above 127 among them.
+TEST(Streaming, Utf8OutputIsTheEngineBytesConverted)
+{
+    const std::string text = cat({ "1,234 5,6 12\xA0"
+                                   "345 007 x ",
+        repeat("9", 40), " ", repeat("1,2", 900), "\n", mixedText(3, 300),
+        " 2.5 1\xA0"
+        "000,25\n" });
+    const lq::Idioma& hu = language(kHungarian);
+    const lq::Idioma& de = language(kGerman);
+    const BatchTarget targets[] = {
+        BatchTarget::clipboardIntegers(hu, lq::Feminine),
+        BatchTarget::paneIntegers(de, lq::Neuter),
+        BatchTarget::amounts(country(kHungary), hu),
+    };
+    for (const BatchTarget& target : targets) {
+        for (const Separators sep : { kCommaDot, Separators { '\xA0', ',' } }) {
+            const std::string expected = lq::ToUtf8(lq::TranslateBatch(text, target, sep).paneText,
+                lq::CodePageForLanguage(target.language->Id));
+            for (const std::size_t hold :
+                { std::size_t(24), lq::BatchTranslator::kDefaultHoldLimit })
+                EXPECT_EQ(streamed(text, target, sep, 7, hold, lq::BatchTranslator::Output::Utf8),
+                    expected)
+                    << "kind " << int(target.kind) << " hold " << hold;
         }
     }
 }

@@ -159,34 +159,34 @@ CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchP
 
 BatchTranslator::BatchTranslator(
     const BatchTarget& target, Separators sep, std::size_t holdLimit, Output output)
-    : target_(target)
-    , sep_(sep)
-    , holdLimit_(holdLimit)
-    , settleAt_(holdLimit)
-    , scan_(sep, target.page())
-    , decimalAt_(std::string::npos)
+    : m_target(target)
+    , m_sep(sep)
+    , m_holdLimit(holdLimit)
+    , m_settleAt(holdLimit)
+    , m_scan(sep, target.page())
+    , m_decimalAt(std::string::npos)
 {
-    utf8_ = output == Output::Utf8;
-    cp_ = CodePageForLanguage(target.language->Id);
+    m_utf8 = output == Output::Utf8;
+    m_cp = CodePageForLanguage(target.language->Id);
     if (target.kind != BatchTarget::Kind::Amounts)
-        writer_
-            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, utf8_);
+        m_writer
+            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, m_utf8);
     // A thousand separator that is itself a digit makes digits ambiguous.
-    plainIntegers_ = target.kind != BatchTarget::Kind::Amounts
+    m_plainIntegers = target.kind != BatchTarget::Kind::Amounts
         && !(sep.thousand >= '0' && sep.thousand <= '9');
 }
 
 void BatchTranslator::feed(std::string_view text, std::string& out)
 {
     scan(
-        scan_, text, [&](std::string_view run) { candidateBytes(run, out); },
+        m_scan, text, [&](std::string_view run) { candidateBytes(run, out); },
         [&] { endCandidate(out); }, [&](std::string_view run) { wholeCandidate(run, out); });
 }
 
 void BatchTranslator::wholeCandidate(std::string_view run, std::string& out)
 {
     // A candidate no longer than a held one is written from where it lies.
-    if (holdLimit_ == 0 || run.size() < holdLimit_) {
+    if (m_holdLimit == 0 || run.size() < m_holdLimit) {
         appendEntry(run, out);
         return;
     }
@@ -196,7 +196,7 @@ void BatchTranslator::wholeCandidate(std::string_view run, std::string& out)
 
 void BatchTranslator::finish(std::string& out)
 {
-    finishScan(scan_, [&] { endCandidate(out); });
+    finishScan(m_scan, [&] { endCandidate(out); });
 }
 
 void BatchTranslator::finishClipboard(std::string& out)
@@ -208,21 +208,21 @@ void BatchTranslator::finishClipboard(std::string& out)
 
 void BatchTranslator::candidateBytes(std::string_view bytes, std::string& out)
 {
-    if (holdLimit_ == 0) {
+    if (m_holdLimit == 0) {
         hold(bytes);
         return;
     }
     while (!bytes.empty()) {
-        if (hold_ == Hold::Skip)
+        if (m_hold == Hold::Skip)
             return;
-        if (hold_ == Hold::Raw) {
+        if (m_hold == Hold::Raw) {
             passRaw(bytes, out);
             return;
         }
-        const std::size_t n = std::min(bytes.size(), holdLimit_);
+        const std::size_t n = std::min(bytes.size(), m_holdLimit);
         hold(bytes.substr(0, n));
         bytes.remove_prefix(n);
-        if (candidate_.size() >= settleAt_) {
+        if (m_candidate.size() >= m_settleAt) {
             const std::size_t start = out.size();
             settleLongCandidate(out);
             settleEncoding(out, start);
@@ -232,20 +232,20 @@ void BatchTranslator::candidateBytes(std::string_view bytes, std::string& out)
 
 void BatchTranslator::hold(std::string_view bytes)
 {
-    if (target_.kind == BatchTarget::Kind::Amounts) {
-        if (decimalAt_ == std::string::npos) {
-            const std::size_t at = bytes.find(sep_.decimal);
+    if (m_target.kind == BatchTarget::Kind::Amounts) {
+        if (m_decimalAt == std::string::npos) {
+            const std::size_t at = bytes.find(m_sep.decimal);
             if (at != std::string_view::npos)
-                decimalAt_ = candidate_.size() + at;
+                m_decimalAt = m_candidate.size() + at;
         }
-        if (decimalAt_ != std::string::npos) {
-            const std::size_t keep = decimalAt_ + 1 + kMaxFractionDigits;
-            if (candidate_.size() >= keep)
+        if (m_decimalAt != std::string::npos) {
+            const std::size_t keep = m_decimalAt + 1 + kMaxFractionDigits;
+            if (m_candidate.size() >= keep)
                 return;
-            bytes = bytes.substr(0, keep - candidate_.size());
+            bytes = bytes.substr(0, keep - m_candidate.size());
         }
     }
-    candidate_ += bytes;
+    m_candidate += bytes;
 }
 
 // A candidate known to be misplaced: its bytes go straight out. An amount's
@@ -254,43 +254,43 @@ void BatchTranslator::hold(std::string_view bytes)
 void BatchTranslator::passRaw(std::string_view bytes, std::string& out)
 {
     const std::size_t start = out.size();
-    if (target_.kind != BatchTarget::Kind::Amounts) {
+    if (m_target.kind != BatchTarget::Kind::Amounts) {
         out += bytes;
         settleEncoding(out, start);
         return;
     }
-    const std::size_t at = bytes.find(sep_.decimal);
+    const std::size_t at = bytes.find(m_sep.decimal);
     out += bytes.substr(0, at);
     if (at != std::string_view::npos) {
         out += kMisplacedThousandSeparator;
         out += "\r\n\r\n";
-        hold_ = Hold::Skip;
+        m_hold = Hold::Skip;
     }
     settleEncoding(out, start);
 }
 
 void BatchTranslator::settleEncoding(std::string& out, std::size_t start)
 {
-    if (!utf8_)
+    if (!m_utf8)
         return;
     const auto high = std::find_if(out.begin() + std::ptrdiff_t(start), out.end(),
         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (high == out.end())
         return;
     const std::size_t from = std::size_t(high - out.begin());
-    engineBytes_.assign(out, from);
+    m_engineBytes.assign(out, from);
     out.resize(from);
-    AppendUtf8(out, engineBytes_, cp_);
+    AppendUtf8(out, m_engineBytes, m_cp);
 }
 
 void BatchTranslator::endCandidate(std::string& out)
 {
-    switch (hold_) {
+    switch (m_hold) {
     case Hold::Whole:
-        appendEntry(candidate_, out);
+        appendEntry(m_candidate, out);
         break;
     case Hold::Raw:
-        if (target_.kind == BatchTarget::Kind::Amounts) {
+        if (m_target.kind == BatchTarget::Kind::Amounts) {
             out += kMisplacedThousandSeparator;
             out += "\r\n\r\n";
         } else {
@@ -301,15 +301,15 @@ void BatchTranslator::endCandidate(std::string& out)
     case Hold::Skip:
         break;
     }
-    candidate_.clear();
-    hold_ = Hold::Whole;
-    decimalAt_ = std::string::npos;
-    settleAt_ = holdLimit_;
+    m_candidate.clear();
+    m_hold = Hold::Whole;
+    m_decimalAt = std::string::npos;
+    m_settleAt = m_holdLimit;
 }
 
 void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
 {
-    if (plainIntegers_ && appendPlainInteger(candidate, out))
+    if (m_plainIntegers && appendPlainInteger(candidate, out))
         return;
     const std::size_t start = out.size();
     appendEntryBytes(candidate, out);
@@ -318,24 +318,24 @@ void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
 
 void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& out)
 {
-    const Idioma& lang = *target_.language;
-    if (target_.kind == BatchTarget::Kind::Amounts) {
-        CurrencyResult r = CurrencyToWords(candidate, *target_.country, lang, sep_);
-        formatsDiffer_ = formatsDiffer_ || r.formatsDiffer;
+    const Idioma& lang = *m_target.language;
+    if (m_target.kind == BatchTarget::Kind::Amounts) {
+        CurrencyResult r = CurrencyToWords(candidate, *m_target.country, lang, m_sep);
+        m_formatsDiffer = m_formatsDiffer || r.formatsDiffer;
         out += r.text;
         out += "\r\n\r\n";
-        if (keepResult_)
-            resultText_ = std::move(r.text);
+        if (m_keepResult)
+            m_resultText = std::move(r.text);
         return;
     }
-    if (target_.kind == BatchTarget::Kind::ClipboardIntegers
-        && !SeparatorsWellPlaced(candidate, sep_.thousand)) {
+    if (m_target.kind == BatchTarget::Kind::ClipboardIntegers
+        && !SeparatorsWellPlaced(candidate, m_sep.thousand)) {
         out += candidate;
         out += kMisplacedThousandSeparatorLine;
         out += kCrLf;
         return;
     }
-    formatsDiffer_ = AppendDisplayNumber(out, candidate, lang, sep_) || formatsDiffer_;
+    m_formatsDiffer = AppendDisplayNumber(out, candidate, lang, m_sep) || m_formatsDiffer;
     out += kCrLf;
     // The words of the value the candidate reads as, straight from the
     // prepared words (a candidate that does not read as one keeps its message).
@@ -344,17 +344,17 @@ void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& 
     char buf[detail::WordsWriter::kRoom];
     // (With UTF-8 output the writer's words are UTF-8 already, and this
     // entry is converted as a whole below; such candidates are rare.)
-    if (!utf8_ && detail::ReadValue(candidate, sep_, value)) {
-        words = std::string_view(buf, std::size_t(writer_->write(buf, value) - buf));
+    if (!m_utf8 && detail::ReadValue(candidate, m_sep, value)) {
+        words = std::string_view(buf, std::size_t(m_writer->write(buf, value) - buf));
     } else {
-        NumberToWords(words_, candidate, lang, target_.gender, sep_);
-        words = words_;
+        NumberToWords(m_words, candidate, lang, m_target.gender, m_sep);
+        words = m_words;
     }
     out.append(words).append("\r\n\r\n");
-    if (keepResult_) {
-        if (!resultText_)
-            resultText_.emplace();
-        resultText_->assign(words); // reusing its room
+    if (m_keepResult) {
+        if (!m_resultText)
+            m_resultText.emplace();
+        m_resultText->assign(words); // reusing its room
     }
 }
 
@@ -389,13 +389,13 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
     }
     wellPlaced = wellPlaced && (!separated || sinceSeparator == 3);
     if (sinceSeparator == 0
-        || (target_.kind == BatchTarget::Kind::ClipboardIntegers && !wellPlaced))
+        || (m_target.kind == BatchTarget::Kind::ClipboardIntegers && !wellPlaced))
         return false;
 
-    const char shownSeparator = target_.language->ThousandSep;
-    formatsDiffer_ = formatsDiffer_ || shownSeparator != sep_.thousand;
+    const char shownSeparator = m_target.language->ThousandSep;
+    m_formatsDiffer = m_formatsDiffer || shownSeparator != m_sep.thousand;
     char words[detail::WordsWriter::kRoom];
-    const std::size_t wordsLength = std::size_t(writer_->write(words, value) - words);
+    const std::size_t wordsLength = std::size_t(m_writer->write(words, value) - words);
     const std::size_t groups = n > 3 ? (n - 1) / 3 : 0;
     const std::size_t start = out.size();
     out.resize(start + n + groups + 2 + wordsLength + 4);
@@ -409,10 +409,10 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
     to = std::copy_n("\r\n", 2, to);
     to = std::copy_n(words, wordsLength, to);
     std::copy_n("\r\n\r\n", 4, to);
-    if (keepResult_) {
-        if (!resultText_)
-            resultText_.emplace();
-        resultText_->assign(words, wordsLength);
+    if (m_keepResult) {
+        if (!m_resultText)
+            m_resultText.emplace();
+        m_resultText->assign(words, wordsLength);
     }
     return true;
 }
@@ -421,12 +421,12 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
 // length that the candidate may still reach.
 bool BatchTranslator::canStillBePlaced(std::string_view part) const
 {
-    const char pad = sep_.thousand == '0' ? '1' : '0';
+    const char pad = m_sep.thousand == '0' ? '1' : '0';
     std::string padded(part);
     padded.append(3, pad);
     for (std::size_t extra = 0; extra <= 3; ++extra)
         if (SeparatorsWellPlaced(
-                std::string_view(padded).substr(0, part.size() + extra), sep_.thousand))
+                std::string_view(padded).substr(0, part.size() + extra), m_sep.thousand))
             return true;
     return false;
 }
@@ -435,73 +435,73 @@ bool BatchTranslator::canStillBePlaced(std::string_view part) const
 // whose entry then gives the remaining bytes. See the constants above.
 void BatchTranslator::settleLongCandidate(std::string& out)
 {
-    const char thousand = sep_.thousand;
-    switch (target_.kind) {
+    const char thousand = m_sep.thousand;
+    switch (m_target.kind) {
     case BatchTarget::Kind::ClipboardIntegers: {
-        if (!canStillBePlaced(candidate_)) {
-            out += candidate_;
-            candidate_.clear();
-            hold_ = Hold::Raw;
+        if (!canStillBePlaced(m_candidate)) {
+            out += m_candidate;
+            m_candidate.clear();
+            m_hold = Hold::Raw;
             return;
         }
         // The digits before the first separator print as they stand whether the
         // number turns out well placed or not.
-        const std::size_t digits = std::min(candidate_.find(thousand), candidate_.size());
+        const std::size_t digits = std::min(m_candidate.find(thousand), m_candidate.size());
         if (digits > kDigitsKeptForIntegers) {
             const std::size_t cut = digits - kDigitsKeptForIntegers;
-            out.append(candidate_, 0, cut);
-            candidate_.erase(0, cut);
+            out.append(m_candidate, 0, cut);
+            m_candidate.erase(0, cut);
         }
         break;
     }
     case BatchTarget::Kind::PaneIntegers: {
         // Without the placement check every separator is dropped: the part
         // before the last seventeen digits prints normalised.
-        std::size_t cut = candidate_.size();
+        std::size_t cut = m_candidate.size();
         for (std::size_t seen = 0; cut > 0 && seen < kDigitsKeptForIntegers;)
-            if (candidate_[--cut] != thousand)
+            if (m_candidate[--cut] != thousand)
                 ++seen;
         std::size_t kept = 0;
-        for (std::size_t i = cut; i < candidate_.size(); ++i)
-            kept += candidate_[i] != thousand;
+        for (std::size_t i = cut; i < m_candidate.size(); ++i)
+            kept += m_candidate[i] != thousand;
         if (cut > 0 && kept == kDigitsKeptForIntegers) {
-            out += StripSeparators(std::string_view(candidate_).substr(0, cut), sep_);
-            candidate_.erase(0, cut);
+            out += StripSeparators(std::string_view(m_candidate).substr(0, cut), m_sep);
+            m_candidate.erase(0, cut);
         }
         break;
     }
     case BatchTarget::Kind::Amounts: {
-        if (decimalAt_ != std::string::npos)
+        if (m_decimalAt != std::string::npos)
             break; // the candidate no longer grows
-        if (!canStillBePlaced(candidate_)) {
-            out += candidate_;
-            candidate_.clear();
-            hold_ = Hold::Raw;
+        if (!canStillBePlaced(m_candidate)) {
+            out += m_candidate;
+            m_candidate.clear();
+            m_hold = Hold::Raw;
             return;
         }
-        const std::size_t digits = std::min(candidate_.find(thousand), candidate_.size());
+        const std::size_t digits = std::min(m_candidate.find(thousand), m_candidate.size());
         if (digits > kDigitsKeptForAmounts) {
             // The kept part must start with a non-zero digit, unless all that
             // goes out is zeros: then the count of units stays what it was.
             const std::size_t last = digits - kDigitsKeptForAmounts;
             std::size_t cut = last;
-            while (cut > 0 && candidate_[cut] == '0')
+            while (cut > 0 && m_candidate[cut] == '0')
                 --cut;
-            if (cut == 0 && candidate_[0] == '0')
+            if (cut == 0 && m_candidate[0] == '0')
                 cut = last;
-            out.append(candidate_, 0, cut);
-            candidate_.erase(0, cut);
+            out.append(m_candidate, 0, cut);
+            m_candidate.erase(0, cut);
         }
         break;
     }
     }
-    settleAt_ = std::max(holdLimit_, 2 * candidate_.size());
+    m_settleAt = std::max(m_holdLimit, 2 * m_candidate.size());
 }
 
 BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Separators sep)
 {
     BatchTranslator translator(target, sep, 0);
-    translator.keepResult_ = true;
+    translator.m_keepResult = true;
     BatchResult result;
     // Room for the entries up front, from a count of the candidates: growing a
     // text of megabytes step by step costs far more than a second scan.
@@ -520,8 +520,8 @@ BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Sep
     translator.feed(text, result.paneText);
     translator.finish(result.paneText);
     result.found = translator.found();
-    result.formatsDiffer = translator.formatsDiffer_;
-    result.resultText = std::move(translator.resultText_);
+    result.formatsDiffer = translator.m_formatsDiffer;
+    result.resultText = std::move(translator.m_resultText);
     return result;
 }
 
@@ -569,16 +569,16 @@ std::string ClipboardBytes(std::string_view utf8, Separators sep)
 }
 
 ClipboardDecoder::ClipboardDecoder(Separators sep)
-    : replacement_(nonNumberByte(sep))
+    : m_replacement(nonNumberByte(sep))
 {
 }
 
 std::string_view ClipboardDecoder::decode(std::string_view utf8)
 {
     std::string_view text = utf8;
-    if (!pending_.empty()) {
-        pending_ += utf8;
-        text = pending_;
+    if (!m_pending.empty()) {
+        m_pending += utf8;
+        text = m_pending;
     }
     // A character may be cut only after a lead byte among the last three; the
     // text from that byte on waits. Any other cut falls between characters as
@@ -592,17 +592,17 @@ std::string_view ClipboardDecoder::decode(std::string_view utf8)
             break;
         }
     }
-    out_ = FromUtf8(text.substr(0, cut), CodePage::Windows1252, replacement_);
+    m_out = FromUtf8(text.substr(0, cut), CodePage::Windows1252, m_replacement);
     std::string rest(text.substr(cut));
-    pending_ = std::move(rest);
-    return out_;
+    m_pending = std::move(rest);
+    return m_out;
 }
 
 std::string_view ClipboardDecoder::finish()
 {
-    out_ = FromUtf8(pending_, CodePage::Windows1252, replacement_);
-    pending_.clear();
-    return out_;
+    m_out = FromUtf8(m_pending, CodePage::Windows1252, m_replacement);
+    m_pending.clear();
+    return m_out;
 }
 
 } // namespace lq

@@ -164,12 +164,12 @@ public:
     // kNoNumbersMessage, the pane's whole text then.
     void finishClipboard(std::string& out);
 
-    bool found() const { return scan_.found; }
-    bool formatsDiffer() const { return formatsDiffer_; }
+    bool found() const { return m_scan.found; }
+    bool formatsDiffer() const { return m_formatsDiffer; }
     // A NUL has ended the text: what follows changes nothing.
-    bool stopped() const { return scan_.stopped; }
+    bool stopped() const { return m_scan.stopped; }
     // Bytes of the current candidate held back.
-    std::size_t heldBytes() const { return candidate_.size(); }
+    std::size_t heldBytes() const { return m_candidate.size(); }
 
 private:
     friend BatchResult TranslateBatch(std::string_view, const BatchTarget&, Separators);
@@ -193,23 +193,23 @@ private:
     void settleLongCandidate(std::string& out);
     bool canStillBePlaced(std::string_view part) const;
 
-    BatchTarget target_;
-    Separators sep_;
-    std::size_t holdLimit_; // 0: hold every candidate whole
-    std::size_t settleAt_;
-    detail::ScanState scan_;
-    bool formatsDiffer_ = false;
-    bool keepResult_ = false;
-    Hold hold_ = Hold::Whole;
-    std::size_t decimalAt_; // amounts: first decimal separator in the candidate
-    std::string candidate_;
-    std::string words_;
-    std::shared_ptr<const detail::WordsWriter> writer_; // integers: the words of a value
-    bool plainIntegers_ = false; // the one-pass path for integers may be taken
-    bool utf8_ = false;
-    CodePage cp_ = CodePage::Windows1252; // of the target's language
-    std::string engineBytes_; // a tail on its way to UTF-8
-    std::optional<std::string> resultText_;
+    BatchTarget m_target;
+    Separators m_sep;
+    std::size_t m_holdLimit; // 0: hold every candidate whole
+    std::size_t m_settleAt;
+    detail::ScanState m_scan;
+    bool m_formatsDiffer = false;
+    bool m_keepResult = false;
+    Hold m_hold = Hold::Whole;
+    std::size_t m_decimalAt; // amounts: first decimal separator in the candidate
+    std::string m_candidate;
+    std::string m_words;
+    std::shared_ptr<const detail::WordsWriter> m_writer; // integers: the words of a value
+    bool m_plainIntegers = false; // the one-pass path for integers may be taken
+    bool m_utf8 = false;
+    CodePage m_cp = CodePage::Windows1252; // of the target's language
+    std::string m_engineBytes; // a tail on its way to UTF-8
+    std::optional<std::string> m_resultText;
 };
 
 // The clipboard's text, UTF-8, as the engine's single bytes: Windows-1252,
@@ -229,9 +229,9 @@ public:
     std::string_view finish();
 
 private:
-    char replacement_;
-    std::string pending_;
-    std::string out_;
+    char m_replacement;
+    std::string m_pending;
+    std::string m_out;
 };
 
 } // namespace lq

@@ -157,30 +157,30 @@ std::string CountQuestion(std::int64_t count, char thousandSep)
 }
 
 SeriesValues::SeriesValues(const Series& series, std::uint64_t seed)
-    : series_(series)
-    , engine_(seed)
-    , draw_(series.from, std::max(series.from, series.to))
+    : m_series(series)
+    , m_engine(seed)
+    , m_draw(series.from, std::max(series.from, series.to))
 {
     const bool ordered = series.to >= series.from;
     if (series.mode == SeriesMode::List)
-        values_
+        m_values
             = ordered && series.step > 0 ? static_cast<std::uint64_t>(SeriesCount(series)) + 1 : 0;
     else
-        values_ = ordered && series.step > 0 ? static_cast<std::uint64_t>(series.step) : 0;
+        m_values = ordered && series.step > 0 ? static_cast<std::uint64_t>(series.step) : 0;
 }
 
 bool SeriesValues::next(std::int64_t& value)
 {
-    if (index_ == values_)
+    if (m_index == m_values)
         return false;
-    if (series_.mode == SeriesMode::List) {
+    if (m_series.mode == SeriesMode::List) {
         // from + index * step never passes `to`, so nothing overflows near the
         // top of the range.
-        value = series_.from + static_cast<std::int64_t>(index_) * series_.step;
+        value = m_series.from + static_cast<std::int64_t>(m_index) * m_series.step;
     } else {
-        value = draw_(engine_);
+        value = m_draw(m_engine);
     }
-    ++index_;
+    ++m_index;
     return true;
 }
 

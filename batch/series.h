@@ -78,11 +78,11 @@ public:
     bool next(std::int64_t& value);
 
 private:
-    Series series_;
-    std::uint64_t index_ = 0;
-    std::uint64_t values_; // how many values the series has
-    std::mt19937_64 engine_;
-    std::uniform_int_distribution<std::int64_t> draw_;
+    Series m_series;
+    std::uint64_t m_index = 0;
+    std::uint64_t m_values; // how many values the series has
+    std::mt19937_64 m_engine;
+    std::uniform_int_distribution<std::int64_t> m_draw;
 };
 
 // The clock's current time in seconds, the seed of every random series.

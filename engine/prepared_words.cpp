@@ -139,10 +139,10 @@ struct Word {
 class Builder {
 public:
     explicit Builder(PreparedLanguage& table)
-        : t_(table)
+        : m_t(table)
     {
-        // Room for every text, so that the views kept in texts_ stay valid.
-        arena_.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
+        // Room for every text, so that the views kept in m_texts stay valid.
+        m_arena.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
     }
 
     // The cell of a word table for a column, through the column fallback: the
@@ -182,7 +182,7 @@ public:
     // the units (for a rest of 0 the empty entry, which adds nothing).
     void group(std::vector<Word>& words, int n, int column) const
     {
-        const Idioma& l = t_.loaded;
+        const Idioma& l = m_t.loaded;
         const int h = n / 100;
         const int rest = n % 100;
         if (h != 0)
@@ -218,59 +218,59 @@ public:
     // and lists every record byte that some piece is made from.
     void finish()
     {
-        std::vector<char>& arena = t_.bytes.arena;
-        arena.reserve(arena_.size() + kCopy);
-        arena.assign(arena_.begin(), arena_.end());
-        arena.resize(arena_.size() + kCopy, '\0');
+        std::vector<char>& arena = m_t.bytes.arena;
+        arena.reserve(m_arena.size() + kCopy);
+        arena.assign(m_arena.begin(), m_arena.end());
+        arena.resize(m_arena.size() + kCopy, '\0');
         for (std::size_t at = 0; at < sizeof(Idioma); at += 16) {
             const std::size_t from = std::min(at, sizeof(Idioma) - 16);
             Window w { static_cast<std::uint16_t>(from), 0 };
             for (std::size_t i = 0; i < 16; ++i)
-                if (compared_[from + i])
+                if (m_compared[from + i])
                     w.mask = static_cast<std::uint16_t>(w.mask | (1u << i));
             if (w.mask != 0)
-                t_.allWindows.push_back(w);
+                m_t.allWindows.push_back(w);
         }
         for (std::size_t at = 0; at < sizeof(Idioma); ++at)
-            if (zero_[at])
-                t_.allZeros.push_back(static_cast<std::uint16_t>(at));
+            if (m_zero[at])
+                m_t.allZeros.push_back(static_cast<std::uint16_t>(at));
     }
 
 private:
     std::size_t offset(const char* field) const
     {
-        return static_cast<std::size_t>(field - reinterpret_cast<const char*>(&t_.loaded));
+        return static_cast<std::size_t>(field - reinterpret_cast<const char*>(&m_t.loaded));
     }
 
     std::uint32_t intern(std::string_view s)
     {
-        const auto found = texts_.find(s);
-        if (found != texts_.end())
+        const auto found = m_texts.find(s);
+        if (found != m_texts.end())
             return found->second;
-        const auto at = static_cast<std::uint32_t>(arena_.size());
-        arena_.insert(arena_.end(), s.begin(), s.end());
-        texts_.emplace(std::string_view(arena_.data() + at, s.size()), at);
+        const auto at = static_cast<std::uint32_t>(m_arena.size());
+        m_arena.insert(m_arena.end(), s.begin(), s.end());
+        m_texts.emplace(std::string_view(m_arena.data() + at, s.size()), at);
         return at;
     }
 
     // The windows and zero bytes of a piece's words.
     bool compare(Piece& p, const std::vector<Word>& words)
     {
-        std::vector<const Word*>& order = order_;
+        std::vector<const Word*>& order = m_order;
         order.clear();
         std::size_t zeros = 0;
-        std::size_t spare = offset(t_.loaded.Units[0][0]); // a byte that is 0 in every language
+        std::size_t spare = offset(m_t.loaded.Units[0][0]); // a byte that is 0 in every language
         for (const Word& w : words) {
             if (w.compared != 0) {
                 order.push_back(&w);
                 spare = w.at + w.compared - 1; // a terminator, compared anyway
-                std::fill_n(compared_.begin() + std::ptrdiff_t(w.at), w.compared, true);
+                std::fill_n(m_compared.begin() + std::ptrdiff_t(w.at), w.compared, true);
             }
             for (std::size_t z = 0; z < w.zeroCount; ++z) {
                 if (zeros == kMaxZeros)
                     return false;
                 p.zeros[zeros++] = static_cast<std::uint16_t>(w.zeros[z]);
-                zero_[w.zeros[z]] = true;
+                m_zero[w.zeros[z]] = true;
             }
         }
         // Unused zero tests repeat a byte that must be 0.
@@ -295,16 +295,16 @@ private:
                     = static_cast<std::uint16_t>(current->mask | (1u << (at - current->at)));
             }
         }
-        t_.windows = std::max(t_.windows, unsigned(windows));
+        m_t.windows = std::max(m_t.windows, unsigned(windows));
         return true;
     }
 
-    PreparedLanguage& t_;
-    std::vector<char> arena_;
-    std::unordered_map<std::string_view, std::uint32_t> texts_;
-    std::vector<const Word*> order_;
-    std::vector<bool> compared_ = std::vector<bool>(sizeof(Idioma));
-    std::vector<bool> zero_ = std::vector<bool>(sizeof(Idioma));
+    PreparedLanguage& m_t;
+    std::vector<char> m_arena;
+    std::unordered_map<std::string_view, std::uint32_t> m_texts;
+    std::vector<const Word*> m_order;
+    std::vector<bool> m_compared = std::vector<bool>(sizeof(Idioma));
+    std::vector<bool> m_zero = std::vector<bool>(sizeof(Idioma));
 };
 
 bool prepareGroups(PreparedLanguage& t, Builder& b)
@@ -434,23 +434,23 @@ inline unsigned mismatch(const char* rec, const char* loaded, Window w)
 template <unsigned Windows, bool Check> class Appender {
 public:
     Appender(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& rec)
-        : buf_(buf)
-        , arena_(set.arena.data())
-        , rec_(reinterpret_cast<const char*>(&rec))
-        , loaded_(reinterpret_cast<const char*>(&t.loaded))
+        : m_buf(buf)
+        , m_arena(set.arena.data())
+        , m_rec(reinterpret_cast<const char*>(&rec))
+        , m_loaded(reinterpret_cast<const char*>(&t.loaded))
     {
     }
 
     [[gnu::always_inline]] void put(const Piece& p)
     {
-        std::size_t n = n_;
-        std::size_t endsInSpace = endsInSpace_;
-        unsigned differ = differ_;
+        std::size_t n = m_n;
+        std::size_t endsInSpace = m_endsInSpace;
+        unsigned differ = m_differ;
         if constexpr (Check) {
             for (unsigned i = 0; i < Windows; ++i)
-                differ |= mismatch(rec_, loaded_, p.windows[i]);
+                differ |= mismatch(m_rec, m_loaded, p.windows[i]);
             for (unsigned i = 0; i < kMaxZeros; ++i)
-                differ |= static_cast<unsigned char>(rec_[p.zeros[i]]);
+                differ |= static_cast<unsigned char>(m_rec[p.zeros[i]]);
         }
         // A piece that starts the result loses its leading blanks; one that
         // starts with a space loses it after a space. Whether the result ends
@@ -459,30 +459,30 @@ public:
         // the choices are made with masks, not branches.
         const std::size_t atStart = std::size_t(0) - std::size_t(n == 0);
         const std::size_t drop = (p.lead & atStart) | (p.space & endsInSpace & ~atStart);
-        const char* from = arena_ + p.text + drop;
+        const char* from = m_arena + p.text + drop;
         const std::size_t length = p.length - drop;
         std::size_t i = 0;
         do {
-            std::memcpy(buf_ + n + i, from + i, kCopy);
+            std::memcpy(m_buf + n + i, from + i, kCopy);
             i += kCopy;
         } while (i < length);
         const std::size_t appended = std::size_t(0) - std::size_t(length != 0);
-        n_ = n + length;
-        endsInSpace_ = (p.endsInSpace & appended) | (endsInSpace & ~appended);
-        differ_ = differ;
+        m_n = n + length;
+        m_endsInSpace = (p.endsInSpace & appended) | (endsInSpace & ~appended);
+        m_differ = differ;
     }
 
     // The length of the result, or kNotPrepared when a compared byte differed.
-    std::size_t result() const { return differ_ == 0 ? n_ : kNotPrepared; }
+    std::size_t result() const { return m_differ == 0 ? m_n : kNotPrepared; }
 
 private:
-    char* buf_;
-    const char* arena_;
-    const char* rec_; // the caller's record
-    const char* loaded_; // the loaded record
-    std::size_t n_ = 0;
-    std::size_t endsInSpace_ = 0; // the result so far ends in a space (when collapsing)
-    unsigned differ_ = 0; // non-zero once a compared byte differs
+    char* m_buf;
+    const char* m_arena;
+    const char* m_rec; // the caller's record
+    const char* m_loaded; // the loaded record
+    std::size_t m_n = 0;
+    std::size_t m_endsInSpace = 0; // the result so far ends in a space (when collapsing)
+    unsigned m_differ = 0; // non-zero once a compared byte differs
 };
 
 // The words of v (0 < |v| < 10^15) from a piece set; with Check, only while
@@ -667,10 +667,10 @@ std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::i
 }
 
 WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
-    : lang_(lang)
-    , gender_(gender)
-    , utf8_(utf8)
-    , cp_(CodePageForLanguage(lang.Id))
+    : m_lang(lang)
+    , m_gender(gender)
+    , m_utf8(utf8)
+    , m_cp(CodePageForLanguage(lang.Id))
 {
     if (lang.Id >= kLanguageCount || gender > Neuter)
         return;
@@ -679,21 +679,21 @@ WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
         return;
     // The UTF-8 pieces are made once, under their own once_flag; the rest of
     // the table is not touched.
-    set_ = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+    m_set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
     if (!utf8 || t->utf8Fits)
-        table_ = t;
+        m_table = t;
 }
 
 char* WordsWriter::write(char* to, std::int64_t v) const
 {
-    if (table_ != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
-        return to + composeWith<false>(to, *table_, *set_, lang_, gender_, v);
+    if (m_table != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
+        return to + composeWith<false>(to, *m_table, *m_set, m_lang, m_gender, v);
     // The zero word, the range message, and every value of a record that
     // holds other words than the loaded language.
-    NumberToWords(scratch_, v, lang_, gender_);
-    if (utf8_)
-        return WriteUtf8(to, scratch_, cp_);
-    return std::copy(scratch_.begin(), scratch_.end(), to);
+    NumberToWords(m_scratch, v, m_lang, m_gender);
+    if (m_utf8)
+        return WriteUtf8(to, m_scratch, m_cp);
+    return std::copy(m_scratch.begin(), m_scratch.end(), to);
 }
 
 } // namespace lq::detail

@@ -80,13 +80,13 @@ public:
 private:
     static constexpr std::int64_t kLargest = 999'999'999'999'999;
 
-    const Idioma& lang_;
-    Gender gender_;
-    bool utf8_;
-    CodePage cp_;
-    const PreparedLanguage* table_ = nullptr; // none: each value through NumberToWords
-    const PieceSet* set_ = nullptr;
-    mutable std::string scratch_;
+    const Idioma& m_lang;
+    Gender m_gender;
+    bool m_utf8;
+    CodePage m_cp;
+    const PreparedLanguage* m_table = nullptr; // none: each value through NumberToWords
+    const PieceSet* m_set = nullptr;
+    mutable std::string m_scratch;
 };
 
 // True when NumberToWords gives the words of a value for the text (then

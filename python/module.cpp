@@ -148,20 +148,20 @@ template <typename T> class LastChoice {
 public:
     template <typename Read> T get(py::handle arg, Read read)
     {
-        if (arg.ptr() == arg_)
-            return value_;
+        if (arg.ptr() == m_arg)
+            return m_value;
         const T value = read(arg);
         if (PyUnicode_CheckExact(arg.ptr()) || PyLong_CheckExact(arg.ptr())) {
-            Py_XDECREF(arg_);
-            arg_ = arg.inc_ref().ptr();
-            value_ = value;
+            Py_XDECREF(m_arg);
+            m_arg = arg.inc_ref().ptr();
+            m_value = value;
         }
         return value;
     }
 
 private:
-    PyObject* arg_ = nullptr;
-    T value_ {};
+    PyObject* m_arg = nullptr;
+    T m_value {};
 };
 
 std::uint8_t languageIndex(py::handle choice)

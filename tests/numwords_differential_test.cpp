@@ -54,19 +54,19 @@ class Differ {
 public:
     bool same(const lq::Idioma& rec, Gender g, std::int64_t v)
     {
-        lq::detail::ReferenceNumberToWords(expected_, v, rec, g);
-        lq::NumberToWords(actual_, v, rec, g);
-        if (actual_ != expected_)
+        lq::detail::ReferenceNumberToWords(m_expected, v, rec, g);
+        lq::NumberToWords(m_actual, v, rec, g);
+        if (m_actual != m_expected)
             return report(rec, g, std::to_string(v), "integer path");
-        std::unique_ptr<lq::detail::WordsWriter>& writer = writers_[{ &rec, g }];
+        std::unique_ptr<lq::detail::WordsWriter>& writer = m_writers[{ &rec, g }];
         if (!writer)
             writer = std::make_unique<lq::detail::WordsWriter>(rec, g, false);
-        actual_.assign(buf_.data(), writer->write(buf_.data(), v));
-        if (actual_ != expected_)
+        m_actual.assign(m_buf.data(), writer->write(m_buf.data(), v));
+        if (m_actual != m_expected)
             return report(rec, g, std::to_string(v), "writer");
         const std::string text = std::to_string(v);
-        lq::NumberToWords(actual_, text, rec, g, lq::Separators {});
-        if (actual_ != expected_)
+        lq::NumberToWords(m_actual, text, rec, g, lq::Separators {});
+        if (m_actual != m_expected)
             return report(rec, g, text, "text path");
         return true;
     }
@@ -74,9 +74,9 @@ public:
     // The text path alone, for a text in any form.
     bool sameText(const lq::Idioma& rec, Gender g, std::string_view text, lq::Separators sep)
     {
-        lq::detail::ReferenceNumberToWords(expected_, text, rec, g, sep);
-        lq::NumberToWords(actual_, text, rec, g, sep);
-        if (actual_ != expected_)
+        lq::detail::ReferenceNumberToWords(m_expected, text, rec, g, sep);
+        lq::NumberToWords(m_actual, text, rec, g, sep);
+        if (m_actual != m_expected)
             return report(rec, g, std::string(text), "text path");
         return true;
     }
@@ -85,15 +85,15 @@ private:
     bool report(const lq::Idioma& rec, Gender g, const std::string& input, const char* path)
     {
         ADD_FAILURE() << path << ", " << lq::LanguageName(rec.Id) << ", gender " << int(g) << ", <"
-                      << input << ">: \"" << actual_ << "\" instead of \"" << expected_ << "\"";
+                      << input << ">: \"" << m_actual << "\" instead of \"" << m_expected << "\"";
         return false;
     }
 
-    std::string expected_;
-    std::string actual_;
+    std::string m_expected;
+    std::string m_actual;
     // The writers, made once for each record and gender.
-    std::map<std::pair<const lq::Idioma*, int>, std::unique_ptr<lq::detail::WordsWriter>> writers_;
-    std::vector<char> buf_ = std::vector<char>(lq::detail::WordsWriter::kRoom);
+    std::map<std::pair<const lq::Idioma*, int>, std::unique_ptr<lq::detail::WordsWriter>> m_writers;
+    std::vector<char> m_buf = std::vector<char>(lq::detail::WordsWriter::kRoom);
 };
 
 TEST(FastComposer, EveryGroupValueInEveryScalePosition)

@@ -198,35 +198,54 @@ struct Command {
     virtual int run() = 0;
 };
 
-struct WordsCommand final : Command {
+// The commands that write integers in a language and gender: their options,
+// their inputs (arguments or lines), and the records those name.
+struct IntegerCommand : Command {
     WordsChoice choice;
     SeparatorOptions separators;
     ResultOptions results;
-    std::vector<std::string> numbers;
+    std::vector<std::string> inputs;
+    Idioma lang {};
+    Gender gender = Neuter;
+    Separators sep;
 
-    explicit WordsCommand(CLI::App& parent)
+    IntegerCommand(CLI::App& parent, const char* name, const char* description,
+        const char* inputName, const char* inputHelp)
     {
-        app = parent.add_subcommand("words", "write integers in words");
+        app = parent.add_subcommand(name, description);
         choice.addTo(*app, "language: index 0-16 or name");
         separators.addTo(*app);
         results.addTo(*app);
-        app->add_option("NUMBER", numbers, "numbers; none: one per line from standard input");
+        app->add_option(inputName, inputs, inputHelp);
+    }
+
+    // The records and separators the options name.
+    void load()
+    {
+        choice.load(lang, gender);
+        sep = separators.separators();
+    }
+};
+
+struct WordsCommand final : IntegerCommand {
+    explicit WordsCommand(CLI::App& parent)
+        : IntegerCommand(parent, "words", "write integers in words", "NUMBER",
+            "numbers; none: one per line from standard input")
+    {
     }
 
     int run() override
     {
-        Idioma lang {};
-        Gender g;
-        choice.load(lang, g);
-        const Separators sep = separators.separators();
+        load();
         std::string words;
         // A line of plain digits goes from its value straight into the output.
-        const detail::WordsWriter fast(lang, g, encodingOption(results.encoding) == Encoding::Utf8);
+        const detail::WordsWriter fast(
+            lang, gender, encodingOption(results.encoding) == Encoding::Utf8);
         std::int64_t value;
         return answerEach(
-            results, numbers, CodePageForLanguage(lang.Id),
+            results, inputs, CodePageForLanguage(lang.Id),
             [&](std::string_view n) {
-                NumberToWords(words, n, lang, g, sep);
+                NumberToWords(words, n, lang, gender, sep);
                 return Answer { words };
             },
             [&](std::string_view line, ResultWriter& out) {
@@ -268,32 +287,21 @@ struct AmountCommand final : Command {
     }
 };
 
-struct ConvertCommand final : Command {
-    WordsChoice choice;
-    SeparatorOptions separators;
-    ResultOptions results;
-    std::vector<std::string> texts;
-
+struct ConvertCommand final : IntegerCommand {
     explicit ConvertCommand(CLI::App& parent)
+        : IntegerCommand(parent, "convert", "what the Integers page shows for a typed text", "TEXT",
+            "typed texts; none: one per line from standard input")
     {
-        app = parent.add_subcommand("convert", "what the Integers page shows for a typed text");
-        choice.addTo(*app, "language: index 0-16 or name");
-        separators.addTo(*app);
-        results.addTo(*app);
-        app->add_option("TEXT", texts, "typed texts; none: one per line from standard input");
     }
 
     int run() override
     {
-        Idioma lang {};
-        Gender g;
-        choice.load(lang, g);
-        const Separators sep = separators.separators();
+        load();
         std::optional<DisplayNumber> r;
-        return answerEach(results, texts, CodePageForLanguage(lang.Id), [&](std::string_view t) {
+        return answerEach(results, inputs, CodePageForLanguage(lang.Id), [&](std::string_view t) {
             // The page trims the field before converting; a blank field does
             // nothing, which gives an empty result here so streams stay in step.
-            r = ConvertIntegerInput(t, lang, g, sep);
+            r = ConvertIntegerInput(t, lang, gender, sep);
             return r ? Answer { r->text, r->formatsDiffer } : Answer {};
         });
     }

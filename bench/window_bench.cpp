@@ -116,7 +116,7 @@ void BM_ClipboardDigitRun5MB(benchmark::State& state)
         state.ResumeTiming();
         window->run("FromClipboard1");
     }
-    state.counters["pane_chars"] = double(window->pane().document()->characterCount());
+    state.counters["pane_lines"] = window->pane().toPlainText().count(QLatin1Char('\n'));
 }
 BENCHMARK(BM_ClipboardDigitRun5MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 

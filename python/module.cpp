@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -278,25 +279,64 @@ template <typename Call> PyObject* pythonCall(Call call) noexcept
 
 // words() is the call a script makes once per number, often in a loop.
 // pybind11's handling of keyword arguments costs more than the conversion
-// itself, so words() takes its arguments through CPython's own parser.
-PyObject* wordsEntry(PyObject*, PyObject* args, PyObject* kwargs)
+// itself, so words() is a vectorcall function that reads its arguments from
+// the caller's own array: no tuple or dict is made for a call.
+PyObject* wordsEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const char* const kNames[]
-        = { "number", "language", "gender", "thousand", "decimal", nullptr };
-    static PyObject* const kLanguage = PyUnicode_InternFromString("english (us)");
-    static PyObject* const kGender = PyUnicode_InternFromString("neuter");
-    static PyObject* const kThousand = PyUnicode_InternFromString(",");
-    static PyObject* const kDecimal = PyUnicode_InternFromString(".");
-    PyObject* number = nullptr;
-    PyObject* language = kLanguage;
-    PyObject* gender = kGender;
-    PyObject* thousand = kThousand;
-    PyObject* decimal = kDecimal;
-    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|OOUU:words", const_cast<char**>(kNames),
-            &number, &language, &gender, &thousand, &decimal))
+    static const char* const kNames[] = { "number", "language", "gender", "thousand", "decimal" };
+    constexpr Py_ssize_t kCount = Py_ssize_t(std::size(kNames));
+    static PyObject* const kNameObjects[kCount] = { PyUnicode_InternFromString(kNames[0]),
+        PyUnicode_InternFromString(kNames[1]), PyUnicode_InternFromString(kNames[2]),
+        PyUnicode_InternFromString(kNames[3]), PyUnicode_InternFromString(kNames[4]) };
+    static PyObject* const kDefaults[kCount] = { nullptr,
+        PyUnicode_InternFromString("english (us)"), PyUnicode_InternFromString("neuter"),
+        PyUnicode_InternFromString(","), PyUnicode_InternFromString(".") };
+
+    if (nargs > kCount) {
+        PyErr_Format(
+            PyExc_TypeError, "words() takes at most %zd arguments (%zd given)", kCount, nargs);
         return nullptr;
-    return pythonCall(
-        [&] { return words(number, language, gender, thousand, decimal).release().ptr(); });
+    }
+    PyObject* values[kCount];
+    std::copy(std::begin(kDefaults), std::end(kDefaults), values);
+    std::copy(args, args + nargs, values);
+    const Py_ssize_t named = kwnames != nullptr ? PyTuple_GET_SIZE(kwnames) : 0;
+    for (Py_ssize_t k = 0; k < named; ++k) {
+        PyObject* name = PyTuple_GET_ITEM(kwnames, k);
+        Py_ssize_t at = 0;
+        // Keyword names are interned as a rule, so a pointer nearly always matches.
+        while (at < kCount && name != kNameObjects[at])
+            ++at;
+        if (at == kCount) {
+            at = 0;
+            while (at < kCount && PyUnicode_Compare(name, kNameObjects[at]) != 0)
+                ++at;
+        }
+        if (at == kCount) {
+            PyErr_Format(PyExc_TypeError, "words() got an unexpected keyword argument '%U'", name);
+            return nullptr;
+        }
+        if (at < nargs) {
+            PyErr_Format(PyExc_TypeError,
+                "argument for words() given by name ('%U') and position (%zd)", name, at + 1);
+            return nullptr;
+        }
+        values[at] = args[nargs + k];
+    }
+    if (values[0] == nullptr) {
+        PyErr_SetString(PyExc_TypeError, "words() missing required argument 'number' (pos 1)");
+        return nullptr;
+    }
+    for (const Py_ssize_t at : { Py_ssize_t(3), Py_ssize_t(4) }) {
+        if (!PyUnicode_Check(values[at])) {
+            PyErr_Format(PyExc_TypeError, "words() argument '%s' must be str, not %.50s",
+                kNames[at], Py_TYPE(values[at])->tp_name);
+            return nullptr;
+        }
+    }
+    return pythonCall([&] {
+        return words(values[0], values[1], values[2], values[3], values[4]).release().ptr();
+    });
 }
 
 std::pair<py::str, py::str> amount(
@@ -383,7 +423,7 @@ for an empty text); TypeError for a bool or a float.)";
 
 PyMethodDef kWordsMethod
     = { "words", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&wordsEntry)),
-          METH_VARARGS | METH_KEYWORDS, kWordsDoc };
+          METH_FASTCALL | METH_KEYWORDS, kWordsDoc };
 
 constexpr char kModuleDoc[] = R"(Numbers and money amounts written out in words.
 

@@ -151,14 +151,19 @@ struct Answer {
     bool formatsDiffer = false;
 };
 
+// A read of standard input that failed: said once, status 1.
+int readFailed()
+{
+    std::fprintf(
+        stderr, "%s: cannot read the standard input: %s\n", kToolName, std::strerror(errno));
+    return 1;
+}
+
 // Answers every input (the arguments, or standard input line by line) with
 // what `answer` gives, one result each; the "formats differ" note, when set,
-// goes to standard error once for that result. `direct`, when given, may
-// answer a line of standard input by writing its result itself (true), which
-// spares the line its conversion to text and back.
+// goes to standard error once for that result.
 int answerEach(const ResultOptions& options, const std::vector<std::string>& inputs, CodePage cp,
-    const std::function<Answer(std::string_view)>& answer,
-    const std::function<bool(std::string_view, ResultWriter&)>& direct = {})
+    const std::function<Answer(std::string_view)>& answer)
 {
     const Encoding enc = encodingOption(options.encoding);
     ResultWriter out(stdout, enc, cp, options.nul);
@@ -180,15 +185,10 @@ int answerEach(const ResultOptions& options, const std::vector<std::string>& inp
     // program asking one question at a time gets each answer at once.
     LineReader reader(stdin, [&] { out.flush(); });
     std::string_view line;
-    while (reader.next(line)) {
-        if (!direct || !direct(line, out))
-            one(line);
-    }
-    if (reader.failed()) {
-        std::fprintf(
-            stderr, "%s: cannot read the standard input: %s\n", kToolName, std::strerror(errno));
-        return 1;
-    }
+    while (reader.next(line))
+        one(line);
+    if (reader.failed())
+        return readFailed();
     return finished(out.flush(), out.error());
 }
 
@@ -237,23 +237,35 @@ struct WordsCommand final : IntegerCommand {
     int run() override
     {
         load();
+        const CodePage cp = CodePageForLanguage(lang.Id);
         std::string words;
-        // A line of plain digits goes from its value straight into the output.
-        const detail::WordsWriter fast(
-            lang, gender, encodingOption(results.encoding) == Encoding::Utf8);
-        std::int64_t value;
-        return answerEach(
-            results, inputs, CodePageForLanguage(lang.Id),
-            [&](std::string_view n) {
+        if (!inputs.empty()) {
+            return answerEach(results, inputs, cp, [&](std::string_view n) {
                 NumberToWords(words, n, lang, gender, sep);
                 return Answer { words };
-            },
-            [&](std::string_view line, ResultWriter& out) {
-                if (!detail::ReadPlainDigits(line, sep, value))
-                    return false;
-                out.write(fast, value);
-                return true;
             });
+        }
+        // Lines of standard input in a loop of their own: a line of plain
+        // digits goes from its value straight into the output block; answers
+        // go out whenever no more lines are waiting.
+        const Encoding enc = encodingOption(results.encoding);
+        const detail::WordsWriter fast(lang, gender, enc == Encoding::Utf8);
+        ResultWriter out(stdout, enc, cp, results.nul);
+        LineReader reader(stdin, [&] { out.flush(); });
+        std::string_view line;
+        std::string scratch;
+        std::int64_t value;
+        while (reader.next(line)) {
+            if (detail::ReadPlainDigits(line, sep, value)) {
+                out.write(fast, value);
+            } else {
+                NumberToWords(words, ToEngineText(line, enc, scratch), lang, gender, sep);
+                out.write(words);
+            }
+        }
+        if (reader.failed())
+            return readFailed();
+        return finished(out.flush(), out.error());
     }
 };
 

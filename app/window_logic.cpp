@@ -12,18 +12,6 @@ namespace lq {
 
 namespace {
 
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-// Leading and trailing blanks and control characters removed.
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlankOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlankOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool validIndex(int index, int count) { return index >= 0 && index < count; }
 
 } // namespace
@@ -113,7 +101,7 @@ WindowUpdate WindowLogic::convert(std::string_view field)
     WindowUpdate update;
     if (field.empty())
         return update;
-    const std::string_view trimmed = trimBlanks(field);
+    const std::string_view trimmed = TrimBlanks(field);
     update.field = std::string(trimmed);
     if (m_page == Page::Integers) {
         ResultText.clear();
@@ -139,7 +127,7 @@ void WindowLogic::convertIntegerInput(std::string_view field, WindowUpdate& upda
 void WindowLogic::convertAmount(std::string_view field, WindowUpdate& update)
 {
     // Blanks are no amount: the pane is emptied rather than showing zero units.
-    if (trimBlanks(field).empty()) {
+    if (TrimBlanks(field).empty()) {
         update.pane = PaneContent {};
         return;
     }

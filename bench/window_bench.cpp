@@ -91,10 +91,10 @@ struct Window {
 
 Window* window = nullptr;
 
-void BM_ClipboardCommand1MB(benchmark::State& state)
+// Numbers from Clipboard over `text`, from the command to the pane painted.
+void clipboardCommand(benchmark::State& state, const QString& text)
 {
-    QApplication::clipboard()->setText(
-        QString::fromStdString(lq::ToUtf8(oneMegabyte(), lq::CodePage::Windows1252)));
+    QApplication::clipboard()->setText(text);
     for (auto _ : state) {
         state.PauseTiming();
         window->reset();
@@ -103,20 +103,19 @@ void BM_ClipboardCommand1MB(benchmark::State& state)
     }
     state.counters["pane_lines"] = window->pane().toPlainText().count(QLatin1Char('\n'));
 }
+
+void BM_ClipboardCommand1MB(benchmark::State& state)
+{
+    clipboardCommand(
+        state, QString::fromStdString(lq::ToUtf8(oneMegabyte(), lq::CodePage::Windows1252)));
+}
 BENCHMARK(BM_ClipboardCommand1MB)->Unit(benchmark::kMillisecond);
 
 // One unbroken run of five million digits: its entry is the run itself and
 // the range message, one line the pane must lay out.
 void BM_ClipboardDigitRun5MB(benchmark::State& state)
 {
-    QApplication::clipboard()->setText(QString(5'000'000, QLatin1Char('7')));
-    for (auto _ : state) {
-        state.PauseTiming();
-        window->reset();
-        state.ResumeTiming();
-        window->run("FromClipboard1");
-    }
-    state.counters["pane_lines"] = window->pane().toPlainText().count(QLatin1Char('\n'));
+    clipboardCommand(state, QString(5'000'000, QLatin1Char('7')));
 }
 BENCHMARK(BM_ClipboardDigitRun5MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -15,6 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+} // namespace
+
 std::string_view TrimBlanks(std::string_view text)
 {
     while (!text.empty() && IsBlankOrControl(text.front()))
@@ -23,8 +25,6 @@ std::string_view TrimBlanks(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-} // namespace
 
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
 {

@@ -50,11 +50,10 @@ amounts of money for 93 countries, as static C++20 libraries with their
 headers, a CMake package for find_package(Lexiquanta) and a pkg-config file.
 The engine needs nothing but the C++ standard library.")
 
-# Whatever else the module needs at run time (the engine's programs, say) goes
-# into CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS beside python3.
+# The module needs the Python minor version it was built for (python/).
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-lexiquanta)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
-set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS python3)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${LQ_PYTHON_DEPENDS}")
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION
     "Python 3 module that writes numbers and money amounts out in words
 The Lexiquanta engine for Python 3: integers in words in 17 languages and

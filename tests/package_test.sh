@@ -61,7 +61,7 @@ lexiquanta      Depends  (^|, )libstdc\+\+6 \(>= [^)]+\)(,|$)
 lexiquanta      Depends  (^|, )libqt6widgets6 \(>= [^)]+\)(,|$)
 lexiquanta-dev  Section  ^libdevel$
 python3-lexiquanta  Section  ^python$
-python3-lexiquanta  Depends  (^|, )python3(,|$)
+python3-lexiquanta  Depends  (^|, )python3 \(>= 3\.[0-9]+~\), python3 \(<< 3\.[0-9]+\)(,|$)
 '
 
 # The tools, with the Debian package that brings each.

@@ -1,5 +1,7 @@
 #include "profile_file.h"
 
+#include "choices.h"
+
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
@@ -26,19 +28,9 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(std::string_view a, std::string_view b)
 {
-    a = Trim(a);
-    b = Trim(b);
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    }
-    return true;
+    return EqualsIgnoringCase(Trim(a), Trim(b));
 }
 
 // The name of the section that `line` opens: the text between a leading '['
@@ -97,9 +89,10 @@ int HexDigitValue(char c)
 {
     if (IsDigit(c))
         return c - '0';
-    const char lower = AsciiLower(c);
-    if (lower >= 'a' && lower <= 'f')
-        return lower - 'a' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 

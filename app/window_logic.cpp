@@ -87,11 +87,13 @@ std::string WindowLogic::saveSettings()
     std::filesystem::create_directories(SettingsFile->path().parent_path(), made);
     const FileWriteResult saved = SettingsFile->save();
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(SettingsFile->path(), ec);
+    std::filesystem::path shown = std::filesystem::absolute(SettingsFile->path(), ec);
+    if (ec)
+        shown = SettingsFile->path();
     SettingsFile.reset();
     if (saved.written())
         return {};
-    return "Unable to write to " + (ec ? std::string() : full.string());
+    return "Unable to write to " + shown.string();
 }
 
 // ---- Commands
@@ -248,7 +250,6 @@ WindowUpdate WindowLogic::translateClipboard(const std::optional<std::string>& c
     // The status bar is cleared when the command ends, so the format note
     // that the entries may call for is not shown.
     showBatch(TranslateClipboard(bytes, target, sep), StatusChange::Clear, update);
-    update.status = StatusChange::Clear;
     return update;
 }
 

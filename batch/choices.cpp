@@ -8,15 +8,6 @@ namespace lq {
 
 namespace {
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return asciiLower(x) == asciiLower(y);
-    });
-}
-
 // A number of one to three digits, or nothing.
 std::optional<unsigned> smallNumber(std::string_view text)
 {
@@ -41,12 +32,21 @@ std::optional<std::uint8_t> indexOrName(std::string_view text, std::uint8_t coun
         return *n < count ? std::optional<std::uint8_t>(std::uint8_t(*n)) : std::nullopt;
     const std::string wanted = FromUtf8(text, CodePage::Windows1252, '\0');
     for (std::uint8_t i = 0; i < count; ++i)
-        if (equalsIgnoringCase(nameOf(i), wanted))
+        if (EqualsIgnoringCase(nameOf(i), wanted))
             return i;
     return std::nullopt;
 }
 
 } // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower
+        = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+        return lower(x) == lower(y);
+    });
+}
 
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex)
 {

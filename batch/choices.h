@@ -30,6 +30,9 @@ BatchTarget ClipboardTarget(const Idioma& language, Gender gender, const Pais* c
 
 // ---- Choices named in text (UTF-8)
 
+// Whether two names are the same but for the case of ASCII letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // A language given as an index 0..16 or a name of the language list, in any case.
 std::optional<std::uint8_t> ParseLanguage(std::string_view text);
 

@@ -50,9 +50,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex)
 {
-    if (countryIndex >= kCountryCount)
-        return;
-    LoadCurrency(country, countryIndex);
+    LoadCurrency(country, countryIndex); // throws before writing anything
     LoadLanguage(language, country.Language);
 }
 

@@ -18,8 +18,8 @@ namespace lq {
 // ---- Records
 
 // The records amounts of a country are written with: the country's record
-// and the record of the language it names. Nothing is written for an index
-// outside the country list.
+// and the record of the language it names. An index outside the country list
+// writes nothing and throws std::out_of_range.
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex);
 
 // What a batch over the clipboard's text (or a file read like it) writes:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -61,7 +62,7 @@ TEST(Choices, ACountryBringsTheRecordOfItsLanguage)
         lq::BatchTarget::Kind::ClipboardIntegers);
 
     const lq::Pais before = andorra;
-    lq::LoadCountry(andorra, words, lq::kCountryCount);
+    EXPECT_THROW(lq::LoadCountry(andorra, words, lq::kCountryCount), std::out_of_range);
     EXPECT_EQ(std::string(andorra.Symbol), before.Symbol);
     EXPECT_EQ(words.Id, 0);
 }

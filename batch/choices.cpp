@@ -82,7 +82,26 @@ std::optional<char> ParseSeparator(std::string_view text)
     const std::string bytes = FromUtf8(text, CodePage::Windows1252, '\0');
     if (bytes.size() != 1 || (bytes[0] == '\0' && text != std::string_view("\0", 1)))
         return std::nullopt;
-    return bytes[0];
+    const char c = bytes[0];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+')
+        return std::nullopt;
+    return c;
+}
+
+std::optional<Separators> InputSeparators(
+    std::optional<char> thousand, std::optional<char> decimal, Separators own)
+{
+    // The other of "." and ",", or 0 for any other character.
+    const auto swapped = [](char c) { return c == '.' ? ',' : c == ',' ? '.' : '\0'; };
+    Separators sep { thousand.value_or(own.thousand), decimal.value_or(own.decimal) };
+    if (sep.thousand == sep.decimal && thousand.has_value() != decimal.has_value()) {
+        char& other = thousand ? sep.decimal : sep.thousand;
+        if (const char c = swapped(other))
+            other = c;
+    }
+    if (sep.thousand == sep.decimal)
+        return std::nullopt;
+    return sep;
 }
 
 } // namespace lq

@@ -42,7 +42,17 @@ std::optional<Gender> ParseGender(std::string_view text);
 // A country given as an index 0..92 or a name of the country list, in any case.
 std::optional<std::uint8_t> ParseCountry(std::string_view text);
 
-// A separator given as exactly one character that has a Windows-1252 byte.
+// A separator given as exactly one character that has a Windows-1252 byte,
+// other than a digit or a sign, which a number could not tell from its own.
 std::optional<char> ParseSeparator(std::string_view text);
+
+// The separators a typed number is read with, given on a command line or in
+// a script: each one that is given, else the chosen language's or country's
+// own. When only one is given and it is the other's own character, "." and
+// "," turn the other into the second of the two, as the window's separator
+// fields do. Nothing when the two would be the same character, which would
+// leave a typed number open to two readings.
+std::optional<Separators> InputSeparators(
+    std::optional<char> thousand, std::optional<char> decimal, Separators own);
 
 } // namespace lq

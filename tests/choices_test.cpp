@@ -45,8 +45,38 @@ TEST(Choices, SeparatorsAreOneWindows1252Character)
     EXPECT_EQ(lq::ParseSeparator(" "), ' ');
     EXPECT_EQ(lq::ParseSeparator("\xC2\xA0"), '\xA0'); // no-break space
     EXPECT_EQ(lq::ParseSeparator("\xE2\x82\xAC"), '\x80'); // euro sign
-    for (const char* refused : { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2" })
-        EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt);
+    for (const char* refused :
+        { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2", "0", "7", "-", "+" })
+        EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt) << refused;
+}
+
+TEST(Choices, InputSeparatorsDefaultToTheChosenOnesAndNeverCoincide)
+{
+    const lq::Separators german { '.', ',' };
+    const lq::Separators french { ' ', ',' };
+    struct Case {
+        std::optional<char> thousand, decimal;
+        lq::Separators own;
+        std::optional<lq::Separators> expected;
+    };
+    const Case cases[] = {
+        { {}, {}, german, german },
+        { '\'', {}, german, lq::Separators { '\'', ',' } },
+        { ',', {}, german, lq::Separators { ',', '.' } }, // the decimal swapped away
+        { {}, '.', german, lq::Separators { ',', '.' } }, // the thousand swapped away
+        { {}, ' ', french, std::nullopt }, // a blank has no other
+        { ';', ';', german, std::nullopt },
+        { '.', '.', german, std::nullopt },
+        { ' ', '.', french, lq::Separators { ' ', '.' } },
+    };
+    for (const Case& c : cases) {
+        const std::optional<lq::Separators> got = lq::InputSeparators(c.thousand, c.decimal, c.own);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->thousand, c.expected->thousand);
+            EXPECT_EQ(got->decimal, c.expected->decimal);
+        }
+    }
 }
 
 TEST(Choices, ACountryBringsTheRecordOfItsLanguage)

@@ -93,6 +93,9 @@ std::string WindowLogic::saveSettings()
     SettingsFile.reset();
     if (saved.written())
         return {};
+    // A file that was refused rather than failed says why.
+    if (saved.status == FileWriteResult::Status::Refused)
+        return "Unable to write to " + shown.string() + "\n" + saved.reason;
     return "Unable to write to " + shown.string();
 }
 

@@ -83,7 +83,8 @@ public:
 
     // The end: writes the choices into the file kept since start-up and
     // saves it. Empty when saved (or when there was never a start-up); else
-    // the error text "Unable to write to <path>" and the system's reason.
+    // the error text "Unable to write to <path>", with a second line saying
+    // why when the file was refused (a link or a file of another user).
     std::string saveSettings();
 
     // The settings the window would save now.

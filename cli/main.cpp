@@ -537,11 +537,11 @@ struct TranslateCommand final : Command {
         BatchTranslator translator(ClipboardTarget(lang, gender, amounts ? &pais : nullptr), sep,
             BatchTranslator::kDefaultHoldLimit,
             enc == Encoding::Utf8 ? BatchTranslator::Output::Utf8
-                                  : BatchTranslator::Output::EngineBytes);
+                                  : BatchTranslator::Output::EngineBytes,
+            crlf ? BatchTranslator::LineEnds::CrLf : BatchTranslator::LineEnds::Lf);
         ClipboardDecoder decoder(sep);
         StreamDestination stdoutDestination(stdout);
-        OutputWriter out(
-            stdoutDestination, Encoding::Cp1252, CodePageForLanguage(lang.Id), lineEndOf(crlf));
+        OutputWriter out(stdoutDestination, Encoding::Cp1252, CodePageForLanguage(lang.Id));
         std::string block(OutputWriter::kBlock, '\0');
         std::string pane;
         // A NUL byte ends the text, as it ends the clipboard's; nothing after

@@ -164,19 +164,41 @@ void OutputWriter::write(std::string_view bytes)
         m_pendingCr = false;
     to = m_encoding == Encoding::Utf8 ? WriteUtf8(to, bytes, m_cp)
                                       : std::copy(bytes.begin(), bytes.end(), to);
-    if (m_lf) {
-        // Each CR LF becomes LF; a CR at the very end waits for what follows.
-        char* kept = from;
-        for (char* p = from; p != to; ++p) {
-            if (*p == '\r' && (p + 1 == to || p[1] == '\n')) {
-                m_pendingCr = p + 1 == to;
+    if (m_lf)
+        to = dropCrBeforeLf(from, to);
+    finish(to);
+}
+
+char* OutputWriter::dropCrBeforeLf(char* from, char* to)
+{
+    // Each CR LF becomes LF, the text moved down over the dropped CRs. Eight
+    // bytes at a time while they hold no CR (the usual case: a line is
+    // longer than that); a CR at the very end waits for what follows.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kCrs = kOnes * '\r';
+    char* kept = from;
+    char* p = from;
+    while (p != to) {
+        if (to - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t x = w ^ kCrs; // a zero byte where a CR stands
+            if (((x - kOnes) & ~x & (kOnes << 7)) == 0) {
+                std::memmove(kept, p, 8);
+                kept += 8;
+                p += 8;
                 continue;
             }
-            *kept++ = *p;
         }
-        to = kept;
+        if (*p == '\r' && p + 1 == to) {
+            m_pendingCr = true;
+            break;
+        }
+        if (*p != '\r' || p[1] != '\n')
+            *kept++ = *p;
+        ++p;
     }
-    finish(to);
+    return kept;
 }
 
 void OutputWriter::put(std::string_view bytes)

@@ -125,6 +125,8 @@ public:
 
 private:
     void writeOut();
+    // [from, to) with each CR LF made LF; returns the new end.
+    char* dropCrBeforeLf(char* from, char* to);
 
     Destination& m_out;
     Encoding m_encoding;

@@ -13,17 +13,7 @@ namespace {
 constexpr std::size_t kMaxDigits = 15; // significant digits of the largest magnitude
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool allDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), isDigit); }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlankOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlankOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 TypedNumber refused(TypedError error)
 {
@@ -36,7 +26,7 @@ TypedNumber refused(TypedError error)
 // separators, and the fraction's characters (not yet checked).
 TypedNumber readNumber(std::string_view typed, Separators sep)
 {
-    const std::string_view text = trimmed(typed);
+    const std::string_view text = TrimBlanks(typed);
     std::string_view whole = text;
     std::string_view fraction;
     const bool hasDecimal
@@ -150,7 +140,7 @@ TypedAnswer ConvertTypedInteger(
     const TypedNumber r = ReadTypedInteger(typed, sep);
     answer.error = r.error;
     if (!answer.ok()) {
-        answer.echo = trimmed(typed);
+        answer.echo = TrimBlanks(typed);
         answer.words = TypedErrorMessage(r.error);
         return answer;
     }
@@ -168,7 +158,7 @@ TypedAnswer ConvertTypedAmount(
     const TypedNumber r = ReadTypedAmount(typed, sep, subunitDigits);
     answer.error = r.error;
     if (!answer.ok()) {
-        answer.echo = trimmed(typed);
+        answer.echo = TrimBlanks(typed);
         answer.words = TypedErrorMessage(r.error, subunitDigits);
         return answer;
     }

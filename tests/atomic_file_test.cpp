@@ -28,18 +28,6 @@ using lq::testing::WriteBytes;
 // A fresh folder for each test.
 class FolderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("lq_atomic_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
-
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;
@@ -49,7 +37,8 @@ protected:
         return out;
     }
 
-    fs::path dir;
+    const lq::testing::TempFolder folder { "lq_atomic_test" };
+    const fs::path& dir = folder.path();
 };
 
 // Each test with either kind of temporary file.
@@ -185,7 +174,6 @@ protected:
     {
         if (!lq::testing::CanActAsOtherUser())
             GTEST_SKIP() << "needs root to make files of another user and to run as one";
-        FolderTest::SetUp();
         // Like /tmp: anyone may make files and links here.
         fs::permissions(dir, fs::perms::all | fs::perms::sticky_bit);
     }

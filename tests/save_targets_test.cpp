@@ -25,14 +25,6 @@ using lq::testing::WriteBytes;
 
 class SaveTargets : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("lq_save_targets_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The window's end: the settings read at start-up written back.
     std::string saveSettings(const fs::path& file)
     {
@@ -41,7 +33,8 @@ protected:
         return logic.saveSettings();
     }
 
-    fs::path dir;
+    const lq::testing::TempFolder folder { "lq_save_targets" };
+    const fs::path& dir = folder.path();
 };
 
 TEST_F(SaveTargets, TheSettingsFileLeavesOtherFilesAlone)

@@ -163,14 +163,20 @@ TypedAnswer ConvertTypedAmount(
         return answer;
     }
     // The amount as the currency composer reads it, in a form its checks
-    // pass unchanged: sign and digits, a point and the subunit digits.
+    // pass unchanged: sign and digits without leading zeros (which would
+    // count against the composer's length limit), a point and the subunit
+    // digits. The echo keeps the zeros, as the window's does.
     std::string amount = r.whole;
+    const std::size_t sign = !amount.empty() && amount.front() == '-' ? 1 : 0;
+    if (amount.size() > sign + 1) // the last digit stays, a zero included
+        amount.erase(sign, std::min(amount.find_first_not_of('0', sign), amount.size() - 1) - sign);
     if (r.hasDecimal)
         amount.append(".").append(r.fraction);
     const CurrencyResult written = CurrencyToWords(amount, country, lang, Separators { ',', '.' });
-    const std::string_view text = written.text;
-    answer.echo = text.substr(0, written.secondLine - 2); // without its CR LF
-    answer.words = text.substr(written.secondLine);
+    answer.words = std::string_view(written.text).substr(written.secondLine);
+    answer.echo = GroupDigits(r.whole, country.ThousandSep);
+    if (r.hasDecimal)
+        answer.echo.append(1, country.DecimalSep).append(r.fraction);
     // "-0.50": the words of a zero whole part carry no sign of their own.
     if (r.value == 0 && !r.whole.empty() && r.whole.front() == '-'
         && r.fraction.find_first_not_of('0') != std::string::npos)

@@ -3,6 +3,7 @@
 // sign that were typed; a refused one carries its refusal's message; the
 // words alone agree with the two-line answer.
 
+#include "digits.h"
 #include "fuzz_support.h"
 #include "typed_number.h"
 
@@ -44,11 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LQ_CHECK(alone == integer.words, typed);
     if (integer.ok()) {
         LQ_CHECK(!integer.words.empty() && integer.words.front() != '(', typed);
-        // The integer part's sign and digits, the fraction (zeros) left out.
+        // The integer part's sign and digits, the fraction (zeros) left out;
+        // blanks and control characters at either end do not count.
+        const std::string_view text = lq::TrimBlanks(typed);
         const std::size_t cut
-            = sep.decimal == sep.thousand ? std::string::npos : typed.find(sep.decimal);
+            = sep.decimal == sep.thousand ? std::string::npos : text.find(sep.decimal);
         if (plainSeparators)
-            LQ_CHECK(signAndDigits(typed.substr(0, cut)) == signAndDigits(integer.echo), typed);
+            LQ_CHECK(signAndDigits(text.substr(0, cut)) == signAndDigits(integer.echo), typed);
     } else {
         LQ_CHECK(integer.words == lq::TypedErrorMessage(integer.error), typed);
     }
@@ -59,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plainSeparators)
             LQ_CHECK(signAndDigits(typed) == signAndDigits(amount.echo), typed);
     } else {
-        LQ_CHECK(amount.words == lq::TypedErrorMessage(amount.error, lq::SubunitDigits(country)),
-            typed);
+        LQ_CHECK(
+            amount.words == lq::TypedErrorMessage(amount.error, lq::SubunitDigits(country)), typed);
     }
     return 0;
 }

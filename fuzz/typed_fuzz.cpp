@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view text = lq::TrimBlanks(typed);
         const std::size_t cut
             = sep.decimal == sep.thousand ? std::string::npos : text.find(sep.decimal);
+        // Only a fraction typed (".0"): the integer part is 0.
+        const std::string part = signAndDigits(text.substr(0, cut));
         if (plainSeparators)
-            LQ_CHECK(signAndDigits(text.substr(0, cut)) == signAndDigits(integer.echo), typed);
+            LQ_CHECK((part.empty() ? "0" : part) == signAndDigits(integer.echo), typed);
     } else {
         LQ_CHECK(integer.words == lq::TypedErrorMessage(integer.error), typed);
     }

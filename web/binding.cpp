@@ -23,6 +23,8 @@
 #include "scripting.h"
 #include "window_logic.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +32,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#define LQ_EXPORT(name) extern "C" __attribute__((export_name(#name))) auto name
 
 namespace {
 
@@ -187,50 +187,57 @@ std::string fieldBytes(std::uint32_t size)
 
 } // namespace
 
+extern "C" {
+
 // ---- Buffers
 
 // The input buffer with room for at least `size` bytes; its address may
 // change with each call.
-LQ_EXPORT(lq_input)(std::uint32_t size)->char*
+EMSCRIPTEN_KEEPALIVE char* lq_input(std::uint32_t size)
 {
     g_input.resize(std::max<std::size_t>(1, (std::size_t { size } + 7) / 8));
     return reinterpret_cast<char*>(g_input.data());
 }
 
-LQ_EXPORT(lq_output)()->const char* { return g_output.data(); }
-LQ_EXPORT(lq_output_size)()->std::uint32_t { return static_cast<std::uint32_t>(g_output.size()); }
+EMSCRIPTEN_KEEPALIVE const char* lq_output() { return g_output.data(); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t lq_output_size()
+{
+    return static_cast<std::uint32_t>(g_output.size());
+}
 // Where the first part of a two-part result ends.
-LQ_EXPORT(lq_output_split)()->std::uint32_t { return static_cast<std::uint32_t>(g_split); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t lq_output_split() { return static_cast<std::uint32_t>(g_split); }
 
 // ---- Names and choices
 
-LQ_EXPORT(lq_version)()->void { setOutput(kProductVersion, CodePage::Windows1252); }
-LQ_EXPORT(lq_language_count)()->int { return kLanguageCount; }
-LQ_EXPORT(lq_country_count)()->int { return kCountryCount; }
-LQ_EXPORT(lq_gender_count)()->int { return kGenderCount; }
+EMSCRIPTEN_KEEPALIVE void lq_version() { setOutput(kProductVersion, CodePage::Windows1252); }
+EMSCRIPTEN_KEEPALIVE int lq_language_count() { return kLanguageCount; }
+EMSCRIPTEN_KEEPALIVE int lq_country_count() { return kCountryCount; }
 
-LQ_EXPORT(lq_language_name)(int i)->void { setOutput(LanguageName(index(i)), CodePage::Windows1252); }
-LQ_EXPORT(lq_country_name)(int i)->void { setOutput(CountryName(index(i)), CodePage::Windows1252); }
-LQ_EXPORT(lq_gender_name)(int i)->void { setOutput(GenderName(gender(i)), CodePage::Windows1252); }
-// The language in which a country's amounts are written.
-LQ_EXPORT(lq_country_language)(int i)->int { return CountryRecord(index(i)).Language; }
+EMSCRIPTEN_KEEPALIVE void lq_language_name(int i)
+{
+    setOutput(LanguageName(index(i)), CodePage::Windows1252);
+}
+EMSCRIPTEN_KEEPALIVE void lq_country_name(int i)
+{
+    setOutput(CountryName(index(i)), CodePage::Windows1252);
+}
 
 // The index a text (in the input buffer) names, or -1.
-LQ_EXPORT(lq_parse_language)(std::uint32_t size)->int
+EMSCRIPTEN_KEEPALIVE int lq_parse_language(std::uint32_t size)
 {
     return indexOrMinusOne(ParseLanguage(input(size)));
 }
-LQ_EXPORT(lq_parse_country)(std::uint32_t size)->int
+EMSCRIPTEN_KEEPALIVE int lq_parse_country(std::uint32_t size)
 {
     return indexOrMinusOne(ParseCountry(input(size)));
 }
-LQ_EXPORT(lq_parse_gender)(std::uint32_t size)->int
+EMSCRIPTEN_KEEPALIVE int lq_parse_gender(std::uint32_t size)
 {
     const std::optional<Gender> g = ParseGender(input(size));
     return g ? *g : -1;
 }
 // The Windows-1252 byte of a one-character separator, or -1.
-LQ_EXPORT(lq_parse_separator)(std::uint32_t size)->int
+EMSCRIPTEN_KEEPALIVE int lq_parse_separator(std::uint32_t size)
 {
     const std::optional<char> c = ParseSeparator(input(size));
     return c ? static_cast<unsigned char>(*c) : -1;
@@ -239,7 +246,7 @@ LQ_EXPORT(lq_parse_separator)(std::uint32_t size)->int
 // ---- Conversions: each returns a Status, with its text in the output
 
 // An integer held by a JavaScript number.
-LQ_EXPORT(lq_words_value)(double value, int language, int g)->int
+EMSCRIPTEN_KEEPALIVE int lq_words_value(double value, int language, int g)
 {
     const Idioma& lang = LanguageRecord(index(language));
     if (const auto message = valueWords(value, lang, gender(g))) {
@@ -254,7 +261,7 @@ LQ_EXPORT(lq_words_value)(double value, int language, int g)->int
 // integers), each followed by a NUL. Returns `count`, or the index of the
 // first number that has a message instead of words, whose sentence is then
 // the output.
-LQ_EXPORT(lq_words_values)(std::uint32_t count, int language, int g)->std::uint32_t
+EMSCRIPTEN_KEEPALIVE std::uint32_t lq_words_values(std::uint32_t count, int language, int g)
 {
     const Idioma& lang = LanguageRecord(index(language));
     const CodePage cp = CodePageForLanguage(lang.Id);
@@ -278,14 +285,15 @@ LQ_EXPORT(lq_words_values)(std::uint32_t count, int language, int g)->std::uint3
 }
 
 // An integer as decimal digits with an optional leading "-", of any length.
-LQ_EXPORT(lq_words_digits)(std::uint32_t size, int language, int g)->int
+EMSCRIPTEN_KEEPALIVE int lq_words_digits(std::uint32_t size, int language, int g)
 {
     const Idioma& lang = LanguageRecord(index(language));
     return spelled(SpellInteger(input(size), lang, gender(g)), CodePageForLanguage(lang.Id));
 }
 
 // A number as a person types it (UTF-8).
-LQ_EXPORT(lq_words_typed)(std::uint32_t size, int language, int g, int thousand, int decimal)->int
+EMSCRIPTEN_KEEPALIVE int lq_words_typed(
+    std::uint32_t size, int language, int g, int thousand, int decimal)
 {
     std::string bytes;
     if (const auto status = typedBytes(size, bytes))
@@ -299,7 +307,8 @@ LQ_EXPORT(lq_words_typed)(std::uint32_t size, int language, int g, int thousand,
 // An amount typed (UTF-8), or with `whole` the digits of an integer, which
 // hold no separator. The output is the amount as echoed, then the words from
 // lq_output_split() on.
-LQ_EXPORT(lq_amount)(std::uint32_t size, int country, int thousand, int decimal, int whole)->int
+EMSCRIPTEN_KEEPALIVE int lq_amount(
+    std::uint32_t size, int country, int thousand, int decimal, int whole)
 {
     std::string bytes;
     Separators sep { static_cast<char>(thousand), static_cast<char>(decimal) };
@@ -322,9 +331,8 @@ LQ_EXPORT(lq_amount)(std::uint32_t size, int country, int thousand, int decimal,
 
 // Every number in a text (UTF-8), as the clipboard command writes them:
 // integers in `language` and `gender`, or with a country (not -1) its amounts.
-LQ_EXPORT(lq_translate)(
+EMSCRIPTEN_KEEPALIVE void lq_translate(
     std::uint32_t size, int language, int g, int country, int thousand, int decimal)
-    ->void
 {
     const Pais* pais = country >= 0 ? &CountryRecord(index(country)) : nullptr;
     const Idioma& lang = LanguageRecord(pais ? pais->Language : index(language));
@@ -337,7 +345,7 @@ LQ_EXPORT(lq_translate)(
 
 // A window started with the regional separators and the settings file's text
 // (in the input buffer); the output is its first update.
-LQ_EXPORT(lq_window_new)(std::uint32_t size, int thousand, int decimal)->WindowLogic*
+EMSCRIPTEN_KEEPALIVE WindowLogic* lq_window_new(std::uint32_t size, int thousand, int decimal)
 {
     auto* logic
         = new WindowLogic(Separators { static_cast<char>(thousand), static_cast<char>(decimal) });
@@ -345,20 +353,21 @@ LQ_EXPORT(lq_window_new)(std::uint32_t size, int thousand, int decimal)->WindowL
     return logic;
 }
 
-LQ_EXPORT(lq_window_delete)(WindowLogic* logic)->void { delete logic; }
+EMSCRIPTEN_KEEPALIVE void lq_window_delete(WindowLogic* logic) { delete logic; }
 
 // Convert with the input field's text (in the input buffer); the output is
 // the update.
-LQ_EXPORT(lq_window_convert)(WindowLogic* logic, std::uint32_t size)->void
+EMSCRIPTEN_KEEPALIVE void lq_window_convert(WindowLogic* logic, std::uint32_t size)
 {
     writeUpdate(*logic, logic->convert(fieldBytes(size)));
 }
 
 // Whether the key filter lets the character `key` (a Windows-1252 byte) into
 // the input field (its text in the input buffer) at `caret`.
-LQ_EXPORT(lq_window_key_accepted)(
+EMSCRIPTEN_KEEPALIVE int lq_window_key_accepted(
     const WindowLogic* logic, std::uint32_t size, std::uint32_t caret, int key)
-    ->int
 {
     return logic->keyAccepted(fieldBytes(size), caret, static_cast<char>(key));
 }
+
+} // extern "C"

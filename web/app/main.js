@@ -72,3 +72,5 @@ field.disabled = false;
 convertButton.disabled = false;
 apply(logic.firstUpdate);
 field.focus();
+// The moment the page is usable, for the benchmark.
+performance.mark('lexiquanta-ready');

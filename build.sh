@@ -38,8 +38,9 @@ native_build() {
 }
 
 # The web edition (web/): the WebAssembly module, the npm package and its
-# tarball, and the page, into build/web/. Debian's emscripten finds its acorn
-# through NODE_PATH.
+# tarball, and the page, into build/web/. The module is linked without
+# emscripten's JavaScript; should that ever be written, Debian's emscripten
+# needs NODE_PATH to find its acorn.
 web_build() {
     export NODE_PATH=/usr/share/nodejs
     emcmake cmake -S web -B build/web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON

@@ -28,10 +28,6 @@ async function instantiate(imports) {
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
-// Texts at most this long are decoded by hand: for a few words that is
-// several times as fast as a TextDecoder call.
-const SHORT_TEXT = 48;
-
 /** The loaded module: its exported functions and its text buffers. */
 export class Wasm {
     constructor(instance) {
@@ -50,19 +46,6 @@ export class Wasm {
     input(text) {
         const room = text.length * 3;
         const at = this.fn.lq_input(room);
-        if (text.length <= SHORT_TEXT) {
-            const heap = this.heap;
-            let end = at;
-            for (let i = 0; i < text.length; i++) {
-                const c = text.charCodeAt(i);
-                if (c < 0x80) {
-                    heap[end++] = c;
-                } else {
-                    return encoder.encodeInto(text, heap.subarray(at, at + room)).written;
-                }
-            }
-            return end - at;
-        }
         return encoder.encodeInto(text, this.heap.subarray(at, at + room)).written;
     }
 
@@ -74,35 +57,8 @@ export class Wasm {
 
     /** The output buffer's text, or its bytes from `begin` to `end`. */
     output(begin = 0, end = this.fn.lq_output_size()) {
-        return this.text(this.fn.lq_output() + begin, end - begin);
-    }
-
-    /** The UTF-8 text of `size` bytes at `at`. */
-    text(at, size) {
-        const heap = this.heap;
-        if (size > SHORT_TEXT) {
-            return decoder.decode(heap.subarray(at, at + size));
-        }
-        let text = '';
-        const end = at + size;
-        while (at < end) {
-            const b = heap[at];
-            if (b < 0x80) {
-                text += String.fromCharCode(b);
-                at += 1;
-            } else if (b < 0xe0) {
-                text += String.fromCharCode(((b & 0x1f) << 6) | (heap[at + 1] & 0x3f));
-                at += 2;
-            } else if (b < 0xf0) {
-                text += String.fromCharCode(
-                    ((b & 0x0f) << 12) | ((heap[at + 1] & 0x3f) << 6) | (heap[at + 2] & 0x3f),
-                );
-                at += 3;
-            } else {
-                return text + decoder.decode(heap.subarray(at, end));
-            }
-        }
-        return text;
+        const at = this.fn.lq_output();
+        return decoder.decode(this.heap.subarray(at + begin, at + end));
     }
 }
 

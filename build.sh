@@ -60,7 +60,7 @@ test)
     native_build
     (cd build && ctest --output-on-failure -j"$(nproc)")
     web_build
-    (cd web && npm ci --no-audit --no-fund)
+    (cd web && npm ci --no-audit --no-fund && npm run --silent check-format)
     node --test web/tests/
     ;;
 *)

@@ -53,11 +53,15 @@ const rows = [
     ['to-words 5.7 convert (en-US)', rate(eachOf((n) => toWords.convert(n)))],
 ];
 const n2words = rows[2][1];
-console.log(`Words per second in Node.js ${process.version}, ${count.toLocaleString('en-US')} integers of 1-15 digits`);
+console.log(
+    `Words per second in Node.js ${process.version}, ${count.toLocaleString('en-US')} integers of 1-15 digits`,
+);
 console.log('| conversion | numbers/s | × n2words |');
 console.log('| --- | ---: | ---: |');
 for (const [name, perSecond] of rows) {
-    console.log(`| ${name} | ${(perSecond / 1e6).toFixed(2)} M | ${(perSecond / n2words).toFixed(1)} |`);
+    console.log(
+        `| ${name} | ${(perSecond / 1e6).toFixed(2)} M | ${(perSecond / n2words).toFixed(1)} |`,
+    );
 }
 
 // The page, cold, from the local static server.
@@ -79,7 +83,9 @@ for (let load = 0; load < 7; load++) {
     }
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('lexiquanta-ready').length > 0);
-    ready.push(await page.evaluate(() => performance.getEntriesByName('lexiquanta-ready')[0].startTime));
+    ready.push(
+        await page.evaluate(() => performance.getEntriesByName('lexiquanta-ready')[0].startTime),
+    );
     await context.close();
 }
 await browser.close();
@@ -95,7 +101,11 @@ for (const [path, bytes] of [...loaded].sort()) {
     const gzipped = gzipSync(bytes, { level: 9 }).length;
     total += bytes.length;
     totalGzipped += gzipped;
-    console.log(`| ${path} | ${bytes.length.toLocaleString('en-US')} | ${gzipped.toLocaleString('en-US')} |`);
+    console.log(
+        `| ${path} | ${bytes.length.toLocaleString('en-US')} | ${gzipped.toLocaleString('en-US')} |`,
+    );
 }
 console.log(`| all | ${total.toLocaleString('en-US')} | ${totalGzipped.toLocaleString('en-US')} |`);
-console.log(`\nNavigation to a usable input field: median ${ready[3].toFixed(0)} ms (fastest ${ready[0].toFixed(0)}, slowest ${ready[6].toFixed(0)}) of 7 cold loads`);
+console.log(
+    `\nNavigation to a usable input field: median ${ready[3].toFixed(0)} ms (fastest ${ready[0].toFixed(0)}, slowest ${ready[6].toFixed(0)}) of 7 cold loads`,
+);

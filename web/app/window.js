@@ -35,6 +35,8 @@ export class WindowLogic {
     keyAccepted(field, caret, key) {
         const byte = this.wasm.fn.lq_parse_separator(this.wasm.input(key));
         const size = this.wasm.input(field);
-        return this.wasm.fn.lq_window_key_accepted(this.handle, size, caret, Math.max(byte, 0)) !== 0;
+        return (
+            this.wasm.fn.lq_window_key_accepted(this.handle, size, caret, Math.max(byte, 0)) !== 0
+        );
     }
 }

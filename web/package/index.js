@@ -121,9 +121,7 @@ function integerNumber(what, value) {
 }
 
 function wrongType(what, value) {
-    return new TypeError(
-        `${what} must be a number, a bigint or a string, not ${typeName(value)}`,
-    );
+    return new TypeError(`${what} must be a number, a bigint or a string, not ${typeName(value)}`);
 }
 
 /**
@@ -133,7 +131,10 @@ function wrongType(what, value) {
  * ("1.234" with thousand: "."; anything from the first decimal separator on
  * is dropped).
  */
-export function words(number, { language = LANGUAGE, gender = GENDER, thousand = ',', decimal = '.' } = {}) {
+export function words(
+    number,
+    { language = LANGUAGE, gender = GENDER, thousand = ',', decimal = '.' } = {},
+) {
     const l = languageIndex(language);
     const g = genderIndex(gender);
     switch (typeof number) {
@@ -231,10 +232,7 @@ export function amount(value, { country = COUNTRY, thousand = ',', decimal = '.'
  * numbers.". Integers in `language` and `gender`, or with `country` that
  * country's amounts.
  */
-export function translate(
-    text,
-    { language, gender, country, thousand = ',', decimal = '.' } = {},
-) {
+export function translate(text, { language, gender, country, thousand = ',', decimal = '.' } = {}) {
     if (typeof text !== 'string') {
         throw new TypeError(`text must be a string, not ${typeName(text)}`);
     }

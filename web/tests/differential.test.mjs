@@ -17,7 +17,9 @@ function assertSame(inputs, actual, expected, what) {
     const differ = [];
     for (let i = 0; i < inputs.length && differ.length < 5; i++) {
         if (actual[i] !== expected[i]) {
-            differ.push(`${JSON.stringify(inputs[i])}: ${JSON.stringify(actual[i])} != ${JSON.stringify(expected[i])}`);
+            differ.push(
+                `${JSON.stringify(inputs[i])}: ${JSON.stringify(actual[i])} != ${JSON.stringify(expected[i])}`,
+            );
         }
     }
     assert.deepEqual(differ, [], `${what}:\n${differ.join('\n')}`);
@@ -42,9 +44,17 @@ describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () =
             }
         }
         eachChoice((language, gender) => {
-            const expected = native(['words', '-l', String(language), '-g', gender], numbers.map(String));
+            const expected = native(
+                ['words', '-l', String(language), '-g', gender],
+                numbers.map(String),
+            );
             const options = { language, gender };
-            assertSame(numbers, wordsMany(numbers, options), expected, `language ${language}, ${gender}`);
+            assertSame(
+                numbers,
+                wordsMany(numbers, options),
+                expected,
+                `language ${language}, ${gender}`,
+            );
         });
     });
 
@@ -61,27 +71,62 @@ describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () =
         // separator, a letter.
         const typed = (v, k) => {
             const grouped = v.toLocaleString('en-US');
-            return [grouped, `${v}.75`, ` ${grouped} `, `${grouped.replace(/,/, '')}`, `${v}x`][k % 5];
+            return [grouped, `${v}.75`, ` ${grouped} `, `${grouped.replace(/,/, '')}`, `${v}x`][
+                k % 5
+            ];
         };
         for (const [key, numbers] of byChoice) {
             const [language, gender] = key.split('/');
             const options = { language: Number(language), gender };
             const args = ['-l', language, '-g', gender];
             const expected = native(['words', ...args], numbers.map(String));
-            assertSame(numbers, numbers.map((n) => asShown(() => words(n, options))), expected, `numbers ${key}`);
-            assertSame(numbers, numbers.map((n) => asShown(() => words(BigInt(n), options))), expected, `bigints ${key}`);
+            assertSame(
+                numbers,
+                numbers.map((n) => asShown(() => words(n, options))),
+                expected,
+                `numbers ${key}`,
+            );
+            assertSame(
+                numbers,
+                numbers.map((n) => asShown(() => words(BigInt(n), options))),
+                expected,
+                `bigints ${key}`,
+            );
             const texts = numbers.map(typed);
             const shown = native(['convert', ...args], texts).map(secondLine);
-            assertSame(texts, texts.map((t) => asShown(() => words(t, options))), shown, `typed ${key}`);
+            assertSame(
+                texts,
+                texts.map((t) => asShown(() => words(t, options))),
+                shown,
+                `typed ${key}`,
+            );
         }
     });
 
-    test('every country\'s amounts', () => {
-        const fixed = ['0', '1', '2', '0.01', '1.01', '0.5', '21.21', '1,000,000.99', '1000000.1', '1.001',
-            '999,999,999,999,999.999', '-5', '1,23', '12a', '1000000000000000.5', '100.1234'];
+    test("every country's amounts", () => {
+        const fixed = [
+            '0',
+            '1',
+            '2',
+            '0.01',
+            '1.01',
+            '0.5',
+            '21.21',
+            '1,000,000.99',
+            '1000000.1',
+            '1.001',
+            '999,999,999,999,999.999',
+            '-5',
+            '1,23',
+            '12a',
+            '1000000000000000.5',
+            '100.1234',
+        ];
         const next = random32(93);
         countries().forEach((_, country) => {
-            const random = uniformDigits(40, country).map((v) => `${v.toLocaleString('en-US')}.${next() % 1000}`);
+            const random = uniformDigits(40, country).map(
+                (v) => `${v.toLocaleString('en-US')}.${next() % 1000}`,
+            );
             const texts = [...fixed, ...random];
             const expected = native(['amount', '-c', String(country)], texts);
             const actual = texts.map((t, i) => {
@@ -100,8 +145,23 @@ describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () =
 
     test('translate of a text, for integers and for amounts', () => {
         const next = random32(5);
-        const pieces = ['Pay ', '1,234', ' now, ', '5,', ' then ', '12.345,6', '\r\n', '€ 7.5', '\t',
-            '1\u2009000', '\n-17 ', '999,999,999,999,999', ' and ', '1,000,000,000,000,000', '; 0.01'];
+        const pieces = [
+            'Pay ',
+            '1,234',
+            ' now, ',
+            '5,',
+            ' then ',
+            '12.345,6',
+            '\r\n',
+            '€ 7.5',
+            '\t',
+            '1\u2009000',
+            '\n-17 ',
+            '999,999,999,999,999',
+            ' and ',
+            '1,000,000,000,000,000',
+            '; 0.01',
+        ];
         const text = Array.from({ length: 2000 }, () => pieces[next() % pieces.length]).join('');
         const nativeTranslate = (args) => {
             const run = spawnSync(`${buildDir}/lexiquanta-cli`, ['translate', ...args], {
@@ -112,10 +172,14 @@ describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () =
             assert.equal(run.status, 0, run.stderr);
             return run.stdout;
         };
-        assert.equal(translate(text, { language: 'French', gender: 'feminine' }),
-            nativeTranslate(['-l', 'French', '-g', 'feminine']));
-        assert.equal(translate(text, { thousand: '.', decimal: ',' }),
-            nativeTranslate(['-t', '.', '-d', ',']));
+        assert.equal(
+            translate(text, { language: 'French', gender: 'feminine' }),
+            nativeTranslate(['-l', 'French', '-g', 'feminine']),
+        );
+        assert.equal(
+            translate(text, { thousand: '.', decimal: ',' }),
+            nativeTranslate(['-t', '.', '-d', ',']),
+        );
         assert.equal(translate(text, { country: 'Hungary' }), nativeTranslate(['-c', 'Hungary']));
     });
 });

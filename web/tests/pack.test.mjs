@@ -27,7 +27,9 @@ describe('the npm tarball', () => {
     after(() => rm(folder, { recursive: true, force: true }));
 
     test('holds the package and its module, and nothing else', () => {
-        const files = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' }).trim().split('\n');
+        const files = execFileSync('tar', ['-tzf', tarball], { encoding: 'utf8' })
+            .trim()
+            .split('\n');
         assert.deepEqual(files.sort(), [
             'package/LICENSE',
             'package/README.md',
@@ -53,8 +55,20 @@ describe('the npm tarball', () => {
     // tsc on one client file in the folder; its diagnostics, or '' when it compiles.
     async function typeCheck(source) {
         await writeFile(join(folder, 'client.ts'), source);
-        const run = spawnSync(process.execPath, [tsc, '--noEmit', '--strict', '--target', 'es2022',
-            '--module', 'nodenext', 'client.ts'], { cwd: folder, encoding: 'utf8' });
+        const run = spawnSync(
+            process.execPath,
+            [
+                tsc,
+                '--noEmit',
+                '--strict',
+                '--target',
+                'es2022',
+                '--module',
+                'nodenext',
+                'client.ts',
+            ],
+            { cwd: folder, encoding: 'utf8' },
+        );
         return run.stdout + run.stderr;
     }
 

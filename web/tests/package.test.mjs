@@ -38,7 +38,10 @@ describe('words', () => {
 
     test('every language by its name and by its index', () => {
         languages().forEach((name, index) => {
-            assert.equal(words(1492, { language: name.toUpperCase() }), words(1492, { language: index }));
+            assert.equal(
+                words(1492, { language: name.toUpperCase() }),
+                words(1492, { language: index }),
+            );
         });
     });
 
@@ -52,20 +55,65 @@ describe('words', () => {
         ['letters', () => words('12a'), RangeError, 'is not a valid integer'],
         ['an empty text', () => words(''), RangeError, 'is not a valid integer'],
         ['only blanks', () => words('  '), RangeError, 'is not a valid integer'],
-        ['a character Windows-1252 lacks', () => words('1😀'), RangeError, "'😀' is not a Windows-1252 character"],
-        ['a fraction', () => words(1.5), TypeError, /not 1\.5 \(pass a string to keep its digits\)/],
+        [
+            'a character Windows-1252 lacks',
+            () => words('1😀'),
+            RangeError,
+            "'😀' is not a Windows-1252 character",
+        ],
+        [
+            'a fraction',
+            () => words(1.5),
+            TypeError,
+            /not 1\.5 \(pass a string to keep its digits\)/,
+        ],
         ['NaN', () => words(NaN), TypeError, /not NaN$/],
         ['Infinity', () => words(Infinity), TypeError, /not Infinity$/],
         ['a boolean', () => words(true), TypeError, /not boolean/],
         ['null', () => words(null), TypeError, /not null/],
         ['no number', () => words(), TypeError, /not undefined/],
-        ['an unknown language', () => words(1, { language: 'Klingon' }), RangeError, 'unknown language "Klingon" (see languages())'],
-        ['a language index out of range', () => words(1, { language: languages().length }), RangeError, /^unknown language/],
-        ['a language of another type', () => words(1, { language: {} }), TypeError, /^language must be/],
-        ['an unknown gender', () => words(1, { gender: 'common' }), RangeError, /^unknown gender "common"/],
-        ['a separator of two characters', () => words('1', { thousand: '..' }), RangeError, /^the thousand separator must be one character/],
-        ['an empty separator', () => words('1', { decimal: '' }), RangeError, /^the decimal separator/],
-        ['a separator Windows-1252 lacks', () => words('1', { thousand: '\u2009' }), RangeError, /^the thousand separator/],
+        [
+            'an unknown language',
+            () => words(1, { language: 'Klingon' }),
+            RangeError,
+            'unknown language "Klingon" (see languages())',
+        ],
+        [
+            'a language index out of range',
+            () => words(1, { language: languages().length }),
+            RangeError,
+            /^unknown language/,
+        ],
+        [
+            'a language of another type',
+            () => words(1, { language: {} }),
+            TypeError,
+            /^language must be/,
+        ],
+        [
+            'an unknown gender',
+            () => words(1, { gender: 'common' }),
+            RangeError,
+            /^unknown gender "common"/,
+        ],
+        [
+            'a separator of two characters',
+            () => words('1', { thousand: '..' }),
+            RangeError,
+            /^the thousand separator must be one character/,
+        ],
+        [
+            'an empty separator',
+            () => words('1', { decimal: '' }),
+            RangeError,
+            /^the decimal separator/,
+        ],
+        [
+            'a separator Windows-1252 lacks',
+            () => words('1', { thousand: '\u2009' }),
+            RangeError,
+            /^the thousand separator/,
+        ],
     ];
     for (const [name, call, type, message] of errors) {
         test(`raises for ${name}`, () => {
@@ -102,19 +150,31 @@ describe('wordsMany', () => {
     });
 
     test('names the first item without words', () => {
-        for (const items of [[1, 2, 1e15, 1e16], [1, '2', '1,2', 'x']]) {
-            assert.throws(() => wordsMany(items), (e) => e instanceof RangeError && e.index === 2);
+        for (const items of [
+            [1, 2, 1e15, 1e16],
+            [1, '2', '1,2', 'x'],
+        ]) {
+            assert.throws(
+                () => wordsMany(items),
+                (e) => e instanceof RangeError && e.index === 2,
+            );
         }
-        assert.throws(() => wordsMany([1, 0.5]), (e) => e instanceof TypeError && e.index === 1);
+        assert.throws(
+            () => wordsMany([1, 0.5]),
+            (e) => e instanceof TypeError && e.index === 1,
+        );
     });
 });
 
 describe('amount', () => {
-    test('typed amounts in the country\'s format and words', () => {
-        assert.deepEqual(amount('2.000.000,01', { country: 'spain', thousand: '.', decimal: ',' }), {
-            shown: '2.000.000,01',
-            words: 'dos millones de euros, con un céntimo',
-        });
+    test("typed amounts in the country's format and words", () => {
+        assert.deepEqual(
+            amount('2.000.000,01', { country: 'spain', thousand: '.', decimal: ',' }),
+            {
+                shown: '2.000.000,01',
+                words: 'dos millones de euros, con un céntimo',
+            },
+        );
         assert.deepEqual(amount('1,234.5'), {
             shown: '1,234.5',
             words: 'one thousand two hundred thirty-four dollars and fifty cents',
@@ -127,8 +187,11 @@ describe('amount', () => {
         assert.deepEqual(amount(1234n, { country: 'germany' }), whole);
     });
 
-    test('raises the program\'s messages and wrong types', () => {
-        assert.throws(() => amount('1,23'), { name: 'RangeError', message: 'Misplaced Thousand separator' });
+    test("raises the program's messages and wrong types", () => {
+        assert.throws(() => amount('1,23'), {
+            name: 'RangeError',
+            message: 'Misplaced Thousand separator',
+        });
         assert.throws(() => amount(''), { name: 'RangeError', message: 'is not a valid integer' });
         assert.throws(() => amount(12.34), TypeError);
         assert.throws(() => amount('1', { country: 'Atlantis' }), /unknown country "Atlantis"/);
@@ -141,7 +204,10 @@ describe('translate', () => {
             translate('Pay 1,234 now, 5, x'),
             '1,234\r\none thousand two hundred thirty-four\r\n\r\n5,\r\n(Misplaced Thousand separator)\r\n\r\n',
         );
-        assert.equal(translate('x 12.5', { country: 'spain' }), '12,5\r\ndoce euros, con cincuenta céntimos\r\n\r\n');
+        assert.equal(
+            translate('x 12.5', { country: 'spain' }),
+            '12,5\r\ndoce euros, con cincuenta céntimos\r\n\r\n',
+        );
         assert.equal(translate('no numbers'), 'The clipboard does not contain numbers.');
     });
 
@@ -161,7 +227,11 @@ describe('translate', () => {
         const text = '123,456 '.repeat(400_000);
         const pane = translate(text);
         assert.ok(memory.buffer.byteLength > before, 'the memory grew');
-        assert.ok(pane.startsWith('123,456\r\none hundred twenty-three thousand four hundred fifty-six\r\n'));
+        assert.ok(
+            pane.startsWith(
+                '123,456\r\none hundred twenty-three thousand four hundred fifty-six\r\n',
+            ),
+        );
         assert.equal(pane.length, 400_000 * (pane.indexOf('\r\n\r\n') + 4));
         assert.equal(words(3), 'three');
     });

@@ -78,5 +78,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         process.exit(2);
     }
     const server = await serve(folder, Number(port));
-    console.log(`Serving ${resolve(folder)} on http://localhost:${server.address().port}/ (Ctrl+C stops)`);
+    console.log(
+        `Serving ${resolve(folder)} on http://localhost:${server.address().port}/ (Ctrl+C stops)`,
+    );
 }

@@ -16,8 +16,10 @@ packages=(
     unrtf poppler-utils man-db
     libclang-rt-dev                                 # the fuzz targets' replays
     dpkg-dev file lintian desktop-file-utils        # the Debian package test
-    emscripten chromium                             # the web edition and its browser tests
 )
+case "${1:-run}" in
+web | test) packages+=(emscripten chromium) ;;      # the web edition and its browser tests
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 
 import { random32, uniformDigits } from '../tools/numbers.mjs';
-import { asShown, buildDir, haveCli, lq, native } from './support.mjs';
+import { asShown, cli, lq, native } from './support.mjs';
 
 const { words, wordsMany, amount, translate, languages, countries } = lq;
 
@@ -35,7 +35,7 @@ function eachChoice(run) {
     });
 }
 
-describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () => {
+describe('against lexiquanta-cli', () => {
     test('every group value in every position, language and gender', () => {
         const numbers = [];
         for (let scale = 1; scale <= 1e12; scale *= 1000) {
@@ -164,7 +164,7 @@ describe('against lexiquanta-cli', { skip: !haveCli && 'no native build' }, () =
         ];
         const text = Array.from({ length: 2000 }, () => pieces[next() % pieces.length]).join('');
         const nativeTranslate = (args) => {
-            const run = spawnSync(`${buildDir}/lexiquanta-cli`, ['translate', ...args], {
+            const run = spawnSync(cli, ['translate', ...args], {
                 input: text,
                 encoding: 'utf8',
                 maxBuffer: 1 << 28,

@@ -2,7 +2,7 @@
 // built, and the native command-line tool to compare with.
 
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../..', import.meta.url));
@@ -18,8 +18,8 @@ export const tarball = `${webDir}/${packageJson.name}-${packageJson.version}.tgz
 /** The package as built (import it after the build). */
 export const lq = await import(`${webDir}/package/index.js`);
 
-const cli = `${buildDir}/lexiquanta-cli`;
-export const haveCli = existsSync(cli);
+/** The native command-line tool. */
+export const cli = `${buildDir}/lexiquanta-cli`;
 
 /**
  * The native tool's results for `inputs`, one per input line: runs

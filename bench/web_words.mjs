@@ -1,7 +1,8 @@
 // The web edition's figures, in one run:
 //   - words per second of the npm package in Node.js, one call per number and
 //     many numbers per call, against n2words and to-words, on the same
-//     1,000,000 integers of 1 to 15 digits (seeded, uniform in digit count);
+//     1,000,000 integers of 1 to 15 digits (seeded, uniform in digit count),
+//     each result read once, and all results kept;
 //   - the page's time from navigation to a usable input field in headless
 //     Chromium (the median of several cold loads);
 //   - the size of what the page loads, gzipped.
@@ -28,39 +29,61 @@ const { ToWords } = await fromWeb('to-words');
 
 const numbers = uniformDigits(count, 22);
 
+// Two ways of using the words, timed apart because they cost differently:
+// "read", each result read once and dropped (as when it is written out), the
+// numbers taken a thousand at a time; and "kept", every result held in one
+// array. A string built by concatenation, as the JavaScript libraries build
+// theirs, is cheap to make but dear to keep.
+function read(convert) {
+    let sum = 0;
+    for (let begin = 0; begin < numbers.length; begin += 1000) {
+        for (const text of convert(numbers.slice(begin, begin + 1000))) {
+            sum += text.charCodeAt(text.length >> 1);
+        }
+    }
+    return sum;
+}
+
+function kept(convert) {
+    const all = convert(numbers);
+    if (all.length !== numbers.length) {
+        throw new Error('a result is missing');
+    }
+    return all;
+}
+
 // The best of three timed runs after a warm-up, in numbers per second.
-function rate(convert) {
+function rate(use, convert) {
     convert(numbers.slice(0, 10_000));
     let best = Infinity;
     for (let run = 0; run < 3; run++) {
         const start = performance.now();
-        const out = convert(numbers);
-        const seconds = (performance.now() - start) / 1000;
-        if (out.length !== numbers.length) {
-            throw new Error('a result is missing');
-        }
-        best = Math.min(best, seconds);
+        use(convert);
+        best = Math.min(best, (performance.now() - start) / 1000);
     }
     return numbers.length / best;
 }
 
 const eachOf = (one) => (list) => list.map((n) => one(n));
 const toWords = new ToWords({ localeCode: 'en-US' });
-const rows = [
-    ['lexiquanta words(), one call per number', rate(eachOf((n) => lq.words(n)))],
-    ['lexiquanta wordsMany(), all numbers in one call', rate((list) => lq.wordsMany(list))],
-    ['n2words 4.0 toCardinal (en-US)', rate(eachOf(toCardinal))],
-    ['to-words 5.7 convert (en-US)', rate(eachOf((n) => toWords.convert(n)))],
+const converters = [
+    ['lexiquanta words(), one call per number', eachOf((n) => lq.words(n))],
+    ['lexiquanta wordsMany(), many numbers per call', (list) => lq.wordsMany(list)],
+    ['n2words 4.0 toCardinal (en-US)', eachOf(toCardinal)],
+    ['to-words 5.7 convert (en-US)', eachOf((n) => toWords.convert(n))],
 ];
-const n2words = rows[2][1];
+const rows = converters.map(([name, convert]) => [name, rate(read, convert), rate(kept, convert)]);
+const [, n2wordsRead, n2wordsKept] = rows[2];
+const figure = (perSecond, n2words) =>
+    `${(perSecond / 1e6).toFixed(2)} M | ${(perSecond / n2words).toFixed(1)}`;
 console.log(
     `Words per second in Node.js ${process.version}, ${count.toLocaleString('en-US')} integers of 1-15 digits`,
 );
-console.log('| conversion | numbers/s | × n2words |');
-console.log('| --- | ---: | ---: |');
-for (const [name, perSecond] of rows) {
+console.log('| conversion | read | × n2words | kept | × n2words |');
+console.log('| --- | ---: | ---: | ---: | ---: |');
+for (const [name, readRate, keptRate] of rows) {
     console.log(
-        `| ${name} | ${(perSecond / 1e6).toFixed(2)} M | ${(perSecond / n2words).toFixed(1)} |`,
+        `| ${name} | ${figure(readRate, n2wordsRead)} | ${figure(keptRate, n2wordsKept)} |`,
     );
 }
 

@@ -87,6 +87,23 @@ for (const [name, readRate, keptRate] of rows) {
     );
 }
 
+// The module alone: the words written into its output buffer, no string made.
+const { load } = await import(`${build}/web/package/wasm.js`);
+const wasm = await load();
+const english = lq.languages().indexOf('English (US)');
+const neuter = 2; // the gender list's index, as words() takes it
+const moduleRate = rate(
+    (convert) => convert(numbers),
+    (list) => {
+        for (let begin = 0; begin < list.length; begin += 4096) {
+            const part = list.slice(begin, begin + 4096);
+            wasm.inputNumbers(part.length).set(part);
+            wasm.fn.lq_words_values(part.length, english, neuter);
+        }
+    },
+);
+console.log(`\nThe module alone, no string made: ${(moduleRate / 1e6).toFixed(2)} M numbers/s`);
+
 // The page, cold, from the local static server.
 const server = await serve(`${build}/web/app`);
 const url = `http://127.0.0.1:${server.address().port}/`;

@@ -65,8 +65,9 @@ public:
 struct Window {
     QTemporaryDir dir;
     YesDialogs dialogs;
-    TFormMain main { dir.filePath(QStringLiteral("lexiquanta.INI")).toStdString(), dialogs,
-        kCommaDot };
+    TFormMain main { lq::SettingsFiles {
+                         dir.filePath(QStringLiteral("lexiquanta.INI")).toStdString(), {} },
+        dialogs, kCommaDot };
 
     Window()
     {

@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +57,11 @@ constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
+
+// How soon a changed setting is written: long enough for a burst of changes
+// (keys held down in a list) to be written once, short enough that a program
+// killed right after a choice has kept it.
+constexpr int kSettingsSaveDelay = 300; // ms
 
 constexpr char kLoadHint[]
     = "Load from Clipboard | Load and translate numbers from Clipboard (Ctrl+Alt+V)";
@@ -110,11 +116,13 @@ private:
 
 } // namespace
 
-TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
-    lq::Separators regional, QWidget* parent)
+TFormMain::TFormMain(
+    lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFormMain>())
-    , m_settingsPath(std::filesystem::absolute(settingsPath))
+    , m_settingsFiles { std::filesystem::absolute(settings.path),
+        settings.fallback.empty() ? settings.fallback
+                                  : std::filesystem::absolute(settings.fallback) }
     , m_dialogs(dialogs)
     , m_logic(regional)
 {
@@ -136,6 +144,11 @@ TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
     // The separator fields show the regional separators, as their rules left them.
     render();
     connectHandlers();
+
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(kSettingsSaveDelay);
+    connect(m_saveTimer, &QTimer::timeout, this, &TFormMain::saveChangedSettings);
 }
 
 TFormMain::~TFormMain() = default;
@@ -377,6 +390,7 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         break;
     }
     render();
+    keepSettings();
     for (const lq::Reminder reminder : update.reminders)
         m_dialogs.remind(this, lq::Latin1Text(lq::ReminderText(reminder)));
 }
@@ -447,6 +461,7 @@ void TFormMain::applyPaneStyle()
     pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
     pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
     m_ui->Memo1->setPalette(pane);
+    keepSettings();
 }
 
 std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->text()); }
@@ -494,7 +509,8 @@ void TFormMain::StartUp() { LoadSettings(); }
 
 void TFormMain::LoadSettings()
 {
-    const lq::WindowUpdate update = m_logic.startUp(lq::ProfileFile::fromFile(m_settingsPath));
+    const lq::WindowUpdate update = m_logic.startUp(
+        lq::ProfileFile::fromFile(m_settingsFiles.path), m_settingsFiles.fallback);
     applyPaneStyle();
     apply(update);
 }
@@ -508,9 +524,30 @@ void TFormMain::FormClose()
 
 void TFormMain::SaveSettings()
 {
-    const std::string error = m_logic.saveSettings();
-    if (!error.empty())
-        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(error)));
+    m_saveTimer->stop();
+    tell(m_logic.saveSettings());
+}
+
+void TFormMain::keepSettings()
+{
+    if (m_logic.settingsChanged() && !m_saveTimer->isActive())
+        m_saveTimer->start();
+}
+
+void TFormMain::saveChangedSettings()
+{
+    const lq::SettingsSave saved = m_logic.saveChangedSettings();
+    // A file that cannot be written is reported when the window closes.
+    if (!saved.notice.empty())
+        tell(saved);
+}
+
+void TFormMain::tell(const lq::SettingsSave& saved)
+{
+    if (!saved.notice.empty())
+        m_dialogs.inform(this, QFile::decodeName(QByteArray::fromStdString(saved.notice)));
+    if (!saved.error.empty())
+        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(saved.error)));
 }
 
 // ---- The input field and the lists

@@ -59,6 +59,11 @@ void Dialogs::remind(QWidget* owner, const QString& text)
         BoxButtons::Ok);
 }
 
+void Dialogs::inform(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Information, productName(), text, BoxButtons::Ok);
+}
+
 void Dialogs::error(QWidget* owner, const QString& text)
 {
     message(owner, BoxIcon::Error, productName(), text, BoxButtons::Ok);

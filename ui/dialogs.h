@@ -75,6 +75,9 @@ public:
 
     // A reminder about the separators: caption "Remember", information icon, OK.
     void remind(QWidget* owner, const QString& text);
+    // Something the user should know: the program's name as caption,
+    // information icon, OK.
+    void inform(QWidget* owner, const QString& text);
     // An error that stopped a command: the program's name as caption, error
     // icon, OK.
     void error(QWidget* owner, const QString& text);

@@ -81,12 +81,17 @@ void MainWindowSettingsTest::closeWritesTheFile()
     QVERIFY(d->dialogs.shown.empty());
 }
 
+// A settings file that cannot be written goes to the user's configuration
+// folder, which an information box names once; when that fails too, an
+// error box names the file.
 void MainWindowSettingsTest::unwritableSettings()
 {
-    // The settings folder is a file, so nothing can be written there.
-    QFile blocker(d->dir.filePath(QStringLiteral("folder")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // The settings folder is a file, so nothing can be written there; nor,
+    // at first, in the configuration folder.
+    for (const char* name : { "folder", "config" }) {
+        QFile blocker(d->dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
     const QString path = d->dir.filePath(QStringLiteral("folder/lexiquanta.INI"));
     d->reopen(path);
     QVERIFY(d->start());
@@ -97,6 +102,24 @@ void MainWindowSettingsTest::unwritableSettings()
     QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
     QCOMPARE(d->dialogs.shown[0].text, QStringLiteral("Unable to write to ") + path);
     QCOMPARE(d->dialogs.shown[0].owner, d->window.get());
+
+    QVERIFY(QFile::remove(d->dir.filePath(QStringLiteral("config"))));
+    d->dialogs.shown.clear();
+    d->reopen(path);
+    QVERIFY(d->start());
+    QVERIFY(d->pick("ComboBox1", kFrench));
+    QTRY_COMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Information);
+    QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(d->dialogs.shown[0].text,
+        QStringLiteral(
+            "The settings could not be saved in %1, so they are saved in %2 from now on.")
+            .arg(path, d->fallbackPath()));
+    QVERIFY(ReadFile(d->fallbackPath()).startsWith("[Combos]\r\nLang=7\r\n"));
+    QVERIFY(d->pick("ComboBox4", 0));
+    d->trigger("Open1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QVERIFY(ReadFile(d->fallbackPath()).contains("gender=0\r\n"));
 }
 
 // SIGTERM, SIGINT and SIGHUP close the window as Close does, a dialog in

@@ -47,6 +47,11 @@ public:
     QStringList statusTexts;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("lexiquanta.INI")); }
+    // Where the settings go when their file cannot be written.
+    QString fallbackPath() const
+    {
+        return dir.filePath(QStringLiteral("config/lexiquanta/lexiquanta.INI"));
+    }
     void writeSettings(const QByteArray& text) const
     {
         QFile file(settingsPath());
@@ -57,7 +62,9 @@ public:
     void reopen(const QString& path = {})
     {
         window.reset();
-        window = std::make_unique<TFormMain>((path.isEmpty() ? settingsPath() : path).toStdString(),
+        window = std::make_unique<TFormMain>(
+            lq::SettingsFiles { (path.isEmpty() ? settingsPath() : path).toStdString(),
+                fallbackPath().toStdString() },
             dialogs, lq::Separators { ',', '.' });
     }
     // Shows the window, which reads the settings file.

@@ -52,7 +52,7 @@ const QColor kNavy(0x00, 0x00, 0x80);
 // 0xFABBA9, red in the low byte (a light blue).
 constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
-// A pane line longer than this is wrapped anywhere (see fitWrapping).
+// A pane line longer than this is wrapped anywhere (see setPaneText).
 constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
@@ -323,7 +323,7 @@ void TFormMain::connectHandlers()
             for (QTextBlock block = doc->findBlock(position);
                  block.isValid() && block.position() <= position + added; block = block.next()) {
                 if (block.length() > kLongLine) {
-                    fitWrapping(std::size_t(block.length()));
+                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
                     return;
                 }
             }
@@ -359,13 +359,20 @@ QAction* TFormMain::menuItem(const char* name) const
 // layout measures again for every place it tries, so its time grows with the
 // square of the line. Broken anywhere, it is laid out in time that grows with
 // its length.
-void TFormMain::fitWrapping(std::size_t longestLine)
+//
+// A change of wrapping lays out the pane's whole text again at once. So the
+// pane goes back to word boundaries only once it is empty: the text it held
+// may be such a line.
+void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
 {
-    const QTextOption::WrapMode mode = longestLine > kLongLine
+    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongLine)
         ? QTextOption::WrapAnywhere
         : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (m_ui->Memo1->wordWrapMode() != mode)
+    if (m_ui->Memo1->wordWrapMode() != mode) {
+        m_ui->Memo1->clear();
         m_ui->Memo1->setWordWrapMode(mode);
+    }
+    m_ui->Memo1->setPlainText(text);
 }
 
 void TFormMain::apply(const lq::WindowUpdate& update)
@@ -373,11 +380,10 @@ void TFormMain::apply(const lq::WindowUpdate& update)
     if (update.field)
         m_ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
-        fitWrapping(lq::LongestLine(update.pane->text));
-        if (update.pane->entries)
-            m_ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, m_logic.codePage()));
-        else
-            m_ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, m_logic.codePage()));
+        const std::string& text = update.pane->text;
+        setPaneText(update.pane->entries ? lq::PaneEntries(text, m_logic.codePage())
+                                         : lq::WidgetText(text, m_logic.codePage()),
+            lq::LongestLine(text));
     }
     switch (update.status) {
     case lq::StatusChange::Keep:
@@ -480,7 +486,8 @@ void TFormMain::showBusyStatus(std::string_view text)
 
 void TFormMain::ShowResult()
 {
-    m_ui->Memo1->setPlainText(lq::WidgetText(m_logic.resultText(), m_logic.codePage()));
+    const std::string& text = m_logic.resultText();
+    setPaneText(lq::WidgetText(text, m_logic.codePage()), lq::LongestLine(text));
 }
 
 // ---- Start and end

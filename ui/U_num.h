@@ -106,7 +106,8 @@ private:
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
     void applyPaneStyle();
-    void fitWrapping(std::size_t longestLine);
+    // Replaces the pane's text, wrapped as its longest line needs.
+    void setPaneText(const QString& text, std::size_t longestLine);
     // The input field's text and the pane, as a command reads them.
     std::string fieldText() const;
     lq::PaneView paneView() const;

@@ -63,9 +63,7 @@ int main(int argc, char* argv[])
             lq::RegionalSeparators(QLocale::system()));
         // Logout, kill and Ctrl+C in the terminal close the window as File >
         // Close does, so the settings are kept.
-        new lq::CloseOnSignals(&FormMain);
-        FormMain.show();
-        return app.exec();
+        return lq::RunMainWindow(FormMain);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(e.what()));
         return 1;

@@ -9,11 +9,16 @@
 #include "test_files.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
 
 #include <csignal>
 
 namespace {
 constexpr int kFrench = 7;
+int RunProgram(QWidget& window, const std::function<void()>& user);
 constexpr int kSpain = 77;
 } // namespace
 
@@ -28,6 +33,7 @@ private slots:
     void closeWritesTheFile();
     void unwritableSettings();
     void signalsCloseLikeClose();
+    void signalDuringTheStartUpReminder();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -122,25 +128,78 @@ void MainWindowSettingsTest::unwritableSettings()
     QVERIFY(ReadFile(d->fallbackPath()).contains("gender=0\r\n"));
 }
 
+namespace {
+
+// Runs `window` as the program runs it, with `user` called once the window
+// shows; the loop's exit status, or -1 when it did not end within 20 s.
+int RunProgram(QWidget& window, const std::function<void()>& user)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    deadline.start(20'000);
+    QTimer::singleShot(0, &window, [&] {
+        if (QTest::qWaitFor([&] { return window.isVisible(); })
+            && QTest::qWaitForWindowExposed(&window))
+            user();
+    });
+    return lq::RunMainWindow(window);
+}
+
+} // namespace
+
 // SIGTERM, SIGINT and SIGHUP close the window as Close does, a dialog in
-// front included, and the choices are kept.
+// front included, keep the choices and end the event loop.
 void MainWindowSettingsTest::signalsCloseLikeClose()
 {
-    new lq::CloseOnSignals(d->window.get());
-    QVERIFY(d->start());
-    QVERIFY(d->pick("ComboBox1", kFrench));
-    std::raise(SIGTERM);
-    QTRY_VERIFY(!d->window->isVisible());
+    bool picked = false;
+    QCOMPARE(RunProgram(*d->window,
+                 [&] {
+                     picked = d->pick("ComboBox1", kFrench);
+                     std::raise(SIGTERM);
+                 }),
+        0);
+    QVERIFY(picked);
+    QVERIFY(!d->window->isVisible());
     QVERIFY(ReadFile(d->settingsPath()).startsWith("[Combos]\r\nLang=7\r\n"));
 
     d->reopen();
-    new lq::CloseOnSignals(d->window.get());
-    QVERIFY(d->start());
-    QVERIFY(d->pick("ComboBox4", 0));
-    QVERIFY(d->generate([](TFGenerate&) { std::raise(SIGHUP); }));
-    QTRY_VERIFY(!d->window->isVisible());
+    bool generated = false;
+    QCOMPARE(RunProgram(*d->window,
+                 [&] {
+                     picked = d->pick("ComboBox4", 0);
+                     generated = d->generate([](TFGenerate&) { std::raise(SIGHUP); });
+                 }),
+        0);
+    QVERIFY(picked);
+    QVERIFY(generated);
+    QVERIFY(!d->window->isVisible());
     QVERIFY(ReadFile(d->settingsPath()).contains("gender=0\r\n"));
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// A signal while the "Remember" box of the start-up is open (the settings
+// file holds the same character for both separators) ends the program too.
+void MainWindowSettingsTest::signalDuringTheStartUpReminder()
+{
+    d->writeSettings("[Combos]\r\nLang=7\r\n[separators]\r\nthousand=5\r\ndecimal=5\r\n");
+    lq::SystemDialogs boxes;
+    TFormMain window(lq::SettingsFiles { d->settingsPath().toStdString(), {} }, boxes,
+        lq::Separators { ',', '.' });
+    QString reminder;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !reminder.isEmpty())
+            return;
+        reminder = box->windowTitle();
+        std::raise(SIGTERM);
+    });
+    user.start(10);
+    QCOMPARE(RunProgram(window, [] {}), 0);
+    QCOMPARE(reminder, QStringLiteral("Remember"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(ReadFile(d->settingsPath()).contains("Lang=7\r\n"));
 }
 
 QTEST_MAIN(MainWindowSettingsTest)

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,14 +173,22 @@ public:
     }
 
     // Runs "Generate", in whose dialog `answer` acts as the user; false when
-    // the dialog never showed.
+    // the dialog never showed, or was still open after 10 s (it is then
+    // closed).
     bool generate(const std::function<void(TFGenerate&)>& answer)
     {
         bool answered = false;
+        bool late = false;
+        QElapsedTimer waited;
+        waited.start();
         QTimer user;
         user.setInterval(10);
         QObject::connect(&user, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget());
+            if (waited.elapsed() > 10'000 && dialog) {
+                late = true;
+                dialog->reject();
+            }
             if (answered || !dialog || !dialog->isVisible())
                 return;
             answered = true;
@@ -187,7 +196,7 @@ public:
         });
         user.start();
         trigger("Generate1");
-        return answered;
+        return answered && !late;
     }
 
     // Records the status texts from now on, the cleared text as "". Empty

@@ -252,6 +252,8 @@ WindowUpdate WindowLogic::pageChanged(Page page)
     m_page = page;
     update.field = std::string();
     update.pane = PaneContent {};
+    // The note about the emptied pane's numbers goes with them.
+    update.status = StatusChange::Clear;
     if (page == Page::Currency) {
         loadLanguage(CurrentCurrency.Language);
     } else {

@@ -48,7 +48,7 @@ using lq::bench::oneMegabyte;
 // Every question answered Yes, every other dialog cancelled.
 class YesDialogs final : public lq::Dialogs {
 public:
-    lq::BoxAnswer message(
+    lq::BoxAnswer showMessage(
         QWidget*, lq::BoxIcon, const QString&, const QString&, lq::BoxButtons buttons) override
     {
         return buttons == lq::BoxButtons::Ok   ? lq::BoxAnswer::Ok

@@ -308,10 +308,18 @@ void TFormMain::connectHandlers()
         { QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) })
         connect(
             new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(1); });
-    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-             QKeySequence(Qt::CTRL | Qt::Key_PageUp) })
-        connect(
-            new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+    // Shift+Tab comes as Backtab, with Shift or, where the keyboard map used
+    // Shift to make it, without; a key that several of these match is
+    // "ambiguous" to Qt, and turns the page all the same.
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp) }) {
+        auto* back = new QShortcut(keys, this);
+        connect(back, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+        connect(back, &QShortcut::activatedAmbiguously, this, [turnPage] { turnPage(-1); });
+    }
+    // Alt with a letter that is no access key does nothing.
+    qApp->installEventFilter(new lq::AltLetterFilter(this));
 
     // A long line typed or pasted into the pane changes its wrapping before
     // the pane lays the line out.
@@ -331,6 +339,13 @@ void TFormMain::connectHandlers()
     connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(pos));
     });
+    // Shift+F10 opens the context menu where the Menu key does: at the caret.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_ui->Memo1, nullptr, nullptr,
+                Qt::WidgetShortcut),
+        &QShortcut::activated, this, [this] {
+            PopupMenu1->popup(
+                m_ui->Memo1->viewport()->mapToGlobal(m_ui->Memo1->cursorRect().bottomLeft()));
+        });
 
     // The same handler serves an edit command in both menus.
     using Handler = void (TFormMain::*)();
@@ -644,6 +659,8 @@ void TFormMain::Generate1Click()
 
     TFGenerate FGenerate(m_dialogs, m_logic.inputSeparators().thousand, this);
     const int result = FGenerate.exec();
+    // The keyboard comes back to the window, whatever box closed last.
+    lq::ReturnActivation(this);
     if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
         return;
 

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -52,6 +53,21 @@ private:
 
 } // namespace
 
+void ReturnActivation(QWidget* owner)
+{
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+}
+
+BoxAnswer Dialogs::message(
+    QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
+{
+    const BoxAnswer answer = showMessage(owner, icon, caption, text, buttons);
+    ReturnActivation(owner);
+    return answer;
+}
+
 void Dialogs::remind(QWidget* owner, const QString& text)
 {
     message(owner, BoxIcon::Information,
@@ -75,7 +91,7 @@ bool Dialogs::confirm(QWidget* owner, const QString& text)
         == BoxAnswer::Yes;
 }
 
-BoxAnswer SystemDialogs::message(
+BoxAnswer SystemDialogs::showMessage(
     QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
 {
     static constexpr QMessageBox::Icon kIcons[] = { QMessageBox::Information, QMessageBox::Question,

@@ -1,5 +1,8 @@
 #include "widget_parts.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +17,17 @@ void SetHint(QWidget* widget, const QString& hint)
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     widget->setToolTip(bar < 0 ? hint : hint.left(bar));
     widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+bool AltLetterFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()
+        && key->text().front().isLetter();
 }
 
 std::optional<char> TypedCharacter(const QKeyEvent& event)

@@ -225,9 +225,12 @@ TEST_F(WindowLogicTest, PageChange)
 {
     start();
     convert("5");
+    status = kNote;
     showPage(Page::Currency);
     EXPECT_EQ(field, "");
     EXPECT_EQ(pane, "");
+    // The note about the pane's numbers goes with them.
+    EXPECT_EQ(status, "");
     EXPECT_EQ(logic.symbol(), "US $");
 
     // Andorra writes in Catalan whatever the language list shows.

@@ -38,6 +38,7 @@ private slots:
     void clipboardAmounts();
     void longDigitRun();
     void generator();
+    void keyboardBackAfterEveryBox();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -250,6 +251,36 @@ void MainWindowBatchTest::generator()
     QVERIFY(d->dialogs.progressSteps > 0);
     QVERIFY(ReadFile(d->dialogs.fileName).endsWith("\r\n99999\r\n100000\r\n"));
     QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n")));
+}
+
+// However a window manager leaves the activation when a box closes, the
+// keyboard comes back to the main window: here every box takes the
+// activation away, and the free-space box of the generator comes again and
+// again, then a separator reminder.
+void MainWindowBatchTest::keyboardBackAfterEveryBox()
+{
+    QVERIFY(d->start());
+    QTRY_VERIFY(d->window->isActiveWindow());
+    d->dialogs.boxesTakeActivation = true;
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("series.txt"));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(d->generate([](TFGenerate& dialog) {
+            dialog.findChild<QLineEdit*>("Edit2")->setText(QStringLiteral("99999999999999"));
+            dialog.findChild<QPushButton*>("Button1")->click();
+        }));
+        QVERIFY(d->dialogs.shown.back().text.startsWith(
+            QStringLiteral("There is not enough free space")));
+        QTRY_VERIFY(d->window->isActiveWindow());
+    }
+    QVERIFY(!QFile::exists(d->dialogs.fileName));
+
+    d->showPage(1);
+    d->retypeSeparator(d->decimalField(), QStringLiteral("'"));
+    d->thousandField()->setFocus();
+    d->retypeSeparator(d->thousandField(), QStringLiteral("'"));
+    QCOMPARE(d->dialogs.shown.back().caption, QStringLiteral("Remember"));
+    QTRY_VERIFY(d->window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), d->thousandField());
 }
 
 QTEST_MAIN(MainWindowBatchTest)

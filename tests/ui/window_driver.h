@@ -31,7 +31,9 @@
 #include <functional>
 #include <memory>
 
-enum class Menu { Edit, Context };
+// The "Edit" menu from the menu bar; the pane's context menu from a right
+// click, or from the keyboard with Shift+F10.
+enum class Menu { Edit, Context, ContextKey };
 
 class WindowDriver {
 public:
@@ -144,6 +146,11 @@ public:
             QMenuBar* bar = window->menuBar();
             QTest::mouseClick(
                 bar, Qt::LeftButton, {}, bar->actionGeometry(shown->menuAction()).center());
+        } else if (menu == Menu::ContextKey) {
+            shown = find<QMenu>("PopupMenu1");
+            items = contextItems;
+            pane()->setFocus();
+            QTest::keyClick(pane(), Qt::Key_F10, Qt::ShiftModifier);
         } else {
             shown = find<QMenu>("PopupMenu1");
             items = contextItems;

@@ -4,6 +4,7 @@
 
 #include "U_about.h"
 #include "U_generate.h"
+#include "accessibility.h"
 #include "anchors.h"
 #include "batch.h"
 #include "busy_cursor.h"
@@ -258,6 +259,24 @@ void TFormMain::buildWidgets()
         lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
     m_ui->BitBtn2->setIconSize(QSize(16 + padding, 16));
 
+    // What a screen reader says: the pages by their captions' words, the
+    // pane and the status bar by what they are, the menu items without the
+    // shortcut texts of their captions.
+    lq::InstallAccessibleMenuItems();
+    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
+        m_ui->PageControl1->tabBar()->setAccessibleTabName(
+            i, lq::AccessibleCaption(m_ui->PageControl1->tabText(i)));
+    m_ui->PageControl1->setAccessibleName(QStringLiteral("Pages"));
+    const std::pair<QComboBox*, QLabel*> lists[] = { { m_ui->ComboBox1, m_ui->Label1 },
+        { m_ui->ComboBox3, m_ui->Label4 }, { m_ui->ComboBox4, m_ui->Label7 } };
+    for (const auto& [list, label] : lists)
+        list->view()->setAccessibleName(lq::AccessibleCaption(label->text()));
+    m_ui->Memo1->setAccessibleName(QStringLiteral("Output"));
+    statusBar()->setAccessibleName(QStringLiteral("Status bar"));
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+        [bar = statusBar()](
+            const QString& text) { bar->setAccessibleDescription(text.trimmed()); });
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const EditCommand& command : kEditCommands) {
@@ -452,6 +471,14 @@ void TFormMain::render()
 
 void TFormMain::showPageControls(bool currency)
 {
+    // The input field's label is the page's: the one the field is named by,
+    // and the one whose access key reaches it.
+    m_ui->Label2->setVisible(!currency);
+    m_ui->Label8->setVisible(currency);
+    m_ui->Label2->setBuddy(currency ? nullptr : m_ui->Edit1);
+    m_ui->Label8->setBuddy(currency ? m_ui->Edit1 : nullptr);
+    m_ui->Edit1->setAccessibleName(
+        lq::AccessibleCaption((currency ? m_ui->Label8 : m_ui->Label2)->text()));
     m_ui->Label4->setVisible(currency);
     m_ui->ComboBox3->setVisible(currency);
     m_ui->Label1->setVisible(!currency);
@@ -512,11 +539,26 @@ void TFormMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        labelInputField();
         FormShow();
         // Typing goes to the input field from the start.
         activateWindow();
         m_ui->Edit1->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The pages' labels of the input field stand on the pages, but a screen
+// reader finds a field's labels among the controls beside it: they move
+// beside the field, where the pages have put them, once the pages are laid out.
+void TFormMain::labelInputField()
+{
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8 }) {
+        const QPoint at = label->mapTo(m_ui->ClientArea, QPoint(0, 0));
+        label->setParent(m_ui->ClientArea);
+        label->move(at);
+        label->raise();
+    }
+    showPageControls(m_logic.page() == lq::Page::Currency);
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)

@@ -105,6 +105,7 @@ private:
     void render();
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
+    void labelInputField();
     void applyPaneStyle();
     // Replaces the pane's text, wrapped as its longest line needs.
     void setPaneText(const QString& text, std::size_t longestLine);

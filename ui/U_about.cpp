@@ -113,6 +113,7 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
         QStringLiteral("QLabel { color: blue; border: 1px solid transparent; }"
                        "QLabel:focus { border: 1px dotted blue; }"));
     setTabOrder(m_ui->Button1, m_ui->Label3);
+    m_ui->Button1->setFocus();
     m_ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
     for (QLabel* label : { m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label7 })
         label->adjustSize();

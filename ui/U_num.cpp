@@ -553,8 +553,14 @@ void TFormMain::showEvent(QShowEvent* event)
 void TFormMain::labelInputField()
 {
     for (QLabel* label : { m_ui->Label2, m_ui->Label8 }) {
+        // They keep the look the pages gave them.
         const QPoint at = label->mapTo(m_ui->ClientArea, QPoint(0, 0));
+        const QFont font = label->font();
+        const QPalette palette = label->palette();
         label->setParent(m_ui->ClientArea);
+        label->setFont(font);
+        label->setPalette(palette);
+        label->adjustSize();
         label->move(at);
         label->raise();
     }

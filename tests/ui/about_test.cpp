@@ -117,6 +117,8 @@ void AboutTest::contactLink()
     TFAbout box(nullptr, desktop);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The box opens with OK in focus, so Enter closes it.
+    QTRY_COMPARE(QApplication::focusWidget(), find<QPushButton>(box, "Button1"));
 
     QTest::mouseClick(find<QLabel>(box, "Label3"), Qt::LeftButton);
     QCOMPARE(desktop.opened.size(), std::size_t(1));

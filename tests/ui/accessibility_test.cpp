@@ -124,7 +124,8 @@ void AccessibilityTest::namesOfTheMainWindow()
     QStringList pages;
     for (int i = 0; i < tabs->childCount(); ++i)
         pages << tabs->child(i)->text(QAccessible::Name);
-    QCOMPARE(pages.mid(0, 2), QStringList({ QStringLiteral("Integers"), QStringLiteral("Currency") }));
+    QCOMPARE(
+        pages.mid(0, 2), QStringList({ QStringLiteral("Integers"), QStringLiteral("Currency") }));
     QCOMPARE(d->find<QTabWidget>("PageControl1")->tabText(0), QStringLiteral("#  &Integers"));
 
     // Menu items by their words, the shortcut text as their key.
@@ -135,8 +136,8 @@ void AccessibilityTest::namesOfTheMainWindow()
         QCOMPARE(undo->role(), QAccessible::MenuItem);
     }
     QCOMPARE(d->find<QAction>("Undo1")->text(), QStringLiteral("&Undo\t\tCtrl+Z"));
-    QCOMPARE(Of(d->find<QAction>("SelectAll1"))->text(QAccessible::Name),
-        QStringLiteral("Select All"));
+    QCOMPARE(
+        Of(d->find<QAction>("SelectAll1"))->text(QAccessible::Name), QStringLiteral("Select All"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -87,7 +87,8 @@ void MainWindowMenusTest::fontAndBackground()
     QCOMPARE(d->dialogs.initialFont, original);
     QCOMPARE(d->pane()->font(), original);
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QCOMPARE(d->dialogs.colorTitles, std::vector<QString> { QString() });
+    // One spelling of "colour" in the window's own titles.
+    QCOMPARE(d->dialogs.colorTitles, std::vector<QString> { QStringLiteral("Background Colour") });
 
     // A font, then its colour, opened on the pane's text colour.
     QFont chosenFont(QStringLiteral("Courier New"), 14);

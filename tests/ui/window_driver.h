@@ -39,7 +39,7 @@ class WindowDriver {
 public:
     WindowDriver()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Lexiquanta"));
+        QApplication::setApplicationName(QStringLiteral("Lexiquanta"));
         reopen();
     }
     ~WindowDriver() { window.reset(); }

@@ -45,8 +45,14 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 
 rm -f "$LQ_DRIVE_REPORT"
-LQ_DRIVE=report LD_PRELOAD=$driver timeout 60 "$work/lexiquanta" 2>"$work/stderr"
-report=$(cat "$LQ_DRIVE_REPORT")
+# The driver goes into the program only, not into timeout.
+status=0
+LQ_DRIVE=report timeout 60 env LD_PRELOAD="$driver" "$work/lexiquanta" 2>"$work/stderr" || status=$?
+report=$(cat "$LQ_DRIVE_REPORT" 2>/dev/null || true)
+if [ "$status" != 0 ]; then
+    echo "the next start ended with status $status:"; cat "$work/stderr"
+    exit 1
+fi
 if [ "$report" != "lang=7 gender=1 thousand='" ]; then
     echo "the next start shows: $report"; cat "$work/stderr"
     exit 1

@@ -44,6 +44,7 @@ void MainWindowSettingsTest::startupShowsTheSavedChoices()
     d->writeSettings("[Combos]\r\nLang=7\r\ncountry=77\r\ngender=0\r\n"
                      "[separators]\r\nthousand= \r\ndecimal=,\r\n"
                      "[font]\r\nname=Courier New\r\nsize=14\r\ncolor=0x0000FF\r\ncharset=238\r\n"
+                     "bold=1\r\nitalic=1\r\nunderline=0\r\nstrikeout=1\r\n"
                      "[bkgrnd]\r\ncolor=65535\r\n");
     QVERIFY(d->start());
     QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
@@ -54,6 +55,10 @@ void MainWindowSettingsTest::startupShowsTheSavedChoices()
     QCOMPARE(d->decimalField()->text(), QStringLiteral(","));
     QCOMPARE(d->pane()->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(d->pane()->font().pointSize(), 14);
+    QVERIFY(d->pane()->font().bold());
+    QVERIFY(d->pane()->font().italic());
+    QVERIFY(!d->pane()->font().underline());
+    QVERIFY(d->pane()->font().strikeOut());
     QCOMPARE(d->pane()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
     QVERIFY(d->dialogs.shown.empty());

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything into build/ and then
 #   ./build.sh run    starts the desktop program
-#   ./build.sh test   checks the sources' layout, then runs every test
+#   ./build.sh web    builds the web edition into build/web/ and serves its page
+#                     on http://localhost:8080 until stopped
+#   ./build.sh test   checks the sources' layout, then runs every test, the web
+#                     edition's included
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +17,9 @@ packages=(
     libclang-rt-dev                                 # the fuzz targets' replays
     dpkg-dev file lintian desktop-file-utils        # the Debian package test
 )
+case "${1:-run}" in
+web | test) packages+=(emscripten chromium) ;;      # the web edition and its browser tests
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -28,18 +34,39 @@ if [ "${1:-run}" = test ]; then
     tools/check_format.sh
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON
-cmake --build build -j"$(nproc)"
+native_build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON
+    cmake --build build -j"$(nproc)"
+}
+
+# The web edition (web/): the WebAssembly module, the npm package and its
+# tarball, and the page, into build/web/. The module is linked without
+# emscripten's JavaScript; should that ever be written, Debian's emscripten
+# needs NODE_PATH to find its acorn.
+web_build() {
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S web -B build/web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON
+    cmake --build build/web/wasm -j"$(nproc)"
+}
 
 case "${1:-run}" in
 run)
+    native_build
     exec ./build/lexiquanta
     ;;
+web)
+    web_build
+    exec node web/tools/serve.mjs build/web/app 8080
+    ;;
 test)
-    cd build && ctest --output-on-failure -j"$(nproc)"
+    native_build
+    (cd build && ctest --output-on-failure -j"$(nproc)")
+    web_build
+    (cd web && npm ci --no-audit --no-fund && npm run --silent check-format)
+    node --test web/tests/
     ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|web|test]" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,16 @@
 #include "pane_style.h"
 
+#include <cstdlib>
+
 namespace lq {
 
 namespace {
 constexpr std::uint32_t kSystemColorFlag = 0x80000000u;
-}
+// Two channels this close look alike on a screen.
+constexpr int kSameChannel = 8;
+
+bool CloseChannels(std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= kSameChannel; }
+} // namespace
 
 CodePage CodePageForCharset(int charset)
 {
@@ -31,6 +37,23 @@ std::uint32_t ColorValueOf(PaneColor color)
         return kSystemColorFlag | color.systemIndex;
     return std::uint32_t(color.red) | std::uint32_t(color.green) << 8
         | std::uint32_t(color.blue) << 16;
+}
+
+bool IsColorValue(std::uint32_t value)
+{
+    if (value & kSystemColorFlag)
+        return (value & ~kSystemColorFlag) < kSystemColorCount;
+    return value <= 0x00FFFFFFu;
+}
+
+bool Indistinguishable(PaneColor text, PaneColor background)
+{
+    if (text.kind != background.kind)
+        return false;
+    if (text.kind == PaneColor::Kind::System)
+        return text.systemIndex == background.systemIndex;
+    return CloseChannels(text.red, background.red) && CloseChannels(text.green, background.green)
+        && CloseChannels(text.blue, background.blue);
 }
 
 } // namespace lq

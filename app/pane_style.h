@@ -48,11 +48,22 @@ struct PaneColor {
 
 inline constexpr PaneColor kWindowColor = PaneColor::system(5);
 inline constexpr PaneColor kWindowTextColor = PaneColor::system(8);
+// The system colours have the indexes 0 to kSystemColorCount - 1.
+inline constexpr std::uint8_t kSystemColorCount = 31;
 
 // A colour value of the settings file: 0x00BBGGRR, or 0x80000000 plus the
 // index of a system colour.
 PaneColor PaneColorFromValue(std::uint32_t value);
 std::uint32_t ColorValueOf(PaneColor color);
+// Whether `value` is one of those: an RGB colour with nothing above its blue
+// byte, or a system colour with a known index.
+bool IsColorValue(std::uint32_t value);
+
+// Whether text in `text` would be invisible on `background`: the same
+// system colour, or two RGB colours that differ by no more than a few steps
+// in each of red, green and blue. A system colour and an RGB colour are told
+// apart only by the desktop's palette, so they always count as visible.
+bool Indistinguishable(PaneColor text, PaneColor background);
 
 // ---- Font
 

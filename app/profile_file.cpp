@@ -201,24 +201,41 @@ std::optional<ProfileFile::SectionRange> ProfileFile::findSection(std::string_vi
     return std::nullopt;
 }
 
-std::string ProfileFile::readString(
-    std::string_view section, std::string_view key, std::string_view defaultValue) const
+std::optional<std::string_view> ProfileFile::findValue(
+    std::string_view section, std::string_view key) const
 {
     if (const auto range = findSection(section)) {
         for (std::size_t i = range->header + 1; i < range->end; ++i) {
             const auto entry = KeyEntry(m_lines[i].text);
             if (entry && SameName(entry->key, key))
-                return std::string(StripQuotes(entry->value));
+                return StripQuotes(entry->value);
         }
     }
-    return std::string(defaultValue);
+    return std::nullopt;
+}
+
+std::string ProfileFile::readString(
+    std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    return std::string(findValue(section, key).value_or(defaultValue));
 }
 
 std::int32_t ProfileFile::readInteger(
     std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
-    const std::string text = readString(section, key, {});
-    return ParseInteger(text).value_or(defaultValue);
+    return findInteger(section, key).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> ProfileFile::findInteger(
+    std::string_view section, std::string_view key) const
+{
+    const auto value = findValue(section, key);
+    return value ? ParseInteger(*value) : std::nullopt;
+}
+
+bool ProfileFile::hasKey(std::string_view section, std::string_view key) const
+{
+    return findValue(section, key).has_value();
 }
 
 void ProfileFile::insertLine(std::size_t index, std::string text)

@@ -53,6 +53,11 @@ public:
     // and a value out of range give `defaultValue`.
     std::int32_t readInteger(
         std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    // The same value, or nothing when it is missing or does not read so.
+    std::optional<std::int32_t> findInteger(std::string_view section, std::string_view key) const;
+
+    // Whether `section` holds `key`, with a value or an empty one.
+    bool hasKey(std::string_view section, std::string_view key) const;
 
     // Sets `key` in `section` to `value`, written as it stands after "=".
     // A value is one line: it ends at its first CR, LF or NUL character, so
@@ -82,6 +87,8 @@ private:
     };
 
     std::optional<SectionRange> findSection(std::string_view section) const;
+    // The value of `key` in `section` as it stands in the file.
+    std::optional<std::string_view> findValue(std::string_view section, std::string_view key) const;
     void insertLine(std::size_t index, std::string text);
 
     std::filesystem::path m_path;

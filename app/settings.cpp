@@ -2,61 +2,185 @@
 
 #include "idioma.h"
 #include "pais.h"
+#include "pane_style.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace lq {
 
 namespace {
 
-int ReadIndex(const ProfileFile& file, std::string_view key, int listSize, int defaultValue)
+constexpr std::string_view kCombos = "Combos";
+constexpr std::string_view kSeparators = "separators";
+constexpr std::string_view kFont = "font";
+constexpr std::string_view kBackground = "bkgrnd";
+
+// clang-format off
+constexpr SettingKey kSettingKeys[] = {
+    { .section = kCombos, .key = "Lang", .type = SettingType::Integer,
+      .integer = &Settings::language, .defaultValue = 4 /* English (US) */,
+      .min = 0, .max = kLanguageCount - 1 },
+    { .section = kCombos, .key = "country", .type = SettingType::Integer,
+      .integer = &Settings::country, .defaultValue = 89 /* United States */,
+      .min = 0, .max = kCountryCount - 1 },
+    { .section = kCombos, .key = "gender", .type = SettingType::Integer,
+      .integer = &Settings::gender, .defaultValue = Neuter, .min = 0, .max = kGenderCount - 1 },
+    { .section = kSeparators, .key = "thousand", .type = SettingType::Separator,
+      .text = &Settings::thousandText, .thousand = true },
+    { .section = kSeparators, .key = "decimal", .type = SettingType::Separator,
+      .text = &Settings::decimalText },
+    { .section = kFont, .key = "name", .type = SettingType::Text,
+      .text = &Settings::fontName, .defaultText = "Arial", .nonEmpty = true },
+    { .section = kFont, .key = "size", .type = SettingType::Integer,
+      .integer = &Settings::fontSize, .defaultValue = 10, .min = kMinFontSize,
+      .max = kMaxFontSize },
+    { .section = kFont, .key = "color", .type = SettingType::Color,
+      .color = &Settings::fontColor, .defaultValue = kSystemColorWindowText },
+    { .section = kFont, .key = "charset", .type = SettingType::Integer,
+      .integer = &Settings::fontCharset, .defaultValue = kAnsiCharset, .min = 0, .max = 255,
+      .lowByte = true },
+    { .section = kFont, .key = "bold", .type = SettingType::Flag,
+      .flag = &Settings::fontBold, .write = SettingWrite::WhenSet },
+    { .section = kFont, .key = "italic", .type = SettingType::Flag,
+      .flag = &Settings::fontItalic, .write = SettingWrite::WhenSet },
+    { .section = kFont, .key = "underline", .type = SettingType::Flag,
+      .flag = &Settings::fontUnderline, .write = SettingWrite::WhenSet },
+    { .section = kFont, .key = "strikeout", .type = SettingType::Flag,
+      .flag = &Settings::fontStrikeOut, .write = SettingWrite::WhenSet },
+    { .section = kBackground, .key = "color", .type = SettingType::Color,
+      .color = &Settings::backgroundColor, .defaultValue = kSystemColorWindow },
+};
+// clang-format on
+
+// A value missing from the file or unreadable comes back as this.
+constexpr std::int64_t kUnreadable = std::int64_t(INT32_MAX) + 1;
+
+std::int64_t ReadNumber(const ProfileFile& file, const SettingKey& row)
 {
-    const int value = file.readInteger(kCombosSection, key, defaultValue);
-    return value >= 0 && value < listSize ? value : defaultValue;
+    const std::optional<std::int32_t> value = file.findInteger(row.section, row.key);
+    return value ? std::int64_t(*value) : kUnreadable;
+}
+
+bool IsDefault(const SettingKey& row, const Settings& s)
+{
+    switch (row.type) {
+    case SettingType::Integer:
+        return s.*row.integer == row.defaultValue;
+    case SettingType::Color:
+        return s.*row.color == std::uint32_t(row.defaultValue);
+    case SettingType::Flag:
+        return s.*row.flag == (row.defaultValue != 0);
+    case SettingType::Text:
+        return s.*row.text == row.defaultText;
+    case SettingType::Separator:
+        return false;
+    }
+    return false;
+}
+
+void ReadKey(
+    const ProfileFile& file, const SettingKey& row, Settings& s, char thousandSep, char decimalSep)
+{
+    switch (row.type) {
+    case SettingType::Integer: {
+        std::int64_t value = ReadNumber(file, row);
+        if (row.lowByte && value != kUnreadable)
+            value &= 0xFF;
+        if (value >= row.min && value <= row.max)
+            s.*row.integer = static_cast<int>(value);
+        break;
+    }
+    case SettingType::Color: {
+        const std::int64_t value = ReadNumber(file, row);
+        if (value != kUnreadable && IsColorValue(static_cast<std::uint32_t>(value)))
+            s.*row.color = static_cast<std::uint32_t>(value);
+        break;
+    }
+    case SettingType::Flag: {
+        const std::int64_t value = ReadNumber(file, row);
+        if (value == 0 || value == 1)
+            s.*row.flag = value == 1;
+        break;
+    }
+    case SettingType::Text: {
+        std::string value = file.readString(row.section, row.key, row.defaultText);
+        if (!value.empty() || !row.nonEmpty)
+            s.*row.text = std::move(value);
+        break;
+    }
+    case SettingType::Separator:
+        s.*row.text = file.readString(
+            row.section, row.key, std::string(1, row.thousand ? thousandSep : decimalSep));
+        break;
+    }
+}
+
+void WriteKey(ProfileFile& file, const SettingKey& row, const Settings& s)
+{
+    if (row.write == SettingWrite::WhenSet && IsDefault(row, s)
+        && !file.hasKey(row.section, row.key))
+        return;
+    switch (row.type) {
+    case SettingType::Integer:
+        file.writeInteger(row.section, row.key, s.*row.integer);
+        break;
+    case SettingType::Color:
+        file.writeInteger(row.section, row.key, static_cast<std::int32_t>(s.*row.color));
+        break;
+    case SettingType::Flag:
+        file.writeInteger(row.section, row.key, s.*row.flag ? 1 : 0);
+        break;
+    case SettingType::Text:
+    case SettingType::Separator:
+        file.writeString(row.section, row.key, s.*row.text);
+        break;
+    }
 }
 
 } // namespace
 
+Settings::Settings()
+{
+    for (const SettingKey& row : kSettingKeys) {
+        switch (row.type) {
+        case SettingType::Integer:
+            this->*row.integer = static_cast<int>(row.defaultValue);
+            break;
+        case SettingType::Color:
+            this->*row.color = static_cast<std::uint32_t>(row.defaultValue);
+            break;
+        case SettingType::Flag:
+            this->*row.flag = row.defaultValue != 0;
+            break;
+        case SettingType::Text:
+            this->*row.text = row.defaultText;
+            break;
+        case SettingType::Separator:
+            break;
+        }
+    }
+}
+
+std::span<const SettingKey> SettingKeys() { return kSettingKeys; }
+
 Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep)
 {
-    const Settings defaults;
     Settings s;
-    s.language = ReadIndex(file, kLanguageKey, kLanguageCount, defaults.language);
-    s.country = ReadIndex(file, kCountryKey, kCountryCount, defaults.country);
-    s.gender = ReadIndex(file, kGenderKey, kGenderCount, defaults.gender);
-
-    s.fontName = file.readString(kFontSection, kFontNameKey, defaults.fontName);
-    if (s.fontName.empty())
-        s.fontName = defaults.fontName;
-    s.fontSize = file.readInteger(kFontSection, kFontSizeKey, defaults.fontSize);
-    if (s.fontSize < 1 || s.fontSize > kMaxFontSize)
-        s.fontSize = defaults.fontSize;
-    s.fontColor = static_cast<std::uint32_t>(file.readInteger(
-        kFontSection, kFontColorKey, static_cast<std::int32_t>(defaults.fontColor)));
-    s.fontCharset = file.readInteger(kFontSection, kFontCharsetKey, defaults.fontCharset) & 0xFF;
-
-    s.thousandText = file.readString(kSeparatorsSection, kThousandKey, std::string(1, thousandSep));
-    s.decimalText = file.readString(kSeparatorsSection, kDecimalKey, std::string(1, decimalSep));
-
-    s.backgroundColor = static_cast<std::uint32_t>(file.readInteger(kBackgroundSection,
-        kBackgroundColorKey, static_cast<std::int32_t>(defaults.backgroundColor)));
+    for (const SettingKey& row : kSettingKeys)
+        ReadKey(file, row, s, thousandSep, decimalSep);
+    if (Indistinguishable(PaneColorFromValue(s.fontColor), PaneColorFromValue(s.backgroundColor))) {
+        const Settings defaults;
+        s.fontColor = defaults.fontColor;
+        s.backgroundColor = defaults.backgroundColor;
+    }
     return s;
 }
 
 void StoreSettings(ProfileFile& file, const Settings& settings)
 {
-    file.writeInteger(kCombosSection, kLanguageKey, settings.language);
-    file.writeInteger(kCombosSection, kCountryKey, settings.country);
-    file.writeInteger(kCombosSection, kGenderKey, settings.gender);
-
-    file.writeString(kSeparatorsSection, kThousandKey, settings.thousandText);
-    file.writeString(kSeparatorsSection, kDecimalKey, settings.decimalText);
-
-    file.writeString(kFontSection, kFontNameKey, settings.fontName);
-    file.writeInteger(kFontSection, kFontSizeKey, settings.fontSize);
-    file.writeInteger(kFontSection, kFontColorKey, static_cast<std::int32_t>(settings.fontColor));
-    file.writeInteger(kFontSection, kFontCharsetKey, settings.fontCharset);
-
-    file.writeInteger(kBackgroundSection, kBackgroundColorKey,
-        static_cast<std::int32_t>(settings.backgroundColor));
+    for (const SettingKey& row : kSettingKeys)
+        WriteKey(file, row, settings);
 }
 
 } // namespace lq

@@ -7,7 +7,8 @@
 // program (one with share/doc/lexiquanta beside its bin folder), or one in a
 // folder that the user cannot write, keeps it in the user's configuration
 // folder instead (~/.config/lexiquanta), which is made when the file is first
-// saved.
+// saved. A file beside the program that cannot be written is saved in the
+// configuration folder instead; from then on the newer of the two is read.
 
 #include <filesystem>
 #include <functional>
@@ -21,10 +22,17 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& executablePat
 // Whether the user may make files in `folder`.
 bool CanWriteFolder(const std::filesystem::path& folder);
 
-// The settings file of the program at `executablePath`, as above;
+// The settings file to read and save, and the one to save in when that
+// cannot be written (empty when there is none).
+struct SettingsFiles {
+    std::filesystem::path path;
+    std::filesystem::path fallback;
+};
+
+// The settings files of the program at `executablePath`, as above;
 // `userConfigFolder` is the user's configuration folder (XDG_CONFIG_HOME,
 // usually ~/.config).
-std::filesystem::path SettingsLocation(const std::filesystem::path& executablePath,
+SettingsFiles SettingsLocation(const std::filesystem::path& executablePath,
     const std::filesystem::path& userConfigFolder,
     const std::function<bool(const std::filesystem::path&)>& canWrite = CanWriteFolder);
 

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "currency.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -29,74 +30,120 @@ WindowLogic::WindowLogic(Separators regional)
 
 // ---- Start and end
 
-WindowUpdate WindowLogic::startUp(ProfileFile file)
+WindowUpdate WindowLogic::startUp(ProfileFile file, std::filesystem::path fallback)
 {
     WindowUpdate update;
     update.reminders = std::move(m_pendingReminders);
     m_pendingReminders.clear();
 
     SettingsFile = std::move(file);
-    const Settings s
+    m_settingsFallback = std::move(fallback);
+    const Settings read
         = LoadSettings(*SettingsFile, m_fields.separators.thousand, m_fields.separators.decimal);
-    m_languageIndex = s.language;
-    m_countryIndex = s.country;
-    m_genderIndex = s.gender;
-    m_style.font = PaneFont {};
-    m_style.font.name = ToUtf8(s.fontName, CodePage::Windows1252);
-    m_style.font.pointSize = s.fontSize;
-    m_style.text = PaneColorFromValue(s.fontColor);
-    m_codePage = CodePageForCharset(s.fontCharset);
+    m_settings = read;
+    // The pane shows one of two code pages; its character set is kept as that one's.
+    m_settings.fontCharset = CharsetForCodePage(CodePageForCharset(read.fontCharset));
     // Each field's rule runs as its text is put in, in the file's order.
-    applyFields(ThousandFieldChange(m_fields, s.thousandText), update);
-    applyFields(DecimalFieldChange(m_fields, s.decimalText), update);
-    m_style.background = PaneColorFromValue(s.backgroundColor);
+    applyFields(ThousandFieldChange(m_fields, read.thousandText), update);
+    applyFields(DecimalFieldChange(m_fields, read.decimalText), update);
 
     // A thousand separator saved as a space reads back empty.
     if (m_fields.thousandText.empty())
         applyFields(ThousandFieldChange(m_fields, " "), update);
-    loadLanguage(m_languageIndex);
-    if (validIndex(m_countryIndex, kCountryCount))
-        LoadCurrency(CurrentCurrency, static_cast<std::uint8_t>(m_countryIndex));
-    CurrentGender = static_cast<Gender>(m_genderIndex);
+    loadLanguage(m_settings.language);
+    LoadCurrency(CurrentCurrency, static_cast<std::uint8_t>(m_settings.country));
+    CurrentGender = static_cast<Gender>(m_settings.gender);
+    m_savedSettings = m_settings;
     return update;
 }
 
-Settings WindowLogic::settings() const
+PaneStyle WindowLogic::paneStyle() const
 {
-    Settings s;
-    s.language = m_languageIndex;
-    s.country = m_countryIndex;
-    s.gender = m_genderIndex;
-    s.thousandText = m_fields.thousandText;
-    s.decimalText = m_fields.decimalText;
-    s.fontName = FromUtf8(m_style.font.name, CodePage::Windows1252, '?');
-    s.fontSize = static_cast<int>(std::lround(m_style.font.pointSize));
-    s.fontColor = ColorValueOf(m_style.text);
-    s.fontCharset = CharsetForCodePage(m_codePage);
-    s.backgroundColor = ColorValueOf(m_style.background);
-    return s;
+    PaneStyle style;
+    style.font.name = ToUtf8(m_settings.fontName, CodePage::Windows1252);
+    style.font.pointSize = m_settings.fontSize;
+    style.font.bold = m_settings.fontBold;
+    style.font.italic = m_settings.fontItalic;
+    style.font.underline = m_settings.fontUnderline;
+    style.font.strikeOut = m_settings.fontStrikeOut;
+    style.text = PaneColorFromValue(m_settings.fontColor);
+    style.background = PaneColorFromValue(m_settings.backgroundColor);
+    return style;
 }
 
-std::string WindowLogic::saveSettings()
+void WindowLogic::setPaneFont(const PaneFont& font)
+{
+    m_settings.fontName = FromUtf8(font.name, CodePage::Windows1252, '?');
+    m_settings.fontSize
+        = std::clamp(static_cast<int>(std::lround(font.pointSize)), kMinFontSize, kMaxFontSize);
+    m_settings.fontBold = font.bold;
+    m_settings.fontItalic = font.italic;
+    m_settings.fontUnderline = font.underline;
+    m_settings.fontStrikeOut = font.strikeOut;
+}
+
+bool WindowLogic::settingsChanged() const { return SettingsFile && m_settings != m_savedSettings; }
+
+SettingsSave WindowLogic::saveChangedSettings()
+{
+    if (!settingsChanged())
+        return {};
+    return writeSettingsFile();
+}
+
+SettingsSave WindowLogic::saveSettings()
 {
     if (!SettingsFile)
         return {};
-    StoreSettings(*SettingsFile, settings());
+    SettingsSave result = writeSettingsFile();
+    SettingsFile.reset();
+    return result;
+}
+
+namespace {
+
+// A file's path as the user is told it.
+std::string ShownPath(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return (ec ? path : absolute).string();
+}
+
+FileWriteResult SaveMakingFolder(const ProfileFile& file)
+{
     // The user's configuration folder may not be there yet.
     std::error_code made;
-    std::filesystem::create_directories(SettingsFile->path().parent_path(), made);
-    const FileWriteResult saved = SettingsFile->save();
-    std::error_code ec;
-    std::filesystem::path shown = std::filesystem::absolute(SettingsFile->path(), ec);
-    if (ec)
-        shown = SettingsFile->path();
-    SettingsFile.reset();
-    if (saved.written())
+    std::filesystem::create_directories(file.path().parent_path(), made);
+    return file.save();
+}
+
+} // namespace
+
+SettingsSave WindowLogic::writeSettingsFile()
+{
+    StoreSettings(*SettingsFile, m_settings);
+    const FileWriteResult saved = SaveMakingFolder(*SettingsFile);
+    if (saved.written()) {
+        m_savedSettings = m_settings;
         return {};
+    }
+    const std::string failed = ShownPath(SettingsFile->path());
     // A file that was refused rather than failed says why.
-    if (saved.status == FileWriteResult::Status::Refused)
-        return "Unable to write to " + shown.string() + "\n" + saved.reason;
-    return "Unable to write to " + shown.string();
+    const std::string why
+        = saved.status == FileWriteResult::Status::Refused ? "\n" + saved.reason : std::string();
+    if (!m_settingsFallback.empty() && m_settingsFallback != SettingsFile->path()) {
+        ProfileFile moved = ProfileFile::fromText(SettingsFile->text(), m_settingsFallback);
+        if (SaveMakingFolder(moved).written()) {
+            SettingsFile = std::move(moved);
+            m_settingsFallback.clear();
+            m_savedSettings = m_settings;
+            return { {},
+                "The settings could not be saved in " + failed + ", so they are saved in "
+                    + ShownPath(SettingsFile->path()) + " from now on." + why };
+        }
+    }
+    return { "Unable to write to " + failed + why, {} };
 }
 
 // ---- Commands
@@ -151,9 +198,10 @@ WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, con
         return update;
     // The pane's numbers were written with the outgoing language's separators.
     const Separators previous { CurrentLanguage.ThousandSep, CurrentLanguage.DecimalSep };
-    m_languageIndex = index;
+    m_settings.language = index;
     loadLanguage(index);
-    m_codePage = CodePageForLanguage(static_cast<std::uint8_t>(index));
+    m_settings.fontCharset
+        = CharsetForCodePage(CodePageForLanguage(static_cast<std::uint8_t>(index)));
 
     if (field.empty() && pane.empty)
         return update;
@@ -163,7 +211,7 @@ WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, con
         update.pane = PaneContent { ResultText };
         return update;
     }
-    showBatch(RetranslatePane(pane.text(m_codePage), CurrentLanguage, CurrentGender, previous),
+    showBatch(RetranslatePane(pane.text(codePage()), CurrentLanguage, CurrentGender, previous),
         StatusChange::Keep, update);
     return update;
 }
@@ -173,7 +221,7 @@ WindowUpdate WindowLogic::genderChanged(int index, std::string_view field)
     WindowUpdate update;
     if (!validIndex(index, kGenderCount))
         return update;
-    m_genderIndex = index;
+    m_settings.gender = index;
     CurrentGender = static_cast<Gender>(index);
     ResultText.clear();
     convertIntegerInput(field, update);
@@ -188,7 +236,7 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
         return update;
     // The pane's amounts were written with the outgoing country's separators.
     const Separators previous { CurrentCurrency.ThousandSep, CurrentCurrency.DecimalSep };
-    m_countryIndex = index;
+    m_settings.country = index;
     loadCountry(index);
 
     if (!field.empty()) {
@@ -197,7 +245,7 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
     }
     if (!pane.empty)
         showBatch(
-            RetranslateAmounts(pane.text(m_codePage), CurrentCurrency, CurrentLanguage, previous),
+            RetranslateAmounts(pane.text(codePage()), CurrentCurrency, CurrentLanguage, previous),
             StatusChange::Keep, update);
     return update;
 }
@@ -208,11 +256,13 @@ WindowUpdate WindowLogic::pageChanged(Page page)
     m_page = page;
     update.field = std::string();
     update.pane = PaneContent {};
+    // The note about the emptied pane's numbers goes with them.
+    update.status = StatusChange::Clear;
     if (page == Page::Currency) {
         loadLanguage(CurrentCurrency.Language);
     } else {
-        loadLanguage(m_languageIndex);
-        CurrentGender = static_cast<Gender>(m_genderIndex);
+        loadLanguage(m_settings.language);
+        CurrentGender = static_cast<Gender>(m_settings.gender);
     }
     return update;
 }
@@ -247,7 +297,7 @@ WindowUpdate WindowLogic::translateClipboard(const std::optional<std::string>& c
     // Amounts are written for the country that the list shows.
     const bool amounts = m_page == Page::Currency;
     if (amounts && bytes)
-        loadCountry(m_countryIndex);
+        loadCountry(m_settings.country);
     const BatchTarget target
         = ClipboardTarget(CurrentLanguage, CurrentGender, amounts ? &CurrentCurrency : nullptr);
     // The status bar is cleared when the command ends, so the format note
@@ -264,9 +314,8 @@ WindowUpdate WindowLogic::prepareGenerate()
     // text if the dialog is cancelled.
     m_page = Page::Integers;
     update.field = std::string();
-    loadLanguage(m_languageIndex);
-    if (validIndex(m_genderIndex, kGenderCount))
-        CurrentGender = static_cast<Gender>(m_genderIndex);
+    loadLanguage(m_settings.language);
+    CurrentGender = static_cast<Gender>(m_settings.gender);
     return update;
 }
 
@@ -297,12 +346,14 @@ void WindowLogic::loadCountry(int index)
     if (!validIndex(index, kCountryCount))
         return;
     LoadCountry(CurrentCurrency, CurrentLanguage, static_cast<std::uint8_t>(index));
-    m_codePage = CodePageForLanguage(CurrentCurrency.Language);
+    m_settings.fontCharset = CharsetForCodePage(CodePageForLanguage(CurrentCurrency.Language));
 }
 
 void WindowLogic::applyFields(const SeparatorFieldsChange& change, WindowUpdate& update)
 {
     m_fields = change.fields;
+    m_settings.thousandText = m_fields.thousandText;
+    m_settings.decimalText = m_fields.decimalText;
     update.reminders.insert(
         update.reminders.end(), change.reminders.begin(), change.reminders.end());
 }

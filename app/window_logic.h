@@ -26,6 +26,7 @@
 #include "settings.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,17 @@ struct WindowUpdate {
     std::vector<Reminder> reminders;
 };
 
+// What became of a save of the settings file.
+struct SettingsSave {
+    // "Unable to write to <path>" when the settings could be saved nowhere.
+    std::string error;
+    // Said once: the settings file could not be written where it was read,
+    // and the settings are kept in the fallback file from now on.
+    std::string notice;
+
+    bool operator==(const SettingsSave&) const = default;
+};
+
 // The pane as a command finds it. Its text is read only by the commands that
 // need it (a re-translation), in the code page in force at that moment.
 struct PaneView {
@@ -77,18 +89,24 @@ public:
     // ---- Start and end
 
     // The first show: applies the settings read from `file`, which is kept
-    // until saveSettings(), then builds the records. The reminders that the
-    // separator rules call for (at construction and now) come back.
-    WindowUpdate startUp(ProfileFile file);
+    // until the end, then builds the records. When `file` cannot be written,
+    // the settings go to `fallback` instead (none when empty). The reminders
+    // that the separator rules call for (at construction and now) come back.
+    WindowUpdate startUp(ProfileFile file, std::filesystem::path fallback = {});
 
+    // Whether the choices differ from those last read or written.
+    bool settingsChanged() const;
+    // Writes the choices now when they changed since they were last read or
+    // written; the file stays for later saves.
+    SettingsSave saveChangedSettings();
     // The end: writes the choices into the file kept since start-up and
-    // saves it. Empty when saved (or when there was never a start-up); else
-    // the error text "Unable to write to <path>", with a second line saying
-    // why when the file was refused (a link or a file of another user).
-    std::string saveSettings();
+    // releases it. Nothing to report when saved (or when there was never a
+    // start-up). A file that was refused (a link or a file of another user)
+    // adds why on a line of its own to what is reported.
+    SettingsSave saveSettings();
 
     // The settings the window would save now.
-    Settings settings() const;
+    const Settings& settings() const { return m_settings; }
 
     // ---- Commands
 
@@ -116,22 +134,22 @@ public:
     WindowUpdate generated(const Series& series, std::uint64_t seed);
 
     // The Font and Background commands.
-    void setPaneFont(const PaneFont& font) { m_style.font = font; }
-    void setTextColor(PaneColor color) { m_style.text = color; }
-    void setBackground(PaneColor color) { m_style.background = color; }
+    void setPaneFont(const PaneFont& font);
+    void setTextColor(PaneColor color) { m_settings.fontColor = ColorValueOf(color); }
+    void setBackground(PaneColor color) { m_settings.backgroundColor = ColorValueOf(color); }
 
     // ---- State the window mirrors
 
     Page page() const { return m_page; }
-    int languageIndex() const { return m_languageIndex; }
-    int countryIndex() const { return m_countryIndex; }
-    int genderIndex() const { return m_genderIndex; }
+    int languageIndex() const { return m_settings.language; }
+    int countryIndex() const { return m_settings.country; }
+    int genderIndex() const { return m_settings.gender; }
     // The currency symbol shown beside the input field.
     std::string_view symbol() const;
     const SeparatorFields& separatorFields() const { return m_fields; }
     Separators inputSeparators() const { return m_fields.separators; }
-    CodePage codePage() const { return m_codePage; }
-    const PaneStyle& paneStyle() const { return m_style; }
+    CodePage codePage() const { return CodePageForCharset(m_settings.fontCharset); }
+    PaneStyle paneStyle() const;
 
     const Idioma& currentLanguage() const { return CurrentLanguage; }
     const Pais& currentCurrency() const { return CurrentCurrency; }
@@ -151,18 +169,20 @@ private:
     void convertAmount(std::string_view field, WindowUpdate& update);
     void showBatch(BatchResult result, StatusChange status, WindowUpdate& update);
 
+    SettingsSave writeSettingsFile();
+
     Page m_page = Page::Integers;
-    int m_languageIndex = 4; // English (US)
-    int m_countryIndex = 89; // United States
-    int m_genderIndex = Neuter;
+    // The choices in force, as the settings file keeps them.
+    Settings m_settings;
+    // The choices as last read from or written to the file.
+    Settings m_savedSettings;
     Idioma CurrentLanguage {};
     Pais CurrentCurrency {};
     Gender CurrentGender = Neuter;
     std::string ResultText;
     SeparatorFields m_fields;
-    CodePage m_codePage = CodePage::Windows1252;
-    PaneStyle m_style;
     std::optional<ProfileFile> SettingsFile;
+    std::filesystem::path m_settingsFallback;
     // Reminders that the separator rules asked for before the window was shown.
     std::vector<Reminder> m_pendingReminders;
 };

@@ -1,8 +1,10 @@
 // The window's batches as the user sees them, on the offscreen platform: from
 // the clipboard command to the pane painted, for a 1 MB clipboard of mixed
 // text, and from the generator's OK to the pane painted, for a List of 95,000
-// values (the longest the pane takes). For comparison, the same texts put
-// into the pane by a plain assignment of one paragraph per line.
+// values (the longest the pane takes). What follows a 5 MB run of digits in
+// the pane: scrolling, a conversion, another batch, a re-translation, a
+// change of page. For comparison, the same texts put into the pane by a
+// plain assignment of one paragraph per line.
 //
 // Run: build/lq_window_bench (QT_QPA_PLATFORM defaults to offscreen).
 
@@ -20,16 +22,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,7 +48,7 @@ using lq::bench::oneMegabyte;
 // Every question answered Yes, every other dialog cancelled.
 class YesDialogs final : public lq::Dialogs {
 public:
-    lq::BoxAnswer message(
+    lq::BoxAnswer showMessage(
         QWidget*, lq::BoxIcon, const QString&, const QString&, lq::BoxButtons buttons) override
     {
         return buttons == lq::BoxButtons::Ok   ? lq::BoxAnswer::Ok
@@ -65,8 +70,9 @@ public:
 struct Window {
     QTemporaryDir dir;
     YesDialogs dialogs;
-    TFormMain main { dir.filePath(QStringLiteral("lexiquanta.INI")).toStdString(), dialogs,
-        kCommaDot };
+    TFormMain main { lq::SettingsFiles {
+                         dir.filePath(QStringLiteral("lexiquanta.INI")).toStdString(), {} },
+        dialogs, kCommaDot };
 
     Window()
     {
@@ -118,6 +124,81 @@ void BM_ClipboardDigitRun5MB(benchmark::State& state)
     clipboardCommand(state, QString(5'000'000, QLatin1Char('7')));
 }
 BENCHMARK(BM_ClipboardDigitRun5MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What comes after a 5 MB run of digits in the pane, scrolled to its end:
+// each step from the command to the pane painted. The pane must never lay
+// the long line out again at word boundaries, whose time grows with the
+// square of the line.
+void afterDigitRun(benchmark::State& state, const std::function<void()>& step)
+{
+    const QString run(5'000'000, QLatin1Char('7'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->reset();
+        QApplication::clipboard()->setText(run);
+        window->run("FromClipboard1");
+        QPlainTextEdit& pane = window->pane();
+        pane.setFocus();
+        QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+        pane.viewport()->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        step();
+        window->pane().viewport()->repaint();
+    }
+}
+
+void BM_DigitRun5MBThenScrollToEnd(benchmark::State& state)
+{
+    afterDigitRun(state, [] {
+        QTest::keyClick(&window->pane(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&window->pane(), Qt::Key_End, Qt::ControlModifier);
+    });
+}
+BENCHMARK(BM_DigitRun5MBThenScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DigitRun5MBThenConvert(benchmark::State& state)
+{
+    afterDigitRun(state, [] {
+        auto* field = window->main.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+BENCHMARK(BM_DigitRun5MBThenConvert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DigitRun5MBThenClipboard1MB(benchmark::State& state)
+{
+    const QString text
+        = QString::fromStdString(lq::ToUtf8(oneMegabyte(), lq::CodePage::Windows1252));
+    afterDigitRun(state, [&] {
+        QApplication::clipboard()->setText(text);
+        window->run("FromClipboard1");
+    });
+}
+BENCHMARK(BM_DigitRun5MBThenClipboard1MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The run written again in another language.
+void BM_DigitRun5MBThenLanguage(benchmark::State& state)
+{
+    afterDigitRun(state, [] {
+        auto* list = window->main.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    });
+    auto* list = window->main.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    QTest::keyClick(list, Qt::Key_Up);
+}
+BENCHMARK(BM_DigitRun5MBThenLanguage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DigitRun5MBThenPage(benchmark::State& state)
+{
+    afterDigitRun(state, [] {
+        QTest::keyClick(&window->main, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(&window->main, Qt::Key_Tab, Qt::ControlModifier);
+    });
+}
+BENCHMARK(BM_DigitRun5MBThenPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Timed from the click on OK in the dialog, which a timer gives once the
 // dialog shows.

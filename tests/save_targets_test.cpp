@@ -25,12 +25,13 @@ using lq::testing::WriteBytes;
 
 class SaveTargets : public testing::Test {
 protected:
-    // The window's end: the settings read at start-up written back.
+    // The window's end: the settings read at start-up written back; what
+    // it reports as an error.
     std::string saveSettings(const fs::path& file)
     {
         lq::WindowLogic logic { lq::Separators { ',', '.' } };
         logic.startUp(lq::ProfileFile::fromFile(file));
-        return logic.saveSettings();
+        return logic.saveSettings().error;
     }
 
     const lq::testing::TempFolder folder { "lq_save_targets" };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,8 @@ void PrintTo(const Settings& s, std::ostream* os)
         << ", thousand " << testing::PrintToString(s.thousandText) << ", decimal "
         << testing::PrintToString(s.decimalText) << ", font " << testing::PrintToString(s.fontName)
         << " " << s.fontSize << " colour " << s.fontColor << " charset " << s.fontCharset
+        << (s.fontBold ? " bold" : "") << (s.fontItalic ? " italic" : "")
+        << (s.fontUnderline ? " underline" : "") << (s.fontStrikeOut ? " strikeout" : "")
         << ", background " << s.backgroundColor << "}";
 }
 
@@ -325,7 +328,8 @@ TEST(ProfileSave, SettingsPathBesideTheExecutable)
 
 // Beside a copy of the program that has a folder of its own; in the user's
 // configuration folder for an installed program or an unwritable folder; and
-// beside the program whenever a file is there already.
+// beside the program whenever a file is there already, unless the folder
+// cannot be written and the configuration folder holds a newer one.
 TEST(ProfileSave, SettingsLocation)
 {
     const TempFolder folder;
@@ -338,20 +342,38 @@ TEST(ProfileSave, SettingsLocation)
     const auto writable = [](const fs::path&) { return true; };
     const auto readOnly = [](const fs::path&) { return false; };
     const fs::path inConfig = config / "lexiquanta" / "lexiquanta.INI";
+    const fs::path besidePortable = portable.parent_path() / "lexiquanta.INI";
+    const fs::path besideInstalled = installed.parent_path() / "lexiquanta.INI";
+    const auto location = [&](const fs::path& exe, const auto& canWrite) {
+        const lq::SettingsFiles files = lq::SettingsLocation(exe, config, canWrite);
+        return std::pair(files.path, files.fallback);
+    };
 
-    EXPECT_EQ(lq::SettingsLocation(portable, config, writable),
-        portable.parent_path() / "lexiquanta.INI");
-    EXPECT_EQ(lq::SettingsLocation(portable, config, readOnly), inConfig);
-    EXPECT_EQ(lq::SettingsLocation(installed, config, writable), inConfig);
+    EXPECT_EQ(location(portable, writable), std::pair(besidePortable, inConfig));
+    EXPECT_EQ(location(portable, readOnly), std::pair(inConfig, fs::path()));
+    EXPECT_EQ(location(installed, writable), std::pair(inConfig, fs::path()));
     // A bin folder of some other layout is just a folder.
     const fs::path ownBin = folder.path() / "tools" / "bin" / "lexiquanta";
     fs::create_directories(ownBin.parent_path());
     EXPECT_EQ(
-        lq::SettingsLocation(ownBin, config, writable), ownBin.parent_path() / "lexiquanta.INI");
+        location(ownBin, writable), std::pair(ownBin.parent_path() / "lexiquanta.INI", inConfig));
 
-    WriteBytes(installed.parent_path() / "lexiquanta.INI", "[Combos]\r\nLang=7\r\n");
-    EXPECT_EQ(lq::SettingsLocation(installed, config, readOnly),
-        installed.parent_path() / "lexiquanta.INI");
+    WriteBytes(besideInstalled, "[Combos]\r\nLang=7\r\n");
+    EXPECT_EQ(location(installed, readOnly), std::pair(besideInstalled, inConfig));
+    // The copy saved in the configuration folder is read while it is the newer one.
+    fs::create_directories(inConfig.parent_path());
+    WriteBytes(inConfig, "[Combos]\r\nLang=8\r\n");
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(besideInstalled, now - std::chrono::hours(1));
+    fs::last_write_time(inConfig, now);
+    EXPECT_EQ(location(installed, readOnly), std::pair(inConfig, fs::path()));
+    fs::last_write_time(besideInstalled, now + std::chrono::hours(1));
+    EXPECT_EQ(location(installed, readOnly), std::pair(besideInstalled, inConfig));
+    // A folder that can be written keeps the file beside the program.
+    fs::last_write_time(besidePortable.parent_path(), now);
+    WriteBytes(besidePortable, "[Combos]\r\nLang=7\r\n");
+    fs::last_write_time(besidePortable, now - std::chrono::hours(1));
+    EXPECT_EQ(location(portable, writable), std::pair(besidePortable, inConfig));
 }
 
 // ---- Settings -----------------------------------------------------------
@@ -388,20 +410,51 @@ TEST(Settings, StoredFromDefaultsIntoANewFile)
         "color=-2147483643\r\n");
 }
 
-TEST(Settings, RoundTripOfEveryField)
+// Every key of the table, set to a value other than its default, is written
+// under its own name and read back, alone and together with all the others.
+TEST(Settings, RoundTripOfEveryKey)
 {
-    Settings stored;
-    stored.language = 16;
-    stored.country = 0;
-    stored.gender = 0;
-    stored.thousandText = "'";
-    stored.decimalText = ",x"; // longer than one character: kept whole
-    stored.fontName = "Courier New";
-    stored.fontSize = 14;
-    stored.fontColor = 0x000000FF;
-    stored.fontCharset = 238;
-    stored.backgroundColor = 0x80000018;
-    ASSERT_NE(stored, Settings {});
+    Settings all;
+    all.thousandText = ",";
+    all.decimalText = ".";
+    for (const lq::SettingKey& row : lq::SettingKeys()) {
+        SCOPED_TRACE(std::string(row.section) + "/" + std::string(row.key));
+        Settings one;
+        one.thousandText = ",";
+        one.decimalText = ".";
+        std::string written;
+        for (Settings* s : { &one, &all }) {
+            switch (row.type) {
+            case lq::SettingType::Integer:
+                // Hungarian's character set, the last list entries, the largest size.
+                s->*row.integer = row.integer == &Settings::fontCharset ? 238 : int(row.max);
+                written = std::to_string(s->*row.integer);
+                break;
+            case lq::SettingType::Color:
+                s->*row.color = row.color == &Settings::fontColor ? 0x0000FFu : 0x80000018u;
+                written = std::to_string(std::int32_t(s->*row.color));
+                break;
+            case lq::SettingType::Text:
+                s->*row.text = "Courier New";
+                written = "Courier New";
+                break;
+            case lq::SettingType::Separator:
+                // Longer than one character: kept whole.
+                s->*row.text = row.thousand ? "'x" : ";";
+                written = s->*row.text;
+                break;
+            case lq::SettingType::Flag:
+                s->*row.flag = true;
+                written = "1";
+                break;
+            }
+        }
+        ASSERT_NE(one, Settings {});
+        ProfileFile file;
+        lq::StoreSettings(file, one);
+        EXPECT_EQ(file.readString(row.section, row.key, "(missing)"), written);
+        EXPECT_EQ(lq::LoadSettings(ProfileFile::fromText(file.text()), '.', ','), one);
+    }
 
     const TempFolder folder;
     const fs::path path = folder.path() / "lexiquanta.INI";
@@ -409,14 +462,47 @@ TEST(Settings, RoundTripOfEveryField)
     // section of someone else's.
     WriteBytes(path, "[bkgrnd]\r\ncolor=0\r\n[extra]\r\nkeep=me\r\n[combos]\r\nLANG=3\r\n");
     ProfileFile file = ProfileFile::fromFile(path);
-    lq::StoreSettings(file, stored);
+    lq::StoreSettings(file, all);
     ASSERT_TRUE(file.save().written());
 
     const ProfileFile reread = ProfileFile::fromFile(path);
-    EXPECT_EQ(lq::LoadSettings(reread, '.', ','), stored);
+    EXPECT_EQ(lq::LoadSettings(reread, '.', ','), all);
     EXPECT_EQ(reread.readString("extra", "keep", ""), "me");
     EXPECT_NE(reread.text().find("[combos]\r\nLANG=16\r\n"), std::string::npos);
     EXPECT_TRUE(reread.text().starts_with("[bkgrnd]\r\ncolor=-2147483624\r\n[extra]"));
+}
+
+// The style keys that older files lack are written only once they are set,
+// and then kept up to date.
+TEST(Settings, NewFontKeysOnlyOnceSet)
+{
+    Settings settings;
+    settings.thousandText = ",";
+    settings.decimalText = ".";
+    settings.fontItalic = true;
+    ProfileFile file;
+    lq::StoreSettings(file, settings);
+    EXPECT_NE(file.text().find("charset=0\r\nitalic=1\r\n[bkgrnd]"), std::string::npos)
+        << file.text();
+    settings.fontItalic = false;
+    lq::StoreSettings(file, settings);
+    EXPECT_NE(file.text().find("charset=0\r\nitalic=0\r\n[bkgrnd]"), std::string::npos)
+        << file.text();
+}
+
+// A damaged value reads as its default, and the default replaces it when the
+// settings are stored again.
+TEST(Settings, DamageIsNotWrittenBack)
+{
+    ProfileFile file = ProfileFile::fromText("[Combos]\r\nLang=99\r\n"
+                                             "[font]\r\nsize=1000\r\ncolor=0\r\nbold=7\r\n"
+                                             "[bkgrnd]\r\ncolor=0\r\n");
+    lq::StoreSettings(file, lq::LoadSettings(file, ',', '.'));
+    EXPECT_EQ(file.text(),
+        "[Combos]\r\nLang=4\r\ncountry=89\r\ngender=2\r\n"
+        "[font]\r\nsize=10\r\ncolor=-2147483640\r\nbold=0\r\nname=Arial\r\ncharset=0\r\n"
+        "[bkgrnd]\r\ncolor=-2147483643\r\n"
+        "[separators]\r\nthousand=,\r\ndecimal=.\r\n");
 }
 
 TEST(Settings, LoadedValues)
@@ -439,18 +525,39 @@ TEST(Settings, LoadedValues)
         { "[font]\nsize=abc", [](Settings&) {} },
         { "[font]\nsize=0", [](Settings&) {} },
         { "[font]\nsize=-12", [](Settings&) {} },
-        { "[font]\nsize=1639", [](Settings&) {} },
+        // Sizes that the font dialog does not accept would leave the pane blank.
+        { "[font]\nsize=513", [](Settings&) {} },
+        { "[font]\nsize=1000", [](Settings&) {} },
         { "[font]\nsize=1", [](Settings& s) { s.fontSize = 1; } },
-        { "[font]\nsize=1638", [](Settings& s) { s.fontSize = 1638; } },
+        { "[font]\nsize=512", [](Settings& s) { s.fontSize = 512; } },
         { "[font]\nname=", [](Settings&) {} },
         { "[font]\nname= Times New Roman ", [](Settings& s) { s.fontName = "Times New Roman"; } },
         { "[font]\ncolor=0x0000FF", [](Settings& s) { s.fontColor = 0x000000FF; } },
-        { "[font]\ncolor=-2147483643", [](Settings& s) { s.fontColor = 0x80000005; } },
+        { "[font]\ncolor=-2147483640\n[bkgrnd]\ncolor=-2147483624",
+            [](Settings& s) { s.backgroundColor = 0x80000018; } },
         { "[font]\ncolor=red", [](Settings&) {} },
+        // Neither an RGB colour nor a known system colour.
+        { "[font]\ncolor=16777216", [](Settings&) {} },
+        { "[bkgrnd]\ncolor=-1", [](Settings&) {} },
+        { "[bkgrnd]\ncolor=-2147483617", [](Settings&) {} },
+        { "[bkgrnd]\ncolor=-2147483618", [](Settings& s) { s.backgroundColor = 0x8000001E; } },
+        // Text that would be invisible on its background: both colours fall back.
+        { "[font]\ncolor=0\n[bkgrnd]\ncolor=0", [](Settings&) {} },
+        { "[font]\ncolor=0x102030\n[bkgrnd]\ncolor=0x0A1828", [](Settings&) {} },
+        // The window's background colour on the default background.
+        { "[font]\ncolor=-2147483643", [](Settings&) {} },
+        { "[font]\ncolor=0x102030\n[bkgrnd]\ncolor=0x0A1827",
+            [](Settings& s) { s.fontColor = 0x102030, s.backgroundColor = 0x0A1827; } },
         { "[font]\ncharset=238", [](Settings& s) { s.fontCharset = 238; } },
         { "[font]\ncharset=0x1EE", [](Settings& s) { s.fontCharset = 0xEE; } },
         { "[font]\ncharset=-1", [](Settings& s) { s.fontCharset = 255; } },
         { "[bkgrnd]\ncolor=16432041", [](Settings& s) { s.backgroundColor = 0xFABBA9; } },
+        { "[font]\nbold=1\nitalic=1\nunderline=1\nstrikeout=1",
+            [](Settings& s) {
+                s.fontBold = true, s.fontItalic = true, s.fontUnderline = true,
+                s.fontStrikeOut = true;
+            } },
+        { "[font]\nbold=2\nitalic=yes\nunderline=-1\nstrikeout=", [](Settings&) {} },
         { "[font]\nname=Courier\n[bkgrnd]\nname=Wingdings",
             [](Settings& s) { s.fontName = "Courier"; } },
         // Separators: a space comes back empty, an empty field stays empty,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <array>
@@ -105,6 +106,14 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     m_ui->Label3->setText(lq::ContactAddress());
     m_ui->Label3->setCursor(Qt::PointingHandCursor);
     m_ui->Label3->installEventFilter(this);
+    // The link takes the keyboard too: Tab reaches it, shown by a dotted
+    // frame, and Enter or Space opens it.
+    m_ui->Label3->setFocusPolicy(Qt::StrongFocus);
+    m_ui->Label3->setStyleSheet(
+        QStringLiteral("QLabel { color: blue; border: 1px solid transparent; }"
+                       "QLabel:focus { border: 1px dotted blue; }"));
+    setTabOrder(m_ui->Button1, m_ui->Label3);
+    m_ui->Button1->setFocus();
     m_ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
     for (QLabel* label : { m_ui->Label1, m_ui->Label2, m_ui->Label3, m_ui->Label7 })
         label->adjustSize();
@@ -119,8 +128,15 @@ TFAbout::~TFAbout() = default;
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Label3 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched != m_ui->Label3)
+        return QDialog::eventFilter(watched, event);
+    const bool clicked = event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool pressed = key && key->modifiers() == Qt::NoModifier
+        && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            || key->key() == Qt::Key_Space);
+    if (clicked || pressed) {
         Label3Click();
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "U_about.h"
 #include "U_generate.h"
+#include "accessibility.h"
 #include "anchors.h"
 #include "batch.h"
 #include "busy_cursor.h"
@@ -33,6 +34,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -51,11 +53,16 @@ const QColor kNavy(0x00, 0x00, 0x80);
 // 0xFABBA9, red in the low byte (a light blue).
 constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
-// A pane line longer than this is wrapped anywhere (see fitWrapping).
+// A pane line longer than this is wrapped anywhere (see setPaneText).
 constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
+
+// How soon a changed setting is written: long enough for a burst of changes
+// (keys held down in a list) to be written once, short enough that a program
+// killed right after a choice has kept it.
+constexpr int kSettingsSaveDelay = 300; // ms
 
 constexpr char kLoadHint[]
     = "Load from Clipboard | Load and translate numbers from Clipboard (Ctrl+Alt+V)";
@@ -110,11 +117,13 @@ private:
 
 } // namespace
 
-TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
-    lq::Separators regional, QWidget* parent)
+TFormMain::TFormMain(
+    lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFormMain>())
-    , m_settingsPath(std::filesystem::absolute(settingsPath))
+    , m_settingsFiles { std::filesystem::absolute(settings.path),
+        settings.fallback.empty() ? settings.fallback
+                                  : std::filesystem::absolute(settings.fallback) }
     , m_dialogs(dialogs)
     , m_logic(regional)
 {
@@ -136,6 +145,11 @@ TFormMain::TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs,
     // The separator fields show the regional separators, as their rules left them.
     render();
     connectHandlers();
+
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(kSettingsSaveDelay);
+    connect(m_saveTimer, &QTimer::timeout, this, &TFormMain::saveChangedSettings);
 }
 
 TFormMain::~TFormMain() = default;
@@ -245,6 +259,24 @@ void TFormMain::buildWidgets()
         lq::PaddedIcon(style()->standardIcon(QStyle::SP_ArrowDown), padding, true));
     m_ui->BitBtn2->setIconSize(QSize(16 + padding, 16));
 
+    // What a screen reader says: the pages by their captions' words, the
+    // pane and the status bar by what they are, the menu items without the
+    // shortcut texts of their captions.
+    lq::InstallAccessibleMenuItems();
+    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
+        m_ui->PageControl1->tabBar()->setAccessibleTabName(
+            i, lq::AccessibleCaption(m_ui->PageControl1->tabText(i)));
+    m_ui->PageControl1->setAccessibleName(QStringLiteral("Pages"));
+    const std::pair<QComboBox*, QLabel*> lists[] = { { m_ui->ComboBox1, m_ui->Label1 },
+        { m_ui->ComboBox3, m_ui->Label4 }, { m_ui->ComboBox4, m_ui->Label7 } };
+    for (const auto& [list, label] : lists)
+        list->view()->setAccessibleName(lq::AccessibleCaption(label->text()));
+    m_ui->Memo1->setAccessibleName(QStringLiteral("Output"));
+    statusBar()->setAccessibleName(QStringLiteral("Status bar"));
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+        [bar = statusBar()](
+            const QString& text) { bar->setAccessibleDescription(text.trimmed()); });
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const EditCommand& command : kEditCommands) {
@@ -295,10 +327,18 @@ void TFormMain::connectHandlers()
         { QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) })
         connect(
             new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(1); });
-    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-             QKeySequence(Qt::CTRL | Qt::Key_PageUp) })
-        connect(
-            new QShortcut(keys, this), &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+    // Shift+Tab comes as Backtab, with Shift or, where the keyboard map used
+    // Shift to make it, without; a key that several of these match is
+    // "ambiguous" to Qt, and turns the page all the same.
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp) }) {
+        auto* back = new QShortcut(keys, this);
+        connect(back, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+        connect(back, &QShortcut::activatedAmbiguously, this, [turnPage] { turnPage(-1); });
+    }
+    // Alt with a letter that is no access key does nothing.
+    qApp->installEventFilter(new lq::AltLetterFilter(this));
 
     // A long line typed or pasted into the pane changes its wrapping before
     // the pane lays the line out.
@@ -310,7 +350,7 @@ void TFormMain::connectHandlers()
             for (QTextBlock block = doc->findBlock(position);
                  block.isValid() && block.position() <= position + added; block = block.next()) {
                 if (block.length() > kLongLine) {
-                    fitWrapping(std::size_t(block.length()));
+                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
                     return;
                 }
             }
@@ -318,6 +358,13 @@ void TFormMain::connectHandlers()
     connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(pos));
     });
+    // Shift+F10 opens the context menu where the Menu key does: at the caret.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_ui->Memo1, nullptr, nullptr,
+                Qt::WidgetShortcut),
+        &QShortcut::activated, this, [this] {
+            PopupMenu1->popup(
+                m_ui->Memo1->viewport()->mapToGlobal(m_ui->Memo1->cursorRect().bottomLeft()));
+        });
 
     // The same handler serves an edit command in both menus.
     using Handler = void (TFormMain::*)();
@@ -346,13 +393,20 @@ QAction* TFormMain::menuItem(const char* name) const
 // layout measures again for every place it tries, so its time grows with the
 // square of the line. Broken anywhere, it is laid out in time that grows with
 // its length.
-void TFormMain::fitWrapping(std::size_t longestLine)
+//
+// A change of wrapping lays out the pane's whole text again at once. So the
+// pane goes back to word boundaries only once it is empty: the text it held
+// may be such a line.
+void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
 {
-    const QTextOption::WrapMode mode = longestLine > kLongLine
+    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongLine)
         ? QTextOption::WrapAnywhere
         : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (m_ui->Memo1->wordWrapMode() != mode)
+    if (m_ui->Memo1->wordWrapMode() != mode) {
+        m_ui->Memo1->clear();
         m_ui->Memo1->setWordWrapMode(mode);
+    }
+    m_ui->Memo1->setPlainText(text);
 }
 
 void TFormMain::apply(const lq::WindowUpdate& update)
@@ -360,11 +414,10 @@ void TFormMain::apply(const lq::WindowUpdate& update)
     if (update.field)
         m_ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
-        fitWrapping(lq::LongestLine(update.pane->text));
-        if (update.pane->entries)
-            m_ui->Memo1->setPlainText(lq::PaneEntries(update.pane->text, m_logic.codePage()));
-        else
-            m_ui->Memo1->setPlainText(lq::WidgetText(update.pane->text, m_logic.codePage()));
+        const std::string& text = update.pane->text;
+        setPaneText(update.pane->entries ? lq::PaneEntries(text, m_logic.codePage())
+                                         : lq::WidgetText(text, m_logic.codePage()),
+            lq::LongestLine(text));
     }
     switch (update.status) {
     case lq::StatusChange::Keep:
@@ -377,6 +430,7 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         break;
     }
     render();
+    keepSettings();
     for (const lq::Reminder reminder : update.reminders)
         m_dialogs.remind(this, lq::Latin1Text(lq::ReminderText(reminder)));
 }
@@ -417,6 +471,14 @@ void TFormMain::render()
 
 void TFormMain::showPageControls(bool currency)
 {
+    // The input field's label is the page's: the one the field is named by,
+    // and the one whose access key reaches it.
+    m_ui->Label2->setVisible(!currency);
+    m_ui->Label8->setVisible(currency);
+    m_ui->Label2->setBuddy(currency ? nullptr : m_ui->Edit1);
+    m_ui->Label8->setBuddy(currency ? m_ui->Edit1 : nullptr);
+    m_ui->Edit1->setAccessibleName(
+        lq::AccessibleCaption((currency ? m_ui->Label8 : m_ui->Label2)->text()));
     m_ui->Label4->setVisible(currency);
     m_ui->ComboBox3->setVisible(currency);
     m_ui->Label1->setVisible(!currency);
@@ -447,6 +509,7 @@ void TFormMain::applyPaneStyle()
     pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
     pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
     m_ui->Memo1->setPalette(pane);
+    keepSettings();
 }
 
 std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->text()); }
@@ -465,7 +528,8 @@ void TFormMain::showBusyStatus(std::string_view text)
 
 void TFormMain::ShowResult()
 {
-    m_ui->Memo1->setPlainText(lq::WidgetText(m_logic.resultText(), m_logic.codePage()));
+    const std::string& text = m_logic.resultText();
+    setPaneText(lq::WidgetText(text, m_logic.codePage()), lq::LongestLine(text));
 }
 
 // ---- Start and end
@@ -475,11 +539,32 @@ void TFormMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        labelInputField();
         FormShow();
         // Typing goes to the input field from the start.
         activateWindow();
         m_ui->Edit1->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The pages' labels of the input field stand on the pages, but a screen
+// reader finds a field's labels among the controls beside it: they move
+// beside the field, where the pages have put them, once the pages are laid out.
+void TFormMain::labelInputField()
+{
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8 }) {
+        // They keep the look the pages gave them.
+        const QPoint at = label->mapTo(m_ui->ClientArea, QPoint(0, 0));
+        const QFont font = label->font();
+        const QPalette palette = label->palette();
+        label->setParent(m_ui->ClientArea);
+        label->setFont(font);
+        label->setPalette(palette);
+        label->adjustSize();
+        label->move(at);
+        label->raise();
+    }
+    showPageControls(m_logic.page() == lq::Page::Currency);
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
@@ -494,7 +579,8 @@ void TFormMain::StartUp() { LoadSettings(); }
 
 void TFormMain::LoadSettings()
 {
-    const lq::WindowUpdate update = m_logic.startUp(lq::ProfileFile::fromFile(m_settingsPath));
+    const lq::WindowUpdate update = m_logic.startUp(
+        lq::ProfileFile::fromFile(m_settingsFiles.path), m_settingsFiles.fallback);
     applyPaneStyle();
     apply(update);
 }
@@ -508,9 +594,30 @@ void TFormMain::FormClose()
 
 void TFormMain::SaveSettings()
 {
-    const std::string error = m_logic.saveSettings();
-    if (!error.empty())
-        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(error)));
+    m_saveTimer->stop();
+    tell(m_logic.saveSettings());
+}
+
+void TFormMain::keepSettings()
+{
+    if (m_logic.settingsChanged() && !m_saveTimer->isActive())
+        m_saveTimer->start();
+}
+
+void TFormMain::saveChangedSettings()
+{
+    const lq::SettingsSave saved = m_logic.saveChangedSettings();
+    // A file that cannot be written is reported when the window closes.
+    if (!saved.notice.empty())
+        tell(saved);
+}
+
+void TFormMain::tell(const lq::SettingsSave& saved)
+{
+    if (!saved.notice.empty())
+        m_dialogs.inform(this, QFile::decodeName(QByteArray::fromStdString(saved.notice)));
+    if (!saved.error.empty())
+        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(saved.error)));
 }
 
 // ---- The input field and the lists
@@ -600,6 +707,8 @@ void TFormMain::Generate1Click()
 
     TFGenerate FGenerate(m_dialogs, m_logic.inputSeparators().thousand, this);
     const int result = FGenerate.exec();
+    // The keyboard comes back to the window, whatever box closed last.
+    lq::ReturnActivation(this);
     if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
         return;
 

@@ -4,6 +4,7 @@
 // pane and the menus. What the window decides is lq::WindowLogic's; the
 // window forwards each of the user's actions to it and shows what it answers.
 
+#include "settings_location.h"
 #include "window_logic.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace lq {
 class Anchors;
@@ -28,10 +30,11 @@ class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `settingsPath` is the settings file read at the first show and written
-    // when the window closes; every question to the user goes through
-    // `dialogs`; `regional` seeds the input separators.
-    TFormMain(std::filesystem::path settingsPath, lq::Dialogs& dialogs, lq::Separators regional,
+    // `settings` names the settings file read at the first show, written
+    // soon after every change of a setting and when the window closes; every
+    // question to the user goes through `dialogs`; `regional` seeds the input
+    // separators.
+    TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
         QWidget* parent = nullptr);
     ~TFormMain() override;
 
@@ -52,6 +55,11 @@ private:
     void FormClose();
     void LoadSettings();
     void SaveSettings();
+    // Saves the settings soon when a command changed them: a burst of
+    // changes is written once.
+    void keepSettings();
+    void saveChangedSettings();
+    void tell(const lq::SettingsSave& saved);
 
     void BitBtn1Click();
     void ComboBox1Change(int index);
@@ -97,8 +105,10 @@ private:
     void render();
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
+    void labelInputField();
     void applyPaneStyle();
-    void fitWrapping(std::size_t longestLine);
+    // Replaces the pane's text, wrapped as its longest line needs.
+    void setPaneText(const QString& text, std::size_t longestLine);
     // The input field's text and the pane, as a command reads them.
     std::string fieldText() const;
     lq::PaneView paneView() const;
@@ -109,7 +119,8 @@ private:
     std::unique_ptr<Ui::TFormMain> m_ui;
     QMenu* PopupMenu1 = nullptr;
     lq::Anchors* m_anchors = nullptr;
-    std::filesystem::path m_settingsPath;
+    lq::SettingsFiles m_settingsFiles;
+    QTimer* m_saveTimer = nullptr;
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
     lq::WindowLogic m_logic;

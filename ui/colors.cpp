@@ -45,6 +45,7 @@ constexpr SystemColor kSystemColors[] = {
     { QPalette::Active, QPalette::Highlight }, // 29 menu highlight
     { QPalette::Active, QPalette::Window }, // 30 menu bar
 };
+static_assert(std::size(kSystemColors) == kSystemColorCount);
 
 } // namespace
 

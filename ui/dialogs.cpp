@@ -5,13 +5,16 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -50,13 +53,59 @@ private:
     QProgressDialog m_dialog;
 };
 
+// Keeps a dialog that grows (the print dialog's "Options >>") inside the
+// screen's free area: it moves up and left as far as it must, so that its
+// buttons stay in reach on a small screen at a large scale.
+class KeepOnScreen final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            && dialog->screen()) {
+            const QRect free = dialog->screen()->availableGeometry();
+            const QRect frame = dialog->frameGeometry();
+            const int x
+                = std::max(free.left(), std::min(frame.left(), free.right() - frame.width()));
+            const int y
+                = std::max(free.top(), std::min(frame.top(), free.bottom() - frame.height()));
+            if (x != frame.left() || y != frame.top())
+                dialog->move(dialog->pos() + QPoint(x - frame.left(), y - frame.top()));
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void ReturnActivation(QWidget* owner)
+{
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+}
+
+BoxAnswer Dialogs::message(
+    QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
+{
+    const BoxAnswer answer = showMessage(owner, icon, caption, text, buttons);
+    ReturnActivation(owner);
+    return answer;
+}
 
 void Dialogs::remind(QWidget* owner, const QString& text)
 {
     message(owner, BoxIcon::Information,
         QString::fromLatin1(kReminderCaption.data(), qsizetype(kReminderCaption.size())), text,
         BoxButtons::Ok);
+}
+
+void Dialogs::inform(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Information, productName(), text, BoxButtons::Ok);
 }
 
 void Dialogs::error(QWidget* owner, const QString& text)
@@ -70,7 +119,7 @@ bool Dialogs::confirm(QWidget* owner, const QString& text)
         == BoxAnswer::Yes;
 }
 
-BoxAnswer SystemDialogs::message(
+BoxAnswer SystemDialogs::showMessage(
     QWidget* owner, BoxIcon icon, const QString& caption, const QString& text, BoxButtons buttons)
 {
     static constexpr QMessageBox::Icon kIcons[] = { QMessageBox::Information, QMessageBox::Question,
@@ -128,6 +177,7 @@ std::optional<QColor> SystemDialogs::chooseColor(
 bool SystemDialogs::choosePrint(QWidget* owner, QPrinter& printer, int first, int last)
 {
     QPrintDialog dialog(&printer, owner);
+    dialog.installEventFilter(new KeepOnScreen(&dialog));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

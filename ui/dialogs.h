@@ -46,10 +46,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A modal message box owned by `owner`; the button that closed it.
-    virtual BoxAnswer message(QWidget* owner, BoxIcon icon, const QString& caption,
-        const QString& text, BoxButtons buttons)
-        = 0;
+    // A modal message box owned by `owner`; the button that closed it. The
+    // owner's window is active again afterwards, so the keyboard goes back
+    // to where it was, whatever the window manager did meanwhile.
+    BoxAnswer message(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
+        BoxButtons buttons);
 
     // The chosen file name, or an empty text when the user cancels.
     virtual QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
@@ -73,8 +74,18 @@ public:
     // it; false when the desktop could not open it.
     virtual bool openUrl(const QUrl& url) = 0;
 
+protected:
+    // The message box itself.
+    virtual BoxAnswer showMessage(QWidget* owner, BoxIcon icon, const QString& caption,
+        const QString& text, BoxButtons buttons)
+        = 0;
+
+public:
     // A reminder about the separators: caption "Remember", information icon, OK.
     void remind(QWidget* owner, const QString& text);
+    // Something the user should know: the program's name as caption,
+    // information icon, OK.
+    void inform(QWidget* owner, const QString& text);
     // An error that stopped a command: the program's name as caption, error
     // icon, OK.
     void error(QWidget* owner, const QString& text);
@@ -85,8 +96,6 @@ public:
 // Qt's own dialogs and the desktop services.
 class SystemDialogs final : public Dialogs {
 public:
-    BoxAnswer message(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
-        BoxButtons buttons) override;
     QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) override;
     std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
     std::optional<QColor> chooseColor(
@@ -94,6 +103,14 @@ public:
     bool choosePrint(QWidget* owner, QPrinter& printer, int first, int last) override;
     std::unique_ptr<Progress> progress(QWidget* owner, const QString& label) override;
     bool openUrl(const QUrl& url) override;
+
+protected:
+    BoxAnswer showMessage(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
+        BoxButtons buttons) override;
 };
+
+// Makes the window of `owner` the active one again, when it is shown: the
+// keyboard goes back to its focus widget.
+void ReturnActivation(QWidget* owner);
 
 } // namespace lq

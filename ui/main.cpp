@@ -33,7 +33,7 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
             QMessageBox::critical(
-                activeWindow(), applicationDisplayName(), QString::fromLocal8Bit(e.what()));
+                activeWindow(), applicationName(), QString::fromLocal8Bit(e.what()));
         }
         return false;
     }
@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     const QString title = lq::Latin1Text(lq::kProductName);
     try {
+        // No display name: Qt would append it to every dialog's title
+        // ("Remember — Lexiquanta"), and the windows are titled as they are.
         QApplication::setApplicationName(title);
-        QApplication::setApplicationDisplayName(title);
         QApplication::setApplicationVersion(lq::Latin1Text(lq::kProductVersion));
         QApplication::setWindowIcon(lq::ProgramIcon());
         // The desktop entry that started the program, for the task bar.
@@ -63,9 +64,7 @@ int main(int argc, char* argv[])
             lq::RegionalSeparators(QLocale::system()));
         // Logout, kill and Ctrl+C in the terminal close the window as File >
         // Close does, so the settings are kept.
-        new lq::CloseOnSignals(&FormMain);
-        FormMain.show();
-        return app.exec();
+        return lq::RunMainWindow(FormMain);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(e.what()));
         return 1;

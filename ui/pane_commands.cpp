@@ -240,7 +240,8 @@ std::optional<QColor> PaneCommands::chooseColor(const QColor& initial, const QSt
 
 std::optional<QColor> PaneCommands::chooseBackground()
 {
-    const std::optional<QColor> color = m_dialogs.chooseColor(m_owner, m_lastColor, QString());
+    const std::optional<QColor> color
+        = m_dialogs.chooseColor(m_owner, m_lastColor, QStringLiteral("Background Colour"));
     if (color)
         m_lastColor = *color;
     return color;

@@ -1,5 +1,8 @@
 #include "widget_parts.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -9,11 +12,27 @@
 
 namespace lq {
 
+namespace {
+// The side of a button picture, in pixels.
+constexpr int kPictureSize = 16;
+} // namespace
+
 void SetHint(QWidget* widget, const QString& hint)
 {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     widget->setToolTip(bar < 0 ? hint : hint.left(bar));
     widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+bool AltLetterFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()
+        && key->text().front().isLetter();
 }
 
 std::optional<char> TypedCharacter(const QKeyEvent& event)
@@ -76,13 +95,24 @@ QSize FixedRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 
 QIcon PaddedIcon(const QIcon& icon, int padding, bool paddingOnRight)
 {
-    const QPixmap picture = icon.pixmap(16, 16);
-    QPixmap padded(picture.width() + padding, picture.height());
-    padded.fill(Qt::transparent);
-    QPainter painter(&padded);
-    painter.drawPixmap(paddingOnRight ? 0 : padding, 0, picture);
-    painter.end();
-    return QIcon(padded);
+    // Drawn for screens of one and of two device pixels to a pixel, so that
+    // a scaled screen (144 dpi) gets a sharp picture of the full size.
+    QIcon result;
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        const QPixmap picture = icon.pixmap(QSize(kPictureSize, kPictureSize), ratio);
+        const qreal pictureRatio = picture.devicePixelRatio();
+        QPixmap padded(
+            qRound((kPictureSize + padding) * pictureRatio), qRound(kPictureSize * pictureRatio));
+        padded.setDevicePixelRatio(pictureRatio);
+        padded.fill(Qt::transparent);
+        QPainter painter(&padded);
+        // The picture fills its square whatever size the style had.
+        painter.drawPixmap(QRectF(paddingOnRight ? 0 : padding, 0, kPictureSize, kPictureSize),
+            picture, QRectF(picture.rect()));
+        painter.end();
+        result.addPixmap(padded);
+    }
+    return result;
 }
 
 std::size_t LongestLine(std::string_view bytes)

@@ -29,6 +29,20 @@ void SetHint(QWidget* widget, const QString& hint);
 // nothing and are not filtered.
 std::optional<char> TypedCharacter(const QKeyEvent& event);
 
+// Alt with a letter that is no access key does nothing in any control: a
+// list would otherwise pick the first entry with that letter, and the habit
+// of another page's access key would change the country. Installed on the
+// application; access keys and menus are answered before it sees the key.
+class AltLetterFilter final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // A separator field takes one typed character; a longer text put in by the
 // program (from the settings file) stays as it is, and can then only be
 // shortened by typing.

@@ -30,6 +30,18 @@ constexpr int kAndorra = 0, kHungary = 43, kSpain = 77, kUnitedStates = 89;
 
 const std::string kNote(lq::kFormatNote);
 
+} // namespace
+
+namespace lq {
+void PrintTo(const SettingsSave& s, std::ostream* os)
+{
+    *os << "{error " << testing::PrintToString(s.error) << ", notice "
+        << testing::PrintToString(s.notice) << "}";
+}
+} // namespace lq
+
+namespace {
+
 class WindowLogicTest : public testing::Test {
 protected:
     // What the window shows.
@@ -213,9 +225,12 @@ TEST_F(WindowLogicTest, PageChange)
 {
     start();
     convert("5");
+    status = kNote;
     showPage(Page::Currency);
     EXPECT_EQ(field, "");
     EXPECT_EQ(pane, "");
+    // The note about the pane's numbers goes with them.
+    EXPECT_EQ(status, "");
     EXPECT_EQ(logic.symbol(), "US $");
 
     // Andorra writes in Catalan whatever the language list shows.
@@ -340,14 +355,15 @@ TEST_F(WindowLogicTest, SettingsRoundTrip)
     const std::filesystem::path file = folder.path() / "lexiquanta.INI";
     // A first run without a file writes the defaults.
     apply(logic.startUp(lq::ProfileFile::fromFile(file)));
-    EXPECT_EQ(logic.saveSettings(), "");
+    EXPECT_FALSE(logic.settingsChanged());
+    EXPECT_EQ(logic.saveSettings(), lq::SettingsSave {});
     EXPECT_EQ(folder.read("lexiquanta.INI"),
         "[Combos]\r\nLang=4\r\ncountry=89\r\ngender=2\r\n"
         "[separators]\r\nthousand=,\r\ndecimal=.\r\n"
         "[font]\r\nname=Arial\r\nsize=10\r\ncolor=-2147483640\r\ncharset=0\r\n"
         "[bkgrnd]\r\ncolor=-2147483643\r\n");
     // Saved once: a second save has no file to write.
-    EXPECT_EQ(logic.saveSettings(), "");
+    EXPECT_EQ(logic.saveSettings(), lq::SettingsSave {});
 
     // Font and colours come from the file, and go back to it with the user's choices.
     std::ofstream(file, std::ios::binary) << "[font]\r\nname=Courier New\r\nsize=14\r\n"
@@ -370,14 +386,48 @@ TEST_F(WindowLogicTest, SettingsRoundTrip)
     lq::PaneFont font;
     font.name = "DejaVu Sans";
     font.pointSize = 11.6;
+    font.bold = true;
     next.setPaneFont(font);
     next.setBackground(lq::PaneColor::rgb(0x80, 0xFF, 0xC0));
-    EXPECT_EQ(next.saveSettings(), "");
+    EXPECT_EQ(next.saveSettings(), lq::SettingsSave {});
     EXPECT_EQ(folder.read("lexiquanta.INI"),
-        "[font]\r\nname=DejaVu Sans\r\nsize=12\r\ncolor=255\r\ncharset=0\r\n"
+        "[font]\r\nname=DejaVu Sans\r\nsize=12\r\ncolor=255\r\ncharset=0\r\nbold=1\r\n"
         "[bkgrnd]\r\ncolor=12648320\r\n"
         "[Combos]\r\nLang=7\r\ncountry=77\r\ngender=0\r\n"
         "[separators]\r\nthousand= \r\ndecimal=,\r\n");
+}
+
+// A change of setting is written at once when asked, and only a change: the
+// window asks after every command. The Hungarian character set goes with
+// the language, on either page.
+TEST_F(WindowLogicTest, ChangedSettingsAreWrittenAtOnce)
+{
+    const Folder folder;
+    const std::filesystem::path file = folder.path() / "lexiquanta.INI";
+    logic.startUp(lq::ProfileFile::fromFile(file));
+    EXPECT_EQ(logic.saveChangedSettings(), lq::SettingsSave {});
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    logic.languageChanged(kHungarian, "", { true, {} });
+    EXPECT_TRUE(logic.settingsChanged());
+    EXPECT_EQ(logic.saveChangedSettings(), lq::SettingsSave {});
+    EXPECT_FALSE(logic.settingsChanged());
+    EXPECT_NE(folder.read("lexiquanta.INI").find("Lang=9\r\n"), std::string::npos);
+    EXPECT_NE(folder.read("lexiquanta.INI").find("charset=238\r\n"), std::string::npos);
+
+    // A command that changes no setting writes nothing.
+    std::filesystem::remove(file);
+    logic.convert("12");
+    EXPECT_FALSE(logic.settingsChanged());
+
+    logic.pageChanged(Page::Currency);
+    logic.countryChanged(kAndorra, "", { true, {} });
+    logic.saveChangedSettings();
+    EXPECT_NE(folder.read("lexiquanta.INI").find("country=0\r\n"), std::string::npos);
+    EXPECT_NE(folder.read("lexiquanta.INI").find("charset=0\r\n"), std::string::npos);
+    logic.countryChanged(kHungary, "", { true, {} });
+    EXPECT_EQ(logic.saveSettings(), lq::SettingsSave {});
+    EXPECT_NE(folder.read("lexiquanta.INI").find("charset=238\r\n"), std::string::npos);
 }
 
 TEST_F(WindowLogicTest, UnwritableSettingsAreReported)
@@ -386,8 +436,29 @@ TEST_F(WindowLogicTest, UnwritableSettingsAreReported)
     std::ofstream(folder.path() / "folder") << "a file where the folder should be";
     const std::filesystem::path file = folder.path() / "folder" / "lexiquanta.INI";
     logic.startUp(lq::ProfileFile::fromFile(file));
-    EXPECT_EQ(logic.saveSettings(), "Unable to write to " + file.string());
+    EXPECT_EQ(logic.saveSettings().error, "Unable to write to " + file.string());
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A settings file that cannot be written is saved in the fallback file,
+// which is said once; later saves go there without a word.
+TEST_F(WindowLogicTest, UnwritableSettingsGoToTheFallback)
+{
+    const Folder folder;
+    std::ofstream(folder.path() / "folder") << "a file where the folder should be";
+    const std::filesystem::path file = folder.path() / "folder" / "lexiquanta.INI";
+    const std::filesystem::path fallback = folder.path() / "config" / "lexiquanta.INI";
+    logic.startUp(lq::ProfileFile::fromFile(file), fallback);
+    logic.languageChanged(kFrench, "", { true, {} });
+    EXPECT_EQ(logic.saveChangedSettings(),
+        (lq::SettingsSave { {},
+            "The settings could not be saved in " + file.string() + ", so they are saved in "
+                + fallback.string() + " from now on." }));
+    EXPECT_NE(folder.read("config/lexiquanta.INI").find("Lang=7\r\n"), std::string::npos);
+
+    logic.genderChanged(lq::Masculine, "");
+    EXPECT_EQ(logic.saveSettings(), lq::SettingsSave {});
+    EXPECT_NE(folder.read("config/lexiquanta.INI").find("gender=1\r\n"), std::string::npos);
 }
 
 // ---- Batches

@@ -117,6 +117,8 @@ void AboutTest::contactLink()
     TFAbout box(nullptr, desktop);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The box opens with OK in focus, so Enter closes it.
+    QTRY_COMPARE(QApplication::focusWidget(), find<QPushButton>(box, "Button1"));
 
     QTest::mouseClick(find<QLabel>(box, "Label3"), Qt::LeftButton);
     QCOMPARE(desktop.opened.size(), std::size_t(1));
@@ -124,6 +126,15 @@ void AboutTest::contactLink()
         QStringLiteral("mailto:%1?subject=Lexiquanta").arg(lq::ContactAddress()));
     QVERIFY(box.isVisible());
     QVERIFY(desktop.shown.empty());
+
+    // From the keyboard: Tab reaches the link, Enter and Space open it.
+    find<QPushButton>(box, "Button1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find<QLabel>(box, "Label3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(desktop.opened.size(), std::size_t(3));
+    QVERIFY(box.isVisible());
 
     // Without a mail program the box says what could not be opened.
     desktop.desktopOpens = false;

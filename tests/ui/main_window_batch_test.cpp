@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 
 namespace {
 
@@ -36,6 +38,7 @@ private slots:
     void clipboardAmounts();
     void longDigitRun();
     void generator();
+    void keyboardBackAfterEveryBox();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -113,17 +116,60 @@ void MainWindowBatchTest::clipboardAmounts()
     QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("US $"));
 }
 
+// Watches the pane's layout: counts every layout of the document done while
+// it wraps at word boundaries and holds a line of more than `longLine`
+// characters, the layout whose time grows with the square of that line.
+class WordWrapWatch final : public QPlainTextDocumentLayout {
+public:
+    WordWrapWatch(QPlainTextEdit& pane, int longLine)
+        : QPlainTextDocumentLayout(pane.document())
+        , m_longLine(longLine)
+    {
+        pane.document()->setDocumentLayout(this);
+        // The pane takes the new layout as its own.
+        pane.setDocument(pane.document());
+    }
+    QStringList slowLayouts;
+
+protected:
+    void documentChanged(int from, int removed, int added) override
+    {
+        const QTextDocument* doc = document();
+        if (doc->defaultTextOption().wrapMode() != QTextOption::WrapAnywhere) {
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                if (block.length() > m_longLine) {
+                    slowLayouts << QStringLiteral("a line of %1 characters").arg(block.length());
+                    break;
+                }
+            }
+        }
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    }
+
+private:
+    int m_longLine;
+};
+
 // A clipboard of one long run of digits: the pane wraps it anywhere, which
 // lays it out in time that grows only with its length, and keeps all of its
-// digits for a re-translation. A long line pasted into the pane does the same.
+// digits for a re-translation. A long line pasted into the pane does the
+// same. Whatever comes next (a conversion with the pane scrolled to its end,
+// another batch, a change of page or font, the generator), the long line is
+// never laid out at word boundaries.
 void MainWindowBatchTest::longDigitRun()
 {
     QVERIFY(d->start());
+    // Lines of more than this many characters are wrapped anywhere.
+    constexpr int kLongLine = 10'000;
+    const WordWrapWatch watch(*d->pane(), kLongLine);
     QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QString run(200'000, QLatin1Char('7'));
-    QApplication::clipboard()->setText(QStringLiteral("x ") + run + QStringLiteral(" y"));
-    d->trigger("FromClipboard1");
-    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAnywhere);
+    const QString run(kLongLine + 1000, QLatin1Char('7'));
+    const auto loadRun = [&] {
+        QApplication::clipboard()->setText(QStringLiteral("x ") + run + QStringLiteral(" y"));
+        d->trigger("FromClipboard1");
+        return d->pane()->wordWrapMode() == QTextOption::WrapAnywhere;
+    };
+    QVERIFY(loadRun());
     const QString grouped = run.left(run.size() - 12) + QStringLiteral(",777,777,777,777");
     QVERIFY(d->pane()->toPlainText().startsWith(grouped + QStringLiteral("\n(Not converted")));
 
@@ -132,13 +178,37 @@ void MainWindowBatchTest::longDigitRun()
         run.left(run.size() - 12) + QStringLiteral(".777.777.777.777\n(Not converted")));
 
     // Short entries again: words wrap at their boundaries.
-    d->convert(QStringLiteral("7"));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_End, Qt::ControlModifier);
+    d->convert(QStringLiteral("5"));
     QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("5\nf\u00fcnf")));
+
+    QVERIFY(loadRun());
+    QApplication::clipboard()->setText(QStringLiteral("1 2 3"));
+    d->trigger("FromClipboard1");
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    QVERIFY(loadRun());
+    d->showPage(1);
+    QVERIFY(d->pane()->document()->isEmpty());
+
+    d->showPage(0);
+    QVERIFY(loadRun());
+    d->trigger("Font1");
+    QVERIFY(d->generate(
+        [](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button1")->click(); }));
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nnull\n")));
+
     QApplication::clipboard()->setText(run);
     d->pane()->setFocus();
     QTest::keyClick(d->pane(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAnywhere);
     QVERIFY(d->pane()->toPlainText().contains(run));
+    d->convert(QStringLiteral("6"));
+    QCOMPARE(d->pane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    QCOMPARE(watch.slowLayouts, QStringList());
 }
 
 // "Generate": Cancel leaves the pane as it was on the Integers page, OK
@@ -181,6 +251,36 @@ void MainWindowBatchTest::generator()
     QVERIFY(d->dialogs.progressSteps > 0);
     QVERIFY(ReadFile(d->dialogs.fileName).endsWith("\r\n99999\r\n100000\r\n"));
     QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n")));
+}
+
+// However a window manager leaves the activation when a box closes, the
+// keyboard comes back to the main window: here every box takes the
+// activation away, and the free-space box of the generator comes again and
+// again, then a separator reminder.
+void MainWindowBatchTest::keyboardBackAfterEveryBox()
+{
+    QVERIFY(d->start());
+    QTRY_VERIFY(d->window->isActiveWindow());
+    d->dialogs.boxesTakeActivation = true;
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("series.txt"));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(d->generate([](TFGenerate& dialog) {
+            dialog.findChild<QLineEdit*>("Edit2")->setText(QStringLiteral("99999999999999"));
+            dialog.findChild<QPushButton*>("Button1")->click();
+        }));
+        QVERIFY(d->dialogs.shown.back().text.startsWith(
+            QStringLiteral("There is not enough free space")));
+        QTRY_VERIFY(d->window->isActiveWindow());
+    }
+    QVERIFY(!QFile::exists(d->dialogs.fileName));
+
+    d->showPage(1);
+    d->retypeSeparator(d->decimalField(), QStringLiteral("'"));
+    d->thousandField()->setFocus();
+    d->retypeSeparator(d->thousandField(), QStringLiteral("'"));
+    QCOMPARE(d->dialogs.shown.back().caption, QStringLiteral("Remember"));
+    QTRY_VERIFY(d->window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), d->thousandField());
 }
 
 QTEST_MAIN(MainWindowBatchTest)

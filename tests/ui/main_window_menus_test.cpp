@@ -45,14 +45,14 @@ void MainWindowMenusTest::editMenus()
     QApplication::clipboard()->setText(QStringLiteral("7"));
     d->convert(QStringLiteral("21"));
     const QString result = QStringLiteral("21\ntwenty-one");
-    for (const Menu menu : { Menu::Edit, Menu::Context })
+    for (const Menu menu : { Menu::Edit, Menu::Context, Menu::ContextKey })
         QCOMPARE(d->openMenu(menu), QStringList { QStringLiteral("Paste") });
 
     // A selection can be cut, copied and deleted.
     d->choose(Menu::Context, "SelectAll2");
     const QStringList selected { QStringLiteral("Cut"), QStringLiteral("Copy"),
         QStringLiteral("Paste"), QStringLiteral("Delete") };
-    for (const Menu menu : { Menu::Edit, Menu::Context })
+    for (const Menu menu : { Menu::Edit, Menu::Context, Menu::ContextKey })
         QCOMPARE(d->openMenu(menu), selected);
 
     d->choose(Menu::Context, "Copy2");
@@ -87,7 +87,8 @@ void MainWindowMenusTest::fontAndBackground()
     QCOMPARE(d->dialogs.initialFont, original);
     QCOMPARE(d->pane()->font(), original);
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QCOMPARE(d->dialogs.colorTitles, std::vector<QString> { QString() });
+    // One spelling of "colour" in the window's own titles.
+    QCOMPARE(d->dialogs.colorTitles, std::vector<QString> { QStringLiteral("Background Colour") });
 
     // A font, then its colour, opened on the pane's text colour.
     QFont chosenFont(QStringLiteral("Courier New"), 14);

@@ -19,6 +19,7 @@ constexpr int kAndorra = 0;
 constexpr int kGermany = 35;
 constexpr int kHungary = 43;
 constexpr int kUnitedStates = 89;
+constexpr int kEnglishUS = 4;
 
 const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
 
@@ -38,6 +39,8 @@ private slots:
     void listsAndPages();
     void currencyPage();
     void keyboard();
+    void altLettersThatAreNoAccessKeys();
+    void noteClearedWithThePane();
     void countryList();
     void hintsAndGrowth();
     void regionalSeparators_data();
@@ -273,6 +276,58 @@ void MainWindowPagesTest::keyboard()
     QTest::keyClick(d->input(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
     QVERIFY(!d->window->windowIcon().isNull());
+
+    // Ctrl+Shift+Tab turns back, however the keyboard map reports Shift+Tab.
+    auto* pages = d->find<QTabWidget>("PageControl1");
+    QTest::keyClick(d->input(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    QTest::keyClick(d->input(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QTest::keyClick(d->input(), Qt::Key_Backtab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+}
+
+// Alt with a letter that is no access key picks nothing in a list and types
+// nothing anywhere; the access keys still work.
+void MainWindowPagesTest::altLettersThatAreNoAccessKeys()
+{
+    QVERIFY(d->start());
+    auto* languages = d->find<QComboBox>("ComboBox1");
+    languages->setFocus();
+    QTest::keyClick(languages, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(languages->currentIndex(), kEnglishUS);
+
+    d->showPage(1);
+    auto* countries = d->find<QComboBox>("ComboBox3");
+    countries->setFocus();
+    for (const Qt::Key key : { Qt::Key_L, Qt::Key_N })
+        QTest::keyClick(countries, key, Qt::AltModifier);
+    QCOMPARE(countries->currentIndex(), kUnitedStates);
+    d->thousandField()->setFocus();
+    QTest::keyClick(d->thousandField(), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(d->thousandField()->text(), QStringLiteral(","));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(d->pane()->document()->isEmpty());
+    // A plain letter still searches the list, and Alt+O (Country) still
+    // takes the keyboard to it.
+    QTest::keyClick(d->input(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), countries);
+    QTest::keyClick(countries, Qt::Key_L);
+    QCOMPARE(countries->currentText().front(), QLatin1Char('L'));
+}
+
+// The note about the numbers' format goes with the pane they were in.
+void MainWindowPagesTest::noteClearedWithThePane()
+{
+    QVERIFY(d->start());
+    d->thousandField()->setFocus();
+    d->retypeSeparator(d->thousandField(), QStringLiteral("."));
+    d->convert(QStringLiteral("1.234"));
+    QCOMPARE(d->status(), kNote);
+    QTest::keyClick(d->input(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(d->status(), QString());
+    QVERIFY(d->pane()->document()->isEmpty());
 }
 
 // The country list drops down with twelve rows, wide enough for the longest

@@ -9,11 +9,16 @@
 #include "test_files.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
 
 #include <csignal>
 
 namespace {
 constexpr int kFrench = 7;
+int RunProgram(QWidget& window, const std::function<void()>& user);
 constexpr int kSpain = 77;
 } // namespace
 
@@ -28,6 +33,7 @@ private slots:
     void closeWritesTheFile();
     void unwritableSettings();
     void signalsCloseLikeClose();
+    void signalDuringTheStartUpReminder();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -38,6 +44,7 @@ void MainWindowSettingsTest::startupShowsTheSavedChoices()
     d->writeSettings("[Combos]\r\nLang=7\r\ncountry=77\r\ngender=0\r\n"
                      "[separators]\r\nthousand= \r\ndecimal=,\r\n"
                      "[font]\r\nname=Courier New\r\nsize=14\r\ncolor=0x0000FF\r\ncharset=238\r\n"
+                     "bold=1\r\nitalic=1\r\nunderline=0\r\nstrikeout=1\r\n"
                      "[bkgrnd]\r\ncolor=65535\r\n");
     QVERIFY(d->start());
     QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
@@ -48,6 +55,10 @@ void MainWindowSettingsTest::startupShowsTheSavedChoices()
     QCOMPARE(d->decimalField()->text(), QStringLiteral(","));
     QCOMPARE(d->pane()->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(d->pane()->font().pointSize(), 14);
+    QVERIFY(d->pane()->font().bold());
+    QVERIFY(d->pane()->font().italic());
+    QVERIFY(!d->pane()->font().underline());
+    QVERIFY(d->pane()->font().strikeOut());
     QCOMPARE(d->pane()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(255, 255, 0));
     QVERIFY(d->dialogs.shown.empty());
@@ -81,12 +92,17 @@ void MainWindowSettingsTest::closeWritesTheFile()
     QVERIFY(d->dialogs.shown.empty());
 }
 
+// A settings file that cannot be written goes to the user's configuration
+// folder, which an information box names once; when that fails too, an
+// error box names the file.
 void MainWindowSettingsTest::unwritableSettings()
 {
-    // The settings folder is a file, so nothing can be written there.
-    QFile blocker(d->dir.filePath(QStringLiteral("folder")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // The settings folder is a file, so nothing can be written there; nor,
+    // at first, in the configuration folder.
+    for (const char* name : { "folder", "config" }) {
+        QFile blocker(d->dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
     const QString path = d->dir.filePath(QStringLiteral("folder/lexiquanta.INI"));
     d->reopen(path);
     QVERIFY(d->start());
@@ -97,27 +113,98 @@ void MainWindowSettingsTest::unwritableSettings()
     QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
     QCOMPARE(d->dialogs.shown[0].text, QStringLiteral("Unable to write to ") + path);
     QCOMPARE(d->dialogs.shown[0].owner, d->window.get());
-}
 
-// SIGTERM, SIGINT and SIGHUP close the window as Close does, a dialog in
-// front included, and the choices are kept.
-void MainWindowSettingsTest::signalsCloseLikeClose()
-{
-    new lq::CloseOnSignals(d->window.get());
+    QVERIFY(QFile::remove(d->dir.filePath(QStringLiteral("config"))));
+    d->dialogs.shown.clear();
+    d->reopen(path);
     QVERIFY(d->start());
     QVERIFY(d->pick("ComboBox1", kFrench));
-    std::raise(SIGTERM);
-    QTRY_VERIFY(!d->window->isVisible());
+    QTRY_COMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Information);
+    QCOMPARE(d->dialogs.shown[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(d->dialogs.shown[0].text,
+        QStringLiteral(
+            "The settings could not be saved in %1, so they are saved in %2 from now on.")
+            .arg(path, d->fallbackPath()));
+    QVERIFY(ReadFile(d->fallbackPath()).startsWith("[Combos]\r\nLang=7\r\n"));
+    QVERIFY(d->pick("ComboBox4", 0));
+    d->trigger("Open1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QVERIFY(ReadFile(d->fallbackPath()).contains("gender=0\r\n"));
+}
+
+namespace {
+
+// Runs `window` as the program runs it, with `user` called once the window
+// shows; the loop's exit status, or -1 when it did not end within 20 s.
+int RunProgram(QWidget& window, const std::function<void()>& user)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    deadline.start(20'000);
+    QTimer::singleShot(0, &window, [&] {
+        if (QTest::qWaitFor([&] { return window.isVisible(); })
+            && QTest::qWaitForWindowExposed(&window))
+            user();
+    });
+    return lq::RunMainWindow(window);
+}
+
+} // namespace
+
+// SIGTERM, SIGINT and SIGHUP close the window as Close does, a dialog in
+// front included, keep the choices and end the event loop.
+void MainWindowSettingsTest::signalsCloseLikeClose()
+{
+    bool picked = false;
+    QCOMPARE(RunProgram(*d->window,
+                 [&] {
+                     picked = d->pick("ComboBox1", kFrench);
+                     std::raise(SIGTERM);
+                 }),
+        0);
+    QVERIFY(picked);
+    QVERIFY(!d->window->isVisible());
     QVERIFY(ReadFile(d->settingsPath()).startsWith("[Combos]\r\nLang=7\r\n"));
 
     d->reopen();
-    new lq::CloseOnSignals(d->window.get());
-    QVERIFY(d->start());
-    QVERIFY(d->pick("ComboBox4", 0));
-    QVERIFY(d->generate([](TFGenerate&) { std::raise(SIGHUP); }));
-    QTRY_VERIFY(!d->window->isVisible());
+    bool generated = false;
+    QCOMPARE(RunProgram(*d->window,
+                 [&] {
+                     picked = d->pick("ComboBox4", 0);
+                     generated = d->generate([](TFGenerate&) { std::raise(SIGHUP); });
+                 }),
+        0);
+    QVERIFY(picked);
+    QVERIFY(generated);
+    QVERIFY(!d->window->isVisible());
     QVERIFY(ReadFile(d->settingsPath()).contains("gender=0\r\n"));
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// A signal while the "Remember" box of the start-up is open (the settings
+// file holds the same character for both separators) ends the program too.
+void MainWindowSettingsTest::signalDuringTheStartUpReminder()
+{
+    d->writeSettings("[Combos]\r\nLang=7\r\n[separators]\r\nthousand=5\r\ndecimal=5\r\n");
+    lq::SystemDialogs boxes;
+    TFormMain window(lq::SettingsFiles { d->settingsPath().toStdString(), {} }, boxes,
+        lq::Separators { ',', '.' });
+    QString reminder;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !reminder.isEmpty())
+            return;
+        reminder = box->windowTitle();
+        std::raise(SIGTERM);
+    });
+    user.start(10);
+    QCOMPARE(RunProgram(window, [] {}), 0);
+    QCOMPARE(reminder, QStringLiteral("Remember"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(ReadFile(d->settingsPath()).contains("Lang=7\r\n"));
 }
 
 QTEST_MAIN(MainWindowSettingsTest)

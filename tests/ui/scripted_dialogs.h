@@ -8,7 +8,9 @@
 #include "dialogs.h"
 
 #include <QPrinter>
+#include <QTest>
 #include <QUrl>
+#include <QWidget>
 
 #include <deque>
 #include <optional>
@@ -57,10 +59,22 @@ public:
     int progressSteps = 0;
     std::vector<QUrl> opened;
 
-    lq::BoxAnswer message(QWidget* owner, lq::BoxIcon icon, const QString& caption,
+    // Every message box takes the activation from the window, as a window
+    // manager may leave it elsewhere when a box closes.
+    bool boxesTakeActivation = false;
+
+protected:
+    lq::BoxAnswer showMessage(QWidget* owner, lq::BoxIcon icon, const QString& caption,
         const QString& text, lq::BoxButtons buttons) override
     {
         shown.push_back({ owner, icon, caption, text, buttons });
+        if (boxesTakeActivation) {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            if (!QTest::qWaitForWindowActive(&box))
+                qWarning("a box did not take the activation");
+        }
         if (m_answers.empty()) {
             return buttons == lq::BoxButtons::Ok   ? lq::BoxAnswer::Ok
                 : buttons == lq::BoxButtons::YesNo ? lq::BoxAnswer::Yes
@@ -70,6 +84,8 @@ public:
         m_answers.pop_front();
         return answer;
     }
+
+public:
     QString saveFileName(QWidget*, const lq::SaveDialogSetup& setup) override
     {
         ++saveDialogs;

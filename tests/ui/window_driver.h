@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,13 +31,15 @@
 #include <functional>
 #include <memory>
 
-enum class Menu { Edit, Context };
+// The "Edit" menu from the menu bar; the pane's context menu from a right
+// click, or from the keyboard with Shift+F10.
+enum class Menu { Edit, Context, ContextKey };
 
 class WindowDriver {
 public:
     WindowDriver()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Lexiquanta"));
+        QApplication::setApplicationName(QStringLiteral("Lexiquanta"));
         reopen();
     }
     ~WindowDriver() { window.reset(); }
@@ -47,6 +50,11 @@ public:
     QStringList statusTexts;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("lexiquanta.INI")); }
+    // Where the settings go when their file cannot be written.
+    QString fallbackPath() const
+    {
+        return dir.filePath(QStringLiteral("config/lexiquanta/lexiquanta.INI"));
+    }
     void writeSettings(const QByteArray& text) const
     {
         QFile file(settingsPath());
@@ -57,7 +65,9 @@ public:
     void reopen(const QString& path = {})
     {
         window.reset();
-        window = std::make_unique<TFormMain>((path.isEmpty() ? settingsPath() : path).toStdString(),
+        window = std::make_unique<TFormMain>(
+            lq::SettingsFiles { (path.isEmpty() ? settingsPath() : path).toStdString(),
+                fallbackPath().toStdString() },
             dialogs, lq::Separators { ',', '.' });
     }
     // Shows the window, which reads the settings file.
@@ -136,6 +146,11 @@ public:
             QMenuBar* bar = window->menuBar();
             QTest::mouseClick(
                 bar, Qt::LeftButton, {}, bar->actionGeometry(shown->menuAction()).center());
+        } else if (menu == Menu::ContextKey) {
+            shown = find<QMenu>("PopupMenu1");
+            items = contextItems;
+            pane()->setFocus();
+            QTest::keyClick(pane(), Qt::Key_F10, Qt::ShiftModifier);
         } else {
             shown = find<QMenu>("PopupMenu1");
             items = contextItems;
@@ -165,14 +180,22 @@ public:
     }
 
     // Runs "Generate", in whose dialog `answer` acts as the user; false when
-    // the dialog never showed.
+    // the dialog never showed, or was still open after 10 s (it is then
+    // closed).
     bool generate(const std::function<void(TFGenerate&)>& answer)
     {
         bool answered = false;
+        bool late = false;
+        QElapsedTimer waited;
+        waited.start();
         QTimer user;
         user.setInterval(10);
         QObject::connect(&user, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget());
+            if (waited.elapsed() > 10'000 && dialog) {
+                late = true;
+                dialog->reject();
+            }
             if (answered || !dialog || !dialog->isVisible())
                 return;
             answered = true;
@@ -180,7 +203,7 @@ public:
         });
         user.start();
         trigger("Generate1");
-        return answered;
+        return answered && !late;
     }
 
     // Records the status texts from now on, the cleared text as "". Empty

@@ -1,0 +1,86 @@
+// Acts as the user inside the real program for the kill test: loaded into
+// build/lexiquanta with LD_PRELOAD, it waits for the main window and then,
+// as LQ_DRIVE says,
+//   change  picks French in the language list and Masculine in the gender
+//           list from the keyboard, and types ' into the thousand-separator
+//           field; then writes "changed" into the file LQ_DRIVE_REPORT.
+//   report  writes the language and gender lists' indexes and the thousand
+//           field's text into LQ_DRIVE_REPORT, then closes the window.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <typename T> T* Find(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void Report(const QByteArray& text)
+{
+    QFile file(qEnvironmentVariable("LQ_DRIVE_REPORT"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+// Picks entry `index` of `list` with Home and Down, one change per key.
+void Pick(QComboBox* list, int index)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+void Act(QWidget* window)
+{
+    auto* language = Find<QComboBox>(window, "ComboBox1");
+    auto* gender = Find<QComboBox>(window, "ComboBox4");
+    auto* thousand = Find<QLineEdit>(window, "Edit2");
+    if (!language || !gender || !thousand) {
+        Report("no such widgets");
+        return;
+    }
+    if (qEnvironmentVariable("LQ_DRIVE") == QLatin1String("change")) {
+        Pick(language, 7);
+        Pick(gender, 1);
+        thousand->setFocus();
+        QTest::keyClick(thousand, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(thousand, QStringLiteral("'"));
+        Report("changed");
+    } else {
+        Report(QStringLiteral("lang=%1 gender=%2 thousand=%3")
+                   .arg(language->currentIndex())
+                   .arg(gender->currentIndex())
+                   .arg(thousand->text())
+                   .toUtf8());
+        window->close();
+    }
+}
+
+void Start()
+{
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()
+                && !QApplication::activeModalWidget()) {
+                poll->stop();
+                Act(widget);
+                return;
+            }
+        }
+    });
+    poll->start(50);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Start)

@@ -1,0 +1,77 @@
+/** A language: a name of `languages()` in any case, or its index. */
+export type Language = string | number;
+/** A country: a name of `countries()` in any case, or its index. */
+export type Country = string | number;
+/** A grammatical gender: 'feminine', 'masculine', 'neuter' (any case) or 0, 1, 2. */
+export type Gender = string | number;
+
+/** The separators a string is typed with: one character each that Windows-1252 holds. */
+export interface TypedOptions {
+    /** Stands between groups of three digits (default ","). */
+    thousand?: string;
+    /** Stands before a fraction, which is dropped (default "."). */
+    decimal?: string;
+}
+
+export interface WordsOptions extends TypedOptions {
+    /** Default "English (US)". */
+    language?: Language;
+    /** The gender of the counted thing (default "neuter"). */
+    gender?: Gender;
+}
+
+export interface AmountOptions extends TypedOptions {
+    /** Decides the language, the echo's separators and the currency's names (default "United States"). */
+    country?: Country;
+}
+
+/** Integers in a language and gender, or amounts of a country; never both. */
+export type TranslateOptions =
+    | (WordsOptions & { country?: undefined })
+    | (TypedOptions & { country: Country; language?: undefined; gender?: undefined });
+
+/** The program's version, "major.minor.release.build". */
+export const version: string;
+
+/**
+ * Writes an integer in words: a safe integer, a bigint, or a string as a person types it.
+ * @throws {RangeError} the program's message ("Misplaced Thousand separator", "is not a valid
+ *   integer", the range message), or an unknown choice.
+ * @throws {TypeError} a fraction, a boolean, or a choice of another type.
+ */
+export function words(number: number | bigint | string, options?: WordsOptions): string;
+
+/**
+ * Writes many integers in words in one call.
+ * @throws {RangeError & { index: number }} as words(), for the first item without words.
+ */
+export function wordsMany(
+    numbers: Iterable<number | bigint | string>,
+    options?: WordsOptions,
+): string[];
+
+/** An amount as the country writes it (`shown`) and in words. */
+export interface Amount {
+    shown: string;
+    words: string;
+}
+
+/**
+ * Writes an amount of money: a string as a person types it, or a whole amount as an integer.
+ * Subunit digits beyond two (three where a unit has 1000 subunits) are dropped.
+ * @throws {RangeError} as words().
+ */
+export function amount(value: string | number | bigint, options?: AmountOptions): Amount;
+
+/**
+ * Writes every number in a text as the program's clipboard command does: three CR LF lines
+ * per number (the number, its words or a message in parentheses, an empty line), or "The
+ * clipboard does not contain numbers.".
+ */
+export function translate(text: string, options?: TranslateOptions): string;
+
+/** The languages, in index order. */
+export function languages(): string[];
+
+/** The countries, in index order. */
+export function countries(): string[];

@@ -82,8 +82,13 @@ std::optional<char> ParseSeparator(std::string_view text)
     const std::string bytes = FromUtf8(text, CodePage::Windows1252, '\0');
     if (bytes.size() != 1 || (bytes[0] == '\0' && text != std::string_view("\0", 1)))
         return std::nullopt;
-    const char c = bytes[0];
-    if ((c >= '0' && c <= '9') || c == '-' || c == '+')
+    return bytes[0];
+}
+
+std::optional<char> ParseTypedSeparator(std::string_view text)
+{
+    const std::optional<char> c = ParseSeparator(text);
+    if (c && ((*c >= '0' && *c <= '9') || *c == '-' || *c == '+'))
         return std::nullopt;
     return c;
 }

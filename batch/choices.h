@@ -42,9 +42,13 @@ std::optional<Gender> ParseGender(std::string_view text);
 // A country given as an index 0..92 or a name of the country list, in any case.
 std::optional<std::uint8_t> ParseCountry(std::string_view text);
 
-// A separator given as exactly one character that has a Windows-1252 byte,
-// other than a digit or a sign, which a number could not tell from its own.
+// A separator given as exactly one character that has a Windows-1252 byte.
 std::optional<char> ParseSeparator(std::string_view text);
+
+// A separator that numbers are typed with, as a user gives it: one
+// Windows-1252 character, other than a digit or a sign, which a number could
+// not tell from its own characters.
+std::optional<char> ParseTypedSeparator(std::string_view text);
 
 // The separators a typed number is read with, given on a command line or in
 // a script: each one that is given, else the chosen language's or country's

@@ -87,7 +87,7 @@ Encoding encodingOption(const std::string& text)
 
 char separatorOption(const std::string& text, const char* which)
 {
-    if (const auto c = ParseSeparator(text))
+    if (const auto c = ParseTypedSeparator(text))
         return *c;
     throw UsageError { std::string("the ") + which
         + " separator must be one character, other than a digit or a sign: \"" + text + "\"" };

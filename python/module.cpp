@@ -220,7 +220,7 @@ std::uint8_t countryIndex(py::handle choice)
 char separator(py::handle arg, const char* what, LastChoice<char>& last)
 {
     return last.get(arg, [&](py::handle) {
-        if (const auto c = lq::ParseSeparator(ArgumentText(arg, what).text))
+        if (const auto c = lq::ParseTypedSeparator(ArgumentText(arg, what).text))
             return *c;
         throw py::value_error(std::string("the ") + what
             + " separator must be one character that Windows-1252 holds, other than a digit or "

@@ -45,9 +45,14 @@ TEST(Choices, SeparatorsAreOneWindows1252Character)
     EXPECT_EQ(lq::ParseSeparator(" "), ' ');
     EXPECT_EQ(lq::ParseSeparator("\xC2\xA0"), '\xA0'); // no-break space
     EXPECT_EQ(lq::ParseSeparator("\xE2\x82\xAC"), '\x80'); // euro sign
-    for (const char* refused :
-        { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2", "0", "7", "-", "+" })
+    for (const char* refused : { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2" })
         EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt) << refused;
+    // Any character is one, but numbers are not typed with digits or signs
+    // between their groups.
+    EXPECT_EQ(lq::ParseSeparator("7"), '7');
+    EXPECT_EQ(lq::ParseTypedSeparator("'"), '\'');
+    for (const char* refused : { "", "ab", "0", "7", "-", "+" })
+        EXPECT_EQ(lq::ParseTypedSeparator(refused), std::nullopt) << refused;
 }
 
 TEST(Choices, InputSeparatorsDefaultToTheChosenOnesAndNeverCoincide)

@@ -70,7 +70,7 @@ std::optional<char> given(const std::string& field)
 {
     if (field == "-")
         return std::nullopt;
-    return lq::ParseSeparator(field);
+    return lq::ParseTypedSeparator(field);
 }
 
 std::string errorName(TypedError error)

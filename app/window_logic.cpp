@@ -123,11 +123,15 @@ FileWriteResult SaveMakingFolder(const ProfileFile& file)
 SettingsSave WindowLogic::writeSettingsFile()
 {
     StoreSettings(*SettingsFile, m_settings);
-    if (SaveMakingFolder(*SettingsFile).written()) {
+    const FileWriteResult saved = SaveMakingFolder(*SettingsFile);
+    if (saved.written()) {
         m_savedSettings = m_settings;
         return {};
     }
     const std::string failed = ShownPath(SettingsFile->path());
+    // A file that was refused rather than failed says why.
+    const std::string why
+        = saved.status == FileWriteResult::Status::Refused ? "\n" + saved.reason : std::string();
     if (!m_settingsFallback.empty() && m_settingsFallback != SettingsFile->path()) {
         ProfileFile moved = ProfileFile::fromText(SettingsFile->text(), m_settingsFallback);
         if (SaveMakingFolder(moved).written()) {
@@ -136,10 +140,10 @@ SettingsSave WindowLogic::writeSettingsFile()
             m_savedSettings = m_settings;
             return { {},
                 "The settings could not be saved in " + failed + ", so they are saved in "
-                    + ShownPath(SettingsFile->path()) + " from now on." };
+                    + ShownPath(SettingsFile->path()) + " from now on." + why };
         }
     }
-    return { "Unable to write to " + failed, {} };
+    return { "Unable to write to " + failed + why, {} };
 }
 
 // ---- Commands

@@ -101,7 +101,8 @@ public:
     SettingsSave saveChangedSettings();
     // The end: writes the choices into the file kept since start-up and
     // releases it. Nothing to report when saved (or when there was never a
-    // start-up).
+    // start-up). A file that was refused (a link or a file of another user)
+    // adds why on a line of its own to what is reported.
     SettingsSave saveSettings();
 
     // The settings the window would save now.

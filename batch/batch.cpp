@@ -157,8 +157,8 @@ CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchP
     return list;
 }
 
-BatchTranslator::BatchTranslator(
-    const BatchTarget& target, Separators sep, std::size_t holdLimit, Output output)
+BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std::size_t holdLimit,
+    Output output, LineEnds lineEnds)
     : m_target(target)
     , m_sep(sep)
     , m_holdLimit(holdLimit)
@@ -167,6 +167,7 @@ BatchTranslator::BatchTranslator(
     , m_decimalAt(std::string::npos)
 {
     m_utf8 = output == Output::Utf8;
+    m_lineEnd = lineEnds == LineEnds::Lf ? "\n" : "\r\n";
     m_cp = CodePageForLanguage(target.language->Id);
     if (target.kind != BatchTarget::Kind::Amounts)
         m_writer
@@ -262,11 +263,29 @@ void BatchTranslator::passRaw(std::string_view bytes, std::string& out)
     const std::size_t at = bytes.find(m_sep.decimal);
     out += bytes.substr(0, at);
     if (at != std::string_view::npos) {
-        out += kMisplacedThousandSeparator;
-        out += "\r\n\r\n";
+        appendMisplaced(out);
         m_hold = Hold::Skip;
     }
     settleEncoding(out, start);
+}
+
+void BatchTranslator::appendMisplaced(std::string& out) const
+{
+    out.append(m_lineEnd).append(kMisplacedThousandSeparator.substr(2));
+    out.append(m_lineEnd).append(m_lineEnd);
+}
+
+void BatchTranslator::appendLines(std::string& out, std::string_view text) const
+{
+    if (m_lineEnd == kCrLf) {
+        out += text;
+        return;
+    }
+    for (std::size_t at; (at = text.find(kCrLf)) != std::string_view::npos;) {
+        out.append(text.substr(0, at)).append(m_lineEnd);
+        text.remove_prefix(at + kCrLf.size());
+    }
+    out += text;
 }
 
 void BatchTranslator::settleEncoding(std::string& out, std::size_t start)
@@ -290,13 +309,8 @@ void BatchTranslator::endCandidate(std::string& out)
         appendEntry(m_candidate, out);
         break;
     case Hold::Raw:
-        if (m_target.kind == BatchTarget::Kind::Amounts) {
-            out += kMisplacedThousandSeparator;
-            out += "\r\n\r\n";
-        } else {
-            out += kMisplacedThousandSeparatorLine;
-            out += kCrLf;
-        }
+        // Both pages end a misplaced entry alike.
+        appendMisplaced(out);
         break;
     case Hold::Skip:
         break;
@@ -322,8 +336,8 @@ void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& 
     if (m_target.kind == BatchTarget::Kind::Amounts) {
         CurrencyResult r = CurrencyToWords(candidate, *m_target.country, lang, m_sep);
         m_formatsDiffer = m_formatsDiffer || r.formatsDiffer;
-        out += r.text;
-        out += "\r\n\r\n";
+        appendLines(out, r.text);
+        out.append(m_lineEnd).append(m_lineEnd);
         if (m_keepResult)
             m_resultText = std::move(r.text);
         return;
@@ -331,12 +345,11 @@ void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& 
     if (m_target.kind == BatchTarget::Kind::ClipboardIntegers
         && !SeparatorsWellPlaced(candidate, m_sep.thousand)) {
         out += candidate;
-        out += kMisplacedThousandSeparatorLine;
-        out += kCrLf;
+        appendMisplaced(out);
         return;
     }
     m_formatsDiffer = AppendDisplayNumber(out, candidate, lang, m_sep) || m_formatsDiffer;
-    out += kCrLf;
+    out += m_lineEnd;
     // The words of the value the candidate reads as, straight from the
     // prepared words (a candidate that does not read as one keeps its message).
     std::int64_t value;
@@ -350,7 +363,8 @@ void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& 
         NumberToWords(m_words, candidate, lang, m_target.gender, m_sep);
         words = m_words;
     }
-    out.append(words).append("\r\n\r\n");
+    appendLines(out, words);
+    out.append(m_lineEnd).append(m_lineEnd);
     if (m_keepResult) {
         if (!m_resultText)
             m_resultText.emplace();
@@ -398,7 +412,8 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
     const std::size_t wordsLength = std::size_t(m_writer->write(words, value) - words);
     const std::size_t groups = n > 3 ? (n - 1) / 3 : 0;
     const std::size_t start = out.size();
-    out.resize(start + n + groups + 2 + wordsLength + 4);
+    const std::size_t end = m_lineEnd.size();
+    out.resize(start + n + groups + end + wordsLength + 2 * end);
     char* to = out.data() + start;
     std::size_t head = n - 3 * groups;
     to = std::copy_n(digits, head, to);
@@ -406,9 +421,10 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
         *to++ = shownSeparator;
         to = std::copy_n(digits + head, 3, to);
     }
-    to = std::copy_n("\r\n", 2, to);
+    to = std::copy_n(m_lineEnd.data(), end, to);
     to = std::copy_n(words, wordsLength, to);
-    std::copy_n("\r\n\r\n", 4, to);
+    to = std::copy_n(m_lineEnd.data(), end, to);
+    std::copy_n(m_lineEnd.data(), end, to);
     if (m_keepResult) {
         if (!m_resultText)
             m_resultText.emplace();

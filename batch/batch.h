@@ -152,8 +152,13 @@ public:
     // writes UTF-8 anyway, which then need not convert the entries again).
     enum class Output : unsigned char { EngineBytes, Utf8 };
 
+    // How the entries' lines end: CR LF, as in the pane, or LF (for a
+    // program that writes Unix text).
+    enum class LineEnds : unsigned char { CrLf, Lf };
+
     BatchTranslator(const BatchTarget& target, Separators sep,
-        std::size_t holdLimit = kDefaultHoldLimit, Output output = Output::EngineBytes);
+        std::size_t holdLimit = kDefaultHoldLimit, Output output = Output::EngineBytes,
+        LineEnds lineEnds = LineEnds::CrLf);
 
     // Appends to `out` the entries that the next piece of text completes.
     void feed(std::string_view text, std::string& out);
@@ -184,6 +189,11 @@ private:
     void hold(std::string_view bytes);
     void passRaw(std::string_view bytes, std::string& out);
     void endCandidate(std::string& out);
+    // A misplaced candidate's message line and the empty line after it.
+    void appendMisplaced(std::string& out) const;
+    // Text of the composers, whose lines end with CR LF, in this batch's
+    // line ends.
+    void appendLines(std::string& out, std::string_view text) const;
     void appendEntry(std::string_view candidate, std::string& out);
     void appendEntryBytes(std::string_view candidate, std::string& out);
     bool appendPlainInteger(std::string_view candidate, std::string& out);
@@ -207,6 +217,7 @@ private:
     std::shared_ptr<const detail::WordsWriter> m_writer; // integers: the words of a value
     bool m_plainIntegers = false; // the one-pass path for integers may be taken
     bool m_utf8 = false;
+    std::string_view m_lineEnd = "\r\n";
     CodePage m_cp = CodePage::Windows1252; // of the target's language
     std::string m_engineBytes; // a tail on its way to UTF-8
     std::optional<std::string> m_resultText;

@@ -50,9 +50,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex)
 {
-    if (countryIndex >= kCountryCount)
-        return;
-    LoadCurrency(country, countryIndex);
+    LoadCurrency(country, countryIndex); // throws before writing anything
     LoadLanguage(language, country.Language);
 }
 
@@ -85,6 +83,30 @@ std::optional<char> ParseSeparator(std::string_view text)
     if (bytes.size() != 1 || (bytes[0] == '\0' && text != std::string_view("\0", 1)))
         return std::nullopt;
     return bytes[0];
+}
+
+std::optional<char> ParseTypedSeparator(std::string_view text)
+{
+    const std::optional<char> c = ParseSeparator(text);
+    if (c && ((*c >= '0' && *c <= '9') || *c == '-' || *c == '+'))
+        return std::nullopt;
+    return c;
+}
+
+std::optional<Separators> InputSeparators(
+    std::optional<char> thousand, std::optional<char> decimal, Separators own)
+{
+    // The other of "." and ",", or 0 for any other character.
+    const auto swapped = [](char c) { return c == '.' ? ',' : c == ',' ? '.' : '\0'; };
+    Separators sep { thousand.value_or(own.thousand), decimal.value_or(own.decimal) };
+    if (sep.thousand == sep.decimal && thousand.has_value() != decimal.has_value()) {
+        char& other = thousand ? sep.decimal : sep.thousand;
+        if (const char c = swapped(other))
+            other = c;
+    }
+    if (sep.thousand == sep.decimal)
+        return std::nullopt;
+    return sep;
 }
 
 } // namespace lq

@@ -18,8 +18,8 @@ namespace lq {
 // ---- Records
 
 // The records amounts of a country are written with: the country's record
-// and the record of the language it names. Nothing is written for an index
-// outside the country list.
+// and the record of the language it names. An index outside the country list
+// writes nothing and throws std::out_of_range.
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex);
 
 // What a batch over the clipboard's text (or a file read like it) writes:
@@ -44,5 +44,19 @@ std::optional<std::uint8_t> ParseCountry(std::string_view text);
 
 // A separator given as exactly one character that has a Windows-1252 byte.
 std::optional<char> ParseSeparator(std::string_view text);
+
+// A separator that numbers are typed with, as a user gives it: one
+// Windows-1252 character, other than a digit or a sign, which a number could
+// not tell from its own characters.
+std::optional<char> ParseTypedSeparator(std::string_view text);
+
+// The separators a typed number is read with, given on a command line or in
+// a script: each one that is given, else the chosen language's or country's
+// own. When only one is given and it is the other's own character, "." and
+// "," turn the other into the second of the two, as the window's separator
+// fields do. Nothing when the two would be the same character, which would
+// leave a typed number open to two readings.
+std::optional<Separators> InputSeparators(
+    std::optional<char> thousand, std::optional<char> decimal, Separators own);
 
 } // namespace lq

@@ -1,9 +1,7 @@
 #include "scripting.h"
 
 #include "codepage.h"
-#include "currency.h"
-#include "digits.h"
-#include "input_rules.h"
+#include "typed_number.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,14 +29,6 @@ std::size_t utf8Length(unsigned char lead)
     if (lead >= 0xC0)
         return 2;
     return 1;
-}
-
-// Empty, or only blanks and control characters: a field the window does not
-// convert.
-bool isBlank(std::string_view text)
-{
-    return std::all_of(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
 } // namespace
@@ -93,23 +83,18 @@ Spelled SpellInteger(std::string_view decimal, const Idioma& lang, Gender gender
 
 Spelled SpellTyped(std::string_view typed, const Idioma& lang, Gender gender, Separators sep)
 {
-    const std::optional<DisplayNumber> shown = ConvertIntegerInput(typed, lang, gender, sep);
-    if (!shown)
-        return spelledLine(kNotValidInteger.substr(2));
-    return spelledLine(std::string_view(shown->text).substr(shown->secondLine));
+    std::string words;
+    TypedIntegerWords(words, typed, lang, gender, sep);
+    return spelledLine(words);
 }
 
 SpelledAmount SpellAmount(
     std::string_view typed, const Pais& country, const Idioma& lang, Separators sep)
 {
-    if (isBlank(typed))
-        return { {}, spelledLine(kNotValidInteger.substr(2)) };
-    const CurrencyResult r = CurrencyToWords(typed, country, lang, sep);
-    const std::string_view text = r.text;
-    SpelledAmount result { {}, spelledLine(text.substr(r.secondLine)) };
-    if (!result.words.isMessage)
-        result.amount = text.substr(0, r.secondLine - 2); // without its CR LF
-    return result;
+    TypedAnswer answer = ConvertTypedAmount(typed, country, lang, sep);
+    if (!answer.ok())
+        return { {}, spelledLine(answer.words) };
+    return { std::move(answer.echo), { std::move(answer.words), false } };
 }
 
 std::string TranslateText(std::string_view utf8, const BatchTarget& target, Separators sep)

@@ -46,15 +46,15 @@ struct Spelled {
 // of any length: more than fifteen digits give the range message.
 Spelled SpellInteger(std::string_view decimal, const Idioma& lang, Gender gender);
 
-// A number as a person types it, read as the Integers page reads its field:
-// thousand separators where they belong, anything from the first decimal
-// separator on dropped. A text that is empty or only blanks, which the page
-// leaves unconverted, gives the "is not a valid integer" message.
+// A number as a person types it, read strictly (typed_number.h): thousand
+// separators where they belong, no fraction but zeros, and a text that is
+// empty or only blanks gives the "is not a valid integer" message.
 Spelled SpellTyped(std::string_view typed, const Idioma& lang, Gender gender, Separators sep);
 
-// An amount of money: the amount echoed in the country's format (Windows-1252
-// bytes; empty when a message stands instead of the words) and the words. A
-// blank text gives the "is not a valid integer" message, as for SpellTyped.
+// An amount of money as a person types it, read strictly: the amount echoed
+// in the country's format (Windows-1252 bytes; empty when a message stands
+// instead of the words) and the words. More subunit digits than the currency
+// has give their own message rather than being dropped.
 struct SpelledAmount {
     std::string amount;
     Spelled words;

@@ -278,6 +278,21 @@ std::uint64_t SeriesFileSize(const Series& s)
     return static_cast<std::uint64_t>(s.step) * (digitCount(to) + 2);
 }
 
+std::optional<std::uint64_t> FreeSpaceFor(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    // A device or a pipe takes what it takes; a file must fit.
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return std::nullopt;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::space_info space = fs::space(folder, ec);
+    if (ec || space.available == static_cast<std::uintmax_t>(-1))
+        return std::nullopt;
+    return space.available;
+}
+
 SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series& series,
     std::uint64_t seed, const SeriesProgress& progress)
 {
@@ -285,18 +300,11 @@ SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series
     SeriesFileResult result;
     const std::uint64_t size = SeriesFileSize(series);
 
-    // A device or a pipe takes what it takes; a file must fit.
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status) || fs::is_regular_file(status)) {
-        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-        const fs::space_info space = fs::space(folder, ec);
-        if (!ec && space.available != static_cast<std::uintmax_t>(-1) && size > space.available) {
-            result.status = SeriesFileResult::Status::NoRoom;
-            result.size = size;
-            result.available = space.available;
-            return result;
-        }
+    if (const std::optional<std::uint64_t> free = FreeSpaceFor(path); free && size > *free) {
+        result.status = SeriesFileResult::Status::NoRoom;
+        result.size = size;
+        result.available = *free;
+        return result;
     }
 
     AtomicFile file(path);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -105,6 +106,10 @@ std::string SeriesPaneText(
 // The series file's size in bytes: exact for a List; for a Random series,
 // whose values are not known before they are drawn, the largest it can be.
 std::uint64_t SeriesFileSize(const Series& series);
+
+// The free space for a regular file (or a new one) at `path`; nothing for a
+// device or a pipe, which take what they take, or when it is not known.
+std::optional<std::uint64_t> FreeSpaceFor(const std::filesystem::path& path);
 
 struct SeriesFileResult {
     enum class Status : unsigned char {

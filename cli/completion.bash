@@ -1,7 +1,7 @@
 # bash completion of lexiquanta-cli: commands, options, and the names of the
-# languages, genders, encodings and countries that options take. The commands,
-# options and names are the tool's own: the completion asks the tool being
-# completed (its --help and its list command), so it always matches it.
+# languages, genders, encodings, countries and modes that options take. The
+# commands, options and names are the tool's own: the completion asks the tool
+# being completed (its --help and its list command), so it always matches it.
 # Installed as share/bash-completion/completions/lexiquanta-cli.
 
 # _lexiquanta_cli_options TOOL [COMMAND]: the options that --help lists.
@@ -83,6 +83,15 @@ _lexiquanta_cli() {
         ;;
     -e | --encoding)
         _lexiquanta_cli_reply "$cur" < <(printf '%s\n' utf-8 cp1252)
+        return 0
+        ;;
+    --invalid)
+        _lexiquanta_cli_reply "$cur" < <(printf '%s\n' fail warn ignore abort)
+        return 0
+        ;;
+    -o | --output)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return 0
         ;;
     -t | --thousand | -d | --decimal | --from | --to | --step | --random | --seed)

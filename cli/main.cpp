@@ -4,30 +4,38 @@
 // and run(), which answers them. The decisions the desktop program makes too
 // (which records a country stands for, what a batch writes, the series
 // lines) come from the engine's batch layer, so both give the same bytes.
+// Typed numbers are read strictly (typed_number.h), so what was typed is what
+// gets written, or the number is refused and the exit status says so.
+//
+// Every answer is one record: one line for words, two for an amount or an
+// echoed integer, ended by a line end (LF, or CR LF with --crlf) or by a NUL
+// with -z. The first output that cannot be written ends the command.
 
 #include "batch.h"
 #include "choices.h"
 #include "codepage.h"
-#include "currency.h"
 #include "digits.h"
 #include "idioma.h"
-#include "input_rules.h"
 #include "numwords.h"
 #include "options.h"
 #include "pais.h"
 #include "prepared_words.h"
 #include "product.h"
+#include "scripting.h"
 #include "series.h"
 #include "stream.h"
+#include "typed_number.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +51,10 @@ constexpr char kToolName[] = "lexiquanta-cli";
 struct UsageError {
     std::string message;
 };
+
+// The first refused number with --invalid=abort: the command ends with
+// status 1.
+struct Aborted { };
 
 std::uint8_t languageOption(const std::string& text)
 {
@@ -73,14 +85,23 @@ Encoding encodingOption(const std::string& text)
     throw UsageError { "unknown encoding \"" + text + "\" (use utf-8 or cp1252)" };
 }
 
-// The end of a command that wrote to standard output: status 0, or the
-// first write failure, reported once, and status 1.
-int finished(bool written, const std::string& error)
+char separatorOption(const std::string& text, const char* which)
 {
-    if (written)
-        return 0;
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", kToolName, error.c_str());
-    return 1;
+    if (const auto c = ParseTypedSeparator(text))
+        return *c;
+    throw UsageError { std::string("the ") + which
+        + " separator must be one character, other than a digit or a sign: \"" + text + "\"" };
+}
+
+// A seed: a whole number that 64 bits hold, as it is written.
+std::uint64_t seedOption(const std::string& text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw UsageError { "the seed must be a whole number from 0 to 18446744073709551615: \""
+            + text + "\"" };
+    return seed;
 }
 
 // -l and -g: the language and gender in which numbers are written.
@@ -105,91 +126,222 @@ struct WordsChoice {
     }
 };
 
-// -t and -d: the input separators.
+// -t and -d: the input separators, each defaulting to the one of the chosen
+// language or country, or to fixed ones.
 struct SeparatorOptions {
-    std::string thousand = ",";
-    std::string decimal = ".";
+    std::optional<std::string> thousand;
+    std::optional<std::string> decimal;
 
-    void addTo(CLI::App& cmd)
+    void addTo(CLI::App& cmd, const std::string& thousandDefault, const std::string& decimalDefault)
     {
-        cmd.add_option("-t,--thousand", thousand, "input thousand separator (one character)")
-            ->capture_default_str();
-        cmd.add_option("-d,--decimal", decimal, "input decimal separator (one character)")
-            ->capture_default_str();
+        cmd.add_option("-t,--thousand", thousand,
+            "input thousand separator, one character (default: " + thousandDefault + ")");
+        cmd.add_option("-d,--decimal", decimal,
+            "input decimal separator, one character (default: " + decimalDefault + ")");
     }
 
-    Separators separators() const
+    // The separators given, the others being those of `own`; a usage error
+    // when the two would be the same.
+    Separators separators(Separators own) const
     {
-        const auto t = ParseSeparator(thousand);
-        if (!t)
-            throw UsageError { "the thousand separator must be one character: \"" + thousand
-                + "\"" };
-        const auto d = ParseSeparator(decimal);
-        if (!d)
-            throw UsageError { "the decimal separator must be one character: \"" + decimal + "\"" };
-        return { *t, *d };
+        std::optional<char> t;
+        std::optional<char> d;
+        if (thousand)
+            t = separatorOption(*thousand, "thousand");
+        if (decimal)
+            d = separatorOption(*decimal, "decimal");
+        if (const std::optional<Separators> sep = InputSeparators(t, d, own))
+            return *sep;
+        throw UsageError { "the thousand and decimal separators must differ" };
     }
 };
 
-// -e and -0: how results are written.
+LineEnd lineEndOf(bool crlf) { return crlf ? LineEnd::CrLf : LineEnd::Lf; }
+
+// What becomes of a number that cannot be written, as numfmt's --invalid.
+enum class Invalid { Fail, Warn, Ignore, Abort };
+
+Invalid invalidOption(const std::string& text)
+{
+    for (const auto& [name, mode] :
+        { std::pair { "fail", Invalid::Fail }, std::pair { "warn", Invalid::Warn },
+            std::pair { "ignore", Invalid::Ignore }, std::pair { "abort", Invalid::Abort } })
+        if (EqualsIgnoringCase(text, name))
+            return mode;
+    throw UsageError { "unknown mode \"" + text + "\" (use fail, warn, ignore or abort)" };
+}
+
+// -e, -z, --crlf and --invalid: how answers are written, and what a refused
+// number does to the exit status.
 struct ResultOptions {
     std::string encoding = "utf-8";
-    bool nul = false;
+    bool zero = false;
+    bool crlf = false;
+    std::string invalid = "fail";
 
     void addTo(CLI::App& cmd)
     {
         cmd.add_option("-e,--encoding", encoding, "output encoding: utf-8 or cp1252")
             ->capture_default_str();
-        cmd.add_flag("-0,--null", nul, "end each result with a NUL byte instead of a newline");
+        cmd.add_flag("-z,--zero-terminated", zero, "end each result with a NUL byte");
+        cmd.add_flag("--crlf", crlf, "end lines with CR LF, as the program's pane does");
+        cmd.add_option("--invalid", invalid,
+               "a number that cannot be written: fail (message, status 1), warn (message, "
+               "status 0), ignore (status 0) or abort (message, stop, status 1)")
+            ->capture_default_str();
     }
 };
 
-// One answer, and whether its echoed number is written with another
-// thousand separator than the input's.
+// Text of the input for a message on standard error: at most 60 bytes,
+// control characters written as \xHH, in UTF-8.
+std::string shownInput(std::string_view engineBytes)
+{
+    constexpr std::size_t kShown = 60;
+    std::string shown;
+    for (const char c : engineBytes.substr(0, kShown)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    if (engineBytes.size() > kShown)
+        shown += "...";
+    return ToUtf8(shown, CodePage::Windows1252);
+}
+
+// A refused text echoed in its answer: a control character, which could end
+// a line or a record, becomes "?".
+std::string echoedInput(std::string_view engineBytes)
+{
+    std::string echo(engineBytes);
+    for (char& c : echo)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return echo;
+}
+
+// One answer: its words (or message) and, for a two-line answer, the number
+// echoed above them.
 struct Answer {
-    std::string_view text;
+    TypedError error = TypedError::None;
+    std::string_view echo;
+    std::string_view words;
+    bool twoLines = false;
     bool formatsDiffer = false;
 };
 
+// Where answers go, and the account of the numbers that were refused.
+class Answers {
+public:
+    Answers(Destination& out, const ResultOptions& options, CodePage cp)
+        : m_out(out, encodingOption(options.encoding), cp, lineEndOf(options.crlf), options.zero)
+        , m_invalid(invalidOption(options.invalid))
+    {
+    }
+
+    ResultWriter& writer() { return m_out; }
+
+    // `where` names the input ("line 3", "argument 2"); `input` is its text.
+    void answer(const Answer& a, const std::string& where, std::optional<std::string_view> input)
+    {
+        if (a.error != TypedError::None) {
+            refused(a, where, input);
+            return;
+        }
+        if (a.twoLines)
+            m_out.write(a.echo, a.words);
+        else
+            m_out.write(a.words);
+        if (a.formatsDiffer) {
+            m_out.flush();
+            std::fprintf(stderr, "%.*s\n", int(kFormatNote.size() - 1), kFormatNote.data() + 1);
+        }
+    }
+
+    // A line longer than any number.
+    void tooLong(const std::string& where, bool twoLines)
+    {
+        const std::string message = TypedErrorMessage(TypedError::OutOfRange);
+        Answer a { TypedError::OutOfRange, {}, message, twoLines };
+        refused(a, where + ": longer than " + std::to_string(LineReader::kMaxLine) + " bytes",
+            std::nullopt);
+    }
+
+    // 0, or 1 when a number was refused and that counts.
+    int status() const { return m_refused && m_invalid == Invalid::Fail ? 1 : 0; }
+
+private:
+    void refused(const Answer& a, const std::string& where, std::optional<std::string_view> input)
+    {
+        m_refused = true;
+        if (m_invalid != Invalid::Abort) {
+            const std::string echo = echoedInput(a.echo);
+            if (a.twoLines)
+                m_out.write(echo, a.words);
+            else
+                m_out.write(a.words);
+        }
+        if (m_invalid != Invalid::Ignore) {
+            m_out.flush();
+            std::string message = std::string(kToolName) + ": " + where + ": ";
+            if (input)
+                message += "\"" + shownInput(*input) + "\": ";
+            message += ToUtf8(MessageSentence(a.words).value_or(a.words), CodePage::Windows1252);
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
+        if (m_invalid == Invalid::Abort)
+            throw Aborted {};
+    }
+
+    ResultWriter m_out;
+    Invalid m_invalid;
+    bool m_refused = false;
+};
+
 // A read of standard input that failed: said once, status 1.
-int readFailed()
+int readFailed(int error)
 {
     std::fprintf(
-        stderr, "%s: cannot read the standard input: %s\n", kToolName, std::strerror(errno));
+        stderr, "%s: cannot read the standard input: %s\n", kToolName, std::strerror(error));
     return 1;
 }
 
 // Answers every input (the arguments, or standard input line by line) with
-// what `answer` gives, one result each; the "formats differ" note, when set,
-// goes to standard error once for that result.
+// what `answer` gives, one record each, answering each line as soon as it is
+// read.
 int answerEach(const ResultOptions& options, const std::vector<std::string>& inputs, CodePage cp,
-    const std::function<Answer(std::string_view)>& answer)
+    bool twoLines, const std::function<Answer(std::string_view)>& answer)
 {
+    StreamDestination stdoutDestination(stdout);
+    Answers answers(stdoutDestination, options, cp);
     const Encoding enc = encodingOption(options.encoding);
-    ResultWriter out(stdout, enc, cp, options.nul);
     std::string scratch;
-    const auto one = [&](std::string_view input) {
-        const Answer a = answer(ToEngineText(input, enc, scratch));
-        out.write(a.text);
-        if (a.formatsDiffer) {
-            out.flush();
-            std::fprintf(stderr, "%.*s\n", int(kFormatNote.size() - 1), kFormatNote.data() + 1);
-        }
+    const auto one = [&](std::string_view input, const std::string& where) {
+        const std::string_view text = ToEngineText(input, enc, scratch);
+        answers.answer(answer(text), where, text);
     };
     if (!inputs.empty()) {
-        for (const std::string& input : inputs)
-            one(input);
-        return finished(out.flush(), out.error());
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            one(inputs[i], "argument " + std::to_string(i + 1));
+    } else {
+        LineReader reader(stdin, [&] { answers.writer().flush(); });
+        std::string_view line;
+        while (reader.next(line)) {
+            const std::string where = "line " + std::to_string(reader.lineNumber());
+            if (reader.tooLong())
+                answers.tooLong(where, twoLines);
+            else
+                one(line, where);
+        }
+        if (reader.failed())
+            return readFailed(reader.error());
     }
-    // Answers go out whenever the input has no more lines waiting, so a
-    // program asking one question at a time gets each answer at once.
-    LineReader reader(stdin, [&] { out.flush(); });
-    std::string_view line;
-    while (reader.next(line))
-        one(line);
-    if (reader.failed())
-        return readFailed();
-    return finished(out.flush(), out.error());
+    answers.writer().flush();
+    return answers.status();
 }
 
 struct Command {
@@ -214,7 +366,7 @@ struct IntegerCommand : Command {
     {
         app = parent.add_subcommand(name, description);
         choice.addTo(*app, "language: index 0-16 or name");
-        separators.addTo(*app);
+        separators.addTo(*app, "the language's own", "the language's own");
         results.addTo(*app);
         app->add_option(inputName, inputs, inputHelp);
     }
@@ -223,7 +375,7 @@ struct IntegerCommand : Command {
     void load()
     {
         choice.load(lang, gender);
-        sep = separators.separators();
+        sep = separators.separators({ lang.ThousandSep, lang.DecimalSep });
     }
 };
 
@@ -239,33 +391,43 @@ struct WordsCommand final : IntegerCommand {
         load();
         const CodePage cp = CodePageForLanguage(lang.Id);
         std::string words;
-        if (!inputs.empty()) {
-            return answerEach(results, inputs, cp, [&](std::string_view n) {
-                NumberToWords(words, n, lang, gender, sep);
-                return Answer { words };
-            });
-        }
+        const auto answer = [&](std::string_view n) {
+            const TypedError error = TypedIntegerWords(words, n, lang, gender, sep);
+            return Answer { error, {}, words };
+        };
+        if (!inputs.empty())
+            return answerEach(results, inputs, cp, false, answer);
+
         // Lines of standard input in a loop of their own: a line of plain
         // digits goes from its value straight into the output block; answers
         // go out whenever no more lines are waiting.
         const Encoding enc = encodingOption(results.encoding);
         const detail::WordsWriter fast(lang, gender, enc == Encoding::Utf8);
-        ResultWriter out(stdout, enc, cp, results.nul);
-        LineReader reader(stdin, [&] { out.flush(); });
+        StreamDestination stdoutDestination(stdout);
+        Answers answers(stdoutDestination, results, cp);
+        LineReader reader(stdin, [&] { answers.writer().flush(); });
         std::string_view line;
         std::string scratch;
         std::int64_t value;
+        constexpr std::int64_t kLargest = 999'999'999'999'999;
         while (reader.next(line)) {
-            if (detail::ReadPlainDigits(line, sep, value)) {
-                out.write(fast, value);
+            if (!reader.tooLong() && detail::ReadPlainDigits(line, sep, value) && value >= -kLargest
+                && value <= kLargest) {
+                answers.writer().write(fast, value);
+                continue;
+            }
+            const std::string where = "line " + std::to_string(reader.lineNumber());
+            if (reader.tooLong()) {
+                answers.tooLong(where, false);
             } else {
-                NumberToWords(words, ToEngineText(line, enc, scratch), lang, gender, sep);
-                out.write(words);
+                const std::string_view text = ToEngineText(line, enc, scratch);
+                answers.answer(answer(text), where, text);
             }
         }
         if (reader.failed())
-            return readFailed();
-        return finished(out.flush(), out.error());
+            return readFailed(reader.error());
+        answers.writer().flush();
+        return answers.status();
     }
 };
 
@@ -280,7 +442,7 @@ struct AmountCommand final : Command {
         app = parent.add_subcommand("amount", "write money amounts in words");
         app->add_option("-c,--country", country, "country: index 0-92 or name")
             ->capture_default_str();
-        separators.addTo(*app);
+        separators.addTo(*app, "the country's own", "the country's own");
         results.addTo(*app);
         app->add_option("AMOUNT", amounts, "amounts; none: one per line from standard input");
     }
@@ -290,18 +452,20 @@ struct AmountCommand final : Command {
         Pais pais {};
         Idioma lang {};
         LoadCountry(pais, lang, countryOption(country));
-        const Separators sep = separators.separators();
-        CurrencyResult r;
-        return answerEach(results, amounts, CodePageForLanguage(lang.Id), [&](std::string_view a) {
-            r = CurrencyToWords(a, pais, lang, sep);
-            return Answer { r.text, r.formatsDiffer };
-        });
+        const Separators sep = separators.separators({ pais.ThousandSep, pais.DecimalSep });
+        TypedAnswer r;
+        return answerEach(
+            results, amounts, CodePageForLanguage(lang.Id), true, [&](std::string_view a) {
+                r = ConvertTypedAmount(a, pais, lang, sep);
+                return Answer { r.error, r.echo, r.words, true, r.formatsDiffer };
+            });
     }
 };
 
 struct ConvertCommand final : IntegerCommand {
     explicit ConvertCommand(CLI::App& parent)
-        : IntegerCommand(parent, "convert", "what the Integers page shows for a typed text", "TEXT",
+        : IntegerCommand(parent, "convert",
+            "a typed integer echoed in the language's format and in words", "TEXT",
             "typed texts; none: one per line from standard input")
     {
     }
@@ -309,13 +473,12 @@ struct ConvertCommand final : IntegerCommand {
     int run() override
     {
         load();
-        std::optional<DisplayNumber> r;
-        return answerEach(results, inputs, CodePageForLanguage(lang.Id), [&](std::string_view t) {
-            // The page trims the field before converting; a blank field does
-            // nothing, which gives an empty result here so streams stay in step.
-            r = ConvertIntegerInput(t, lang, gender, sep);
-            return r ? Answer { r->text, r->formatsDiffer } : Answer {};
-        });
+        TypedAnswer r;
+        return answerEach(
+            results, inputs, CodePageForLanguage(lang.Id), true, [&](std::string_view t) {
+                r = ConvertTypedInteger(t, lang, gender, sep);
+                return Answer { r.error, r.echo, r.words, true, r.formatsDiffer };
+            });
     }
 };
 
@@ -327,6 +490,7 @@ struct TranslateCommand final : Command {
     std::string country;
     SeparatorOptions separators;
     std::string encoding = "utf-8";
+    bool crlf = false;
     std::string file;
 
     explicit TranslateCommand(CLI::App& parent)
@@ -337,9 +501,10 @@ struct TranslateCommand final : Command {
         app->add_option("-c,--country", country, "amounts of a country: index 0-92 or name")
             ->excludes(choice.languageFlag)
             ->excludes(choice.genderFlag);
-        separators.addTo(*app);
+        separators.addTo(*app, ",", ".");
         app->add_option("-e,--encoding", encoding, "input and output encoding: utf-8 or cp1252")
             ->capture_default_str();
+        app->add_flag("--crlf", crlf, "end lines with CR LF, as the program's pane does");
         app->add_option("FILE", file, "the text; none or -: standard input");
     }
 
@@ -353,7 +518,9 @@ struct TranslateCommand final : Command {
             LoadCountry(pais, lang, countryOption(country));
         else
             choice.load(lang, gender);
-        const Separators sep = separators.separators();
+        // The clipboard's numbers are read with the user's separators, which
+        // the window's fields set whatever the language.
+        const Separators sep = separators.separators({ ',', '.' });
         const Encoding enc = encodingOption(encoding);
 
         std::FILE* in = stdin;
@@ -363,30 +530,29 @@ struct TranslateCommand final : Command {
                 std::strerror(errno));
             return 1;
         }
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
+            named ? in : nullptr, [](std::FILE* f) { return f ? std::fclose(f) : 0; });
         // The translator writes UTF-8 itself when that is asked for, so the
         // output goes out as it is.
         BatchTranslator translator(ClipboardTarget(lang, gender, amounts ? &pais : nullptr), sep,
             BatchTranslator::kDefaultHoldLimit,
             enc == Encoding::Utf8 ? BatchTranslator::Output::Utf8
-                                  : BatchTranslator::Output::EngineBytes);
+                                  : BatchTranslator::Output::EngineBytes,
+            crlf ? BatchTranslator::LineEnds::CrLf : BatchTranslator::LineEnds::Lf);
         ClipboardDecoder decoder(sep);
-        OutputWriter out(stdout, Encoding::Cp1252, CodePageForLanguage(lang.Id));
+        StreamDestination stdoutDestination(stdout);
+        OutputWriter out(stdoutDestination, Encoding::Cp1252, CodePageForLanguage(lang.Id));
         std::string block(OutputWriter::kBlock, '\0');
         std::string pane;
-        // A NUL byte ends the text, as it ends the clipboard's; what follows
-        // it is counted, not read, and the note says where it stopped.
+        // A NUL byte ends the text, as it ends the clipboard's; nothing after
+        // it is read, and the note says where it stopped.
         std::uint64_t offset = 0;
         std::optional<std::uint64_t> nulAt;
-        std::uint64_t unread = 0;
-        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
-            if (nulAt) {
-                unread += n;
-                continue;
-            }
+        std::size_t n;
+        while (!nulAt && (n = std::fread(block.data(), 1, block.size(), in)) > 0) {
             std::string_view text(block.data(), n);
             if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
                 nulAt = offset + nul;
-                unread = n - nul - 1;
                 text = text.substr(0, nul + 1);
             }
             offset += n;
@@ -394,25 +560,26 @@ struct TranslateCommand final : Command {
             out.write(pane);
             pane.clear();
         }
-        const bool readFailed = std::ferror(in) != 0;
-        if (named)
-            std::fclose(in);
-        if (readFailed) {
-            std::fprintf(stderr, "%s: cannot read \"%s\"\n", kToolName, named ? file.c_str() : "-");
+        if (!nulAt && std::ferror(in)) {
+            const int error = errno;
+            std::fprintf(stderr, "%s: cannot read \"%s\": %s\n", kToolName,
+                named ? file.c_str() : "-", std::strerror(error));
             return 1;
         }
         if (enc == Encoding::Utf8)
             translator.feed(decoder.finish(), pane);
         translator.finishClipboard(pane);
         out.write(pane);
-        const int status = finished(out.flush(), out.error());
+        // The message that stands alone is a line of its own here.
+        if (!translator.found() && !crlf)
+            out.put("\n");
+        out.flush();
         if (nulAt)
             std::fprintf(stderr,
-                "%s: a NUL byte at byte %llu ends the text, as it ends the clipboard's; the %llu "
-                "bytes after it were left unread\n",
-                kToolName, static_cast<unsigned long long>(*nulAt),
-                static_cast<unsigned long long>(unread));
-        return status;
+                "%s: a NUL byte at byte %llu ends the text, as it ends the clipboard's; what "
+                "follows it was not read\n",
+                kToolName, static_cast<unsigned long long>(*nulAt));
+        return 0;
     }
 };
 
@@ -426,7 +593,9 @@ struct SeriesCommand final : Command {
     bool words = false;
     WordsChoice choice;
     std::string encoding = "utf-8";
-    std::optional<std::uint64_t> seed;
+    bool crlf = false;
+    std::string seed;
+    std::string output;
 
     explicit SeriesCommand(CLI::App& parent)
     {
@@ -442,7 +611,11 @@ struct SeriesCommand final : Command {
         choice.genderFlag->needs(wordsFlag);
         app->add_option("-e,--encoding", encoding, "output encoding of the words: utf-8 or cp1252")
             ->capture_default_str();
+        app->add_flag("--crlf", crlf, "end lines with CR LF, as the series file does");
         app->add_option("--seed", seed, "seed of a Random series (default: the clock)");
+        app->add_option("-o,--output", output,
+            "write into this file, which takes its name only when complete (- or none: standard "
+            "output)");
     }
 
     int run() override
@@ -454,6 +627,7 @@ struct SeriesCommand final : Command {
         const SeriesReading reading = ReadSeries(mode, from, to, isRandom ? random : step);
         if (!reading.error.empty())
             throw UsageError { reading.error };
+        const std::uint64_t seedValue = app->count("--seed") > 0 ? seedOption(seed) : ClockSeed();
 
         Idioma lang {};
         Gender g = Neuter;
@@ -462,23 +636,61 @@ struct SeriesCommand final : Command {
             choice.load(lang, g);
             enc = encodingOption(encoding);
         }
-        OutputWriter out(stdout, enc, CodePageForLanguage(lang.Id));
-        SeriesValues values(reading.series, seed ? *seed : ClockSeed());
-        std::string lines;
-        std::string scratch;
-        std::int64_t v;
-        while (values.next(v)) {
-            if (words)
-                AppendSeriesEntry(lines, v, lang, g, scratch);
-            else
-                AppendSeriesLine(lines, v);
-            if (lines.size() >= OutputWriter::kBlock) {
-                out.write(lines);
-                lines.clear();
+        const bool toFile = !output.empty() && output != "-";
+        // A file of bare values that cannot fit is refused before anything
+        // is written; the size counts CR LF line ends.
+        if (toFile && !words) {
+            const std::uint64_t values = SeriesCount(reading.series) + (isRandom ? 0 : 1);
+            const std::uint64_t size = SeriesFileSize(reading.series) - (crlf ? 0 : values);
+            if (const std::optional<std::uint64_t> free = FreeSpaceFor(output);
+                free && size > *free)
+                return cannotWriteFile("it would take " + ByteSizeText(size) + ", and "
+                    + ByteSizeText(*free) + " are free");
+        }
+        StreamDestination stdoutDestination(stdout);
+        std::optional<FileDestination> fileDestination;
+        if (toFile) {
+            try {
+                fileDestination.emplace(output);
+            } catch (const WriteFailed& e) {
+                return cannotWriteFile(e.reason);
             }
         }
-        out.write(lines);
-        return finished(out.flush(), out.error());
+        Destination& destination
+            = toFile ? static_cast<Destination&>(*fileDestination) : stdoutDestination;
+        try {
+            OutputWriter out(destination, enc, CodePageForLanguage(lang.Id), lineEndOf(crlf));
+            SeriesValues values(reading.series, seedValue);
+            std::string lines;
+            std::string scratch;
+            std::int64_t v;
+            while (values.next(v)) {
+                if (words)
+                    AppendSeriesEntry(lines, v, lang, g, scratch);
+                else
+                    AppendSeriesLine(lines, v);
+                if (lines.size() >= OutputWriter::kBlock) {
+                    out.write(lines);
+                    lines.clear();
+                }
+            }
+            out.write(lines);
+            out.flush();
+            if (fileDestination)
+                fileDestination->finish();
+        } catch (const WriteFailed& e) {
+            if (!toFile)
+                throw;
+            return cannotWriteFile(e.reason);
+        }
+        return 0;
+    }
+
+    int cannotWriteFile(const std::string& reason) const
+    {
+        std::fprintf(
+            stderr, "%s: cannot write \"%s\": %s\n", kToolName, output.c_str(), reason.c_str());
+        return 1;
     }
 };
 
@@ -493,27 +705,53 @@ struct ListCommand final : Command {
 
     int run() override
     {
-        ResultWriter out(stdout, Encoding::Utf8, CodePage::Windows1252, false);
-        if (what == "languages") {
+        const bool languages = EqualsIgnoringCase(what, "languages");
+        if (!languages && !EqualsIgnoringCase(what, "countries"))
+            throw UsageError { "unknown list \"" + what + "\" (use languages or countries)" };
+        StreamDestination stdoutDestination(stdout);
+        ResultWriter out(
+            stdoutDestination, Encoding::Utf8, CodePage::Windows1252, LineEnd::Lf, false);
+        if (languages) {
             for (std::uint8_t i = 0; i < kLanguageCount; ++i)
                 out.write(std::to_string(i) + "\t" + std::string(LanguageName(i)));
-        } else if (what == "countries") {
+        } else {
             for (std::uint8_t i = 0; i < kCountryCount; ++i) {
                 Pais p {};
                 LoadCurrency(p, i);
                 out.write(std::to_string(i) + "\t" + std::string(CountryName(i)) + "\t"
                     + std::string(LanguageName(p.Language)) + "\t" + p.Symbol);
             }
-        } else {
-            throw UsageError { "unknown list \"" + what + "\" (use languages or countries)" };
         }
-        return finished(out.flush(), out.error());
+        out.flush();
+        return 0;
     }
 };
 
-} // namespace
+// The first word that is no option must name a command; CLI11 would only say
+// that one is required.
+void checkCommandName(int argc, char** argv, const CLI::App& app)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return;
+    const std::string name = argv[1];
+    for (const CLI::App* command : app.get_subcommands({}))
+        if (command->get_name() == name)
+            return;
+    throw UsageError { "'" + name
+        + "' is not a lexiquanta-cli command (see: lexiquanta-cli --help)" };
+}
 
-int main(int argc, char** argv)
+// What CLI11 printed for --help or --version must have reached the output.
+int printed(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: cannot write the output: %s\n", kToolName, std::strerror(errno));
+        return 1;
+    }
+    return status;
+}
+
+int run(int argc, char** argv)
 {
     CLI::App app { "Writes numbers and money amounts out in words.", kToolName };
     app.require_subcommand(1);
@@ -528,25 +766,43 @@ int main(int argc, char** argv)
     commands.push_back(std::make_unique<ListCommand>(app));
 
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << kToolName << ": " << e.what() << "\n";
-        return 2;
-    }
-
-    try {
+        checkCommandName(argc, argv, app);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::CallForHelp& e) {
+            return printed(app.exit(e));
+        } catch (const CLI::CallForAllHelp& e) {
+            return printed(app.exit(e));
+        } catch (const CLI::CallForVersion& e) {
+            return printed(app.exit(e));
+        } catch (const CLI::ParseError& e) {
+            throw UsageError { e.what() };
+        }
         for (const auto& command : commands)
             if (command->app->parsed())
                 return command->run();
     } catch (const UsageError& e) {
         std::cerr << kToolName << ": " << e.message << "\n";
         return 2;
+    } catch (const WriteFailed& e) {
+        std::fprintf(stderr, "%s: cannot write the output: %s\n", kToolName, e.reason.c_str());
+        return 1;
+    } catch (const Aborted&) {
+        return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: out of memory\n", kToolName);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", kToolName, e.what());
+    }
+    return 1;
 }

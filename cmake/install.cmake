@@ -42,6 +42,7 @@ set(lq_public_headers
     ${PROJECT_SOURCE_DIR}/engine/idioma.h
     ${PROJECT_SOURCE_DIR}/engine/numwords.h
     ${PROJECT_SOURCE_DIR}/engine/pais.h
+    ${PROJECT_SOURCE_DIR}/engine/typed_number.h
     ${PROJECT_SOURCE_DIR}/input/input_rules.h
     ${PROJECT_SOURCE_DIR}/batch/batch.h
     ${PROJECT_SOURCE_DIR}/batch/series.h

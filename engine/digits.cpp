@@ -4,6 +4,16 @@
 
 namespace lq {
 
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep)
 {
     const std::size_t n = integerPart.size();

@@ -15,6 +15,10 @@ inline constexpr std::string_view kNotValidInteger = "\r\n(is not a valid intege
 inline constexpr std::string_view kFormatNote
     = " Note the different format of the input and output numbers.";
 
+// The text without its leading and trailing blanks and control characters,
+// as Convert trims the input field and a typed number is trimmed.
+std::string_view TrimBlanks(std::string_view text);
+
 // True when every thousand separator in the integer part has a multiple of
 // four characters from itself to the end (itself included). A part without
 // separators, and an empty one, pass.

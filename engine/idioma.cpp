@@ -3,6 +3,8 @@
 #include "word_tables.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace lq {
 
@@ -112,7 +114,8 @@ Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decima
 Idioma& LoadLanguage(Idioma& rec, std::uint8_t index)
 {
     if (index >= kLanguageCount)
-        return rec;
+        throw std::out_of_range("no language has the index " + std::to_string(index) + " (0-"
+            + std::to_string(kLanguageCount - 1) + ")");
     const LanguageParams& p = kParams[index];
     if (index == kHungarian) {
         WordTables patched = *p.tables;

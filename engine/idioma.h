@@ -61,7 +61,9 @@ Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decima
     const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
     std::uint8_t thousandMillions, const WordTables& tables);
 
-// Fills the record for a language index 0..16; any other index writes nothing.
+// Fills the record for a language index 0..16. Any other index writes
+// nothing and throws std::out_of_range, so that no caller goes on with a
+// record that was never filled.
 Idioma& LoadLanguage(Idioma& rec, std::uint8_t index);
 
 } // namespace lq

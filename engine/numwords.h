@@ -24,7 +24,8 @@ inline constexpr std::string_view kRangeMessage
 // separator of either kind and every remaining thousand separator.
 std::string StripSeparators(std::string_view text, Separators sep);
 
-// The words for the text, or one of the composer's messages; never empty.
+// The words for the text, or one of the composer's messages; never empty
+// for a record that LoadLanguage filled.
 std::string NumberToWords(std::string_view text, const Idioma& lang, Gender gender, Separators sep);
 
 // As above, writing into `out` (cleared first) so that a caller converting

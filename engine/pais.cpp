@@ -1,5 +1,8 @@
 #include "pais.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace lq {
 
 namespace {
@@ -274,7 +277,8 @@ Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char deci
 Pais& LoadCurrency(Pais& rec, std::uint8_t index)
 {
     if (index >= kCountryCount)
-        return rec;
+        throw std::out_of_range("no country has the index " + std::to_string(index) + " (0-"
+            + std::to_string(kCountryCount - 1) + ")");
     const CountryRow& c = kCountries[index];
     return FillCurrency(rec, c.language, c.thousandSep, c.decimalSep, c.symbol, c.unitOne,
         c.unitMany, c.unitGender, c.subunitOne, c.subunitMany, c.subunitsPerUnit, c.subunitGender);

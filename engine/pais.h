@@ -41,7 +41,8 @@ Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char deci
     const char (&unitMany)[kUnitWidth], Gender unitGender, const char (&subunitOne)[kSubunitWidth],
     const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit, Gender subunitGender);
 
-// Fills the record for a country index 0..92; any other index writes nothing.
+// Fills the record for a country index 0..92. Any other index writes nothing
+// and throws std::out_of_range.
 Pais& LoadCurrency(Pais& rec, std::uint8_t index);
 
 } // namespace lq

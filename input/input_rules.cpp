@@ -13,18 +13,7 @@ constexpr char kCtrlX = 24;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 } // namespace
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlankOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
 {

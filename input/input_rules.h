@@ -47,10 +47,6 @@ struct DisplayNumber {
     std::size_t secondLine = 0;
 };
 
-// The text without its leading and trailing blanks and control characters,
-// as Convert trims the input field.
-std::string_view TrimBlanks(std::string_view text);
-
 // Normalises the text with the input separators and groups it with the
 // language's thousand separator.
 DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep);

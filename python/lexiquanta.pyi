@@ -1,8 +1,9 @@
 """Numbers and money amounts written out in words (17 languages, 3 genders, 93 countries).
 
-Numbers given as str are read as a person types them, with `thousand` between digit groups
-and `decimal` before a fraction. A number the engine cannot write raises ValueError whose
-message is the program's own text without its parentheses; a bool or a float raises TypeError.
+Numbers given as str are read strictly as a person types them, with `thousand` between digit
+groups and `decimal` before a fraction (by default the language's or the country's own). A
+number the engine cannot write raises ValueError naming the number and the program's own text
+without its parentheses; a bool or a float raises TypeError.
 """
 
 __version__: str
@@ -11,39 +12,42 @@ def words(
     number: int | str,
     language: int | str = "english (us)",
     gender: int | str = "neuter",
-    thousand: str = ",",
-    decimal: str = ".",
+    thousand: str | None = None,
+    decimal: str | None = None,
 ) -> str:
     """Writes an integer in words.
 
-    `number` is an int or a str as typed ("1.234" with thousand="."); anything from the first
-    `decimal` on is dropped. `language` is a name of languages() (any case) or an index 0-16;
-    `gender` is 'feminine', 'masculine', 'neuter' or 0, 1, 2.
+    `number` is an int or a str as typed ("1.234" with thousand="."); a fraction may hold
+    zeros only. `thousand` and `decimal` default to the language's own separators.
+    `language` is a name of languages() (any case) or an index 0-16; `gender` is 'feminine',
+    'masculine', 'neuter' or 0, 1, 2.
 
     >>> words(21000, language="spanish", gender="feminine")
     'veintiún mil'
 
-    Raises ValueError ("Not converted - a valid integer is less than or equal to
-    999,999,999,999,999", "Misplaced Thousand separator", "is not a valid integer") and
+    Raises ValueError ("'12-3': is not a valid integer"; also "Not converted - a valid integer
+    is less than or equal to 999,999,999,999,999" and "Misplaced Thousand separator") and
     TypeError for a bool or a float.
     """
 
 def amount(
     text: int | str,
     country: int | str = "united states",
-    thousand: str = ",",
-    decimal: str = ".",
+    thousand: str | None = None,
+    decimal: str | None = None,
 ) -> tuple[str, str]:
     """Writes an amount of money: (the amount in the country's format, the words).
 
     `country` is a name of countries() (any case) or an index 0-92; it decides the language,
-    the echo's separators and the currency's names. Subunit digits beyond two (three where a
-    unit has 1000 subunits) are dropped.
+    the echo's separators and the currency's names, and by default the separators the amount
+    is typed with. More subunit digits than two (three where a unit has 1000 subunits) are
+    refused, not dropped.
 
-    >>> amount("2.000.000,01", country="spain", thousand=".", decimal=",")
+    >>> amount("2.000.000,01", country="spain")
     ('2.000.000,01', 'dos millones de euros, con un céntimo')
 
-    Raises ValueError as words() does.
+    Raises ValueError as words() does, and "Not converted - at most 2 digits after the decimal
+    separator" for too many subunit digits.
     """
 
 def translate(

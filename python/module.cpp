@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,10 @@ struct OptionalIntOrStr {
 };
 // A str and nothing else (not bytes).
 struct Str {
+    py::object value;
+};
+// A str or None.
+struct OptionalStr {
     py::object value;
 };
 
@@ -78,6 +83,21 @@ template <> struct type_caster<Str> {
         return true;
     }
     static handle cast(const Str& v, return_value_policy, handle) { return v.value.inc_ref(); }
+};
+
+template <> struct type_caster<OptionalStr> {
+    PYBIND11_TYPE_CASTER(OptionalStr, const_name("str | None"));
+    bool load(handle src, bool)
+    {
+        if (!src.is_none() && !PyUnicode_Check(src.ptr()))
+            return false;
+        value.value = reinterpret_borrow<object>(src);
+        return true;
+    }
+    static handle cast(const OptionalStr& v, return_value_policy, handle)
+    {
+        return v.value.inc_ref();
+    }
 };
 
 } // namespace pybind11::detail
@@ -200,10 +220,12 @@ std::uint8_t countryIndex(py::handle choice)
 char separator(py::handle arg, const char* what, LastChoice<char>& last)
 {
     return last.get(arg, [&](py::handle) {
-        if (const auto c = lq::ParseSeparator(ArgumentText(arg, what).text))
+        if (const auto c = lq::ParseTypedSeparator(ArgumentText(arg, what).text))
             return *c;
         throw py::value_error(std::string("the ") + what
-            + " separator must be one character that Windows-1252 holds, not " + shown(arg));
+            + " separator must be one character that Windows-1252 holds, other than a digit or "
+              "a sign, not "
+            + shown(arg));
     });
 }
 
@@ -214,6 +236,24 @@ lq::Separators separators(py::handle thousand, py::handle decimal)
     static LastChoice<char> lastDecimal;
     return { separator(thousand, "thousand", lastThousand),
         separator(decimal, "decimal", lastDecimal) };
+}
+
+// The separators a typed number is read with: `thousand` and `decimal` (str
+// or None) where given, else the language's or country's own.
+lq::Separators typedSeparators(py::handle thousand, py::handle decimal, lq::Separators own)
+{
+    static LastChoice<char> lastThousand;
+    static LastChoice<char> lastDecimal;
+    std::optional<char> t;
+    std::optional<char> d;
+    if (!thousand.is_none())
+        t = separator(thousand, "thousand", lastThousand);
+    if (!decimal.is_none())
+        d = separator(decimal, "decimal", lastDecimal);
+    if (const std::optional<lq::Separators> sep = lq::InputSeparators(t, d, own))
+        return *sep;
+    throw py::value_error("the thousand and decimal separators must differ, not both "
+        + shown(thousand.is_none() ? decimal : thousand));
 }
 
 // A typed number or amount as the engine's bytes; a character that has no
@@ -239,11 +279,19 @@ py::str decoded(std::string_view bytes, lq::CodePage cp)
     return py::str(lq::ToUtf8(bytes, cp));
 }
 
-// Raises the message the engine wrote instead of words.
-void raiseMessage(const lq::Spelled& s)
+// Raises the message the engine wrote instead of words, after the number it
+// refused: a str as repr() shows it, an int as its digits.
+void raiseMessage(const lq::Spelled& s, py::handle number, const ArgumentText& given)
 {
-    if (s.isMessage)
-        throw py::value_error(lq::ToUtf8(s.text, lq::CodePage::Windows1252));
+    if (!s.isMessage)
+        return;
+    const std::string sentence = lq::ToUtf8(s.text, lq::CodePage::Windows1252);
+    if (!given.isInt)
+        throw py::value_error(shown(number) + ": " + sentence);
+    // An int beyond 64 bits is not written out; its digits would be too many.
+    if (given.text.size() < 20)
+        throw py::value_error(std::string(given.text) + ": " + sentence);
+    throw py::value_error(sentence);
 }
 
 py::str words(py::handle number, py::handle language, py::handle gender, py::handle thousand,
@@ -251,11 +299,12 @@ py::str words(py::handle number, py::handle language, py::handle gender, py::han
 {
     const lq::Idioma& lang = lq::LanguageRecord(languageIndex(language));
     const lq::Gender g = genderOf(gender);
-    const lq::Separators sep = separators(thousand, decimal);
+    const lq::Separators sep
+        = typedSeparators(thousand, decimal, { lang.ThousandSep, lang.DecimalSep });
     const ArgumentText n(number, "number");
     const lq::Spelled s = n.isInt ? lq::SpellInteger(n.text, lang, g)
                                   : lq::SpellTyped(typedBytes(n.text), lang, g, sep);
-    raiseMessage(s);
+    raiseMessage(s, number, n);
     return decoded(s.text, lq::CodePageForLanguage(lang.Id));
 }
 
@@ -288,9 +337,9 @@ PyObject* wordsEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
     static PyObject* const kNameObjects[kCount] = { PyUnicode_InternFromString(kNames[0]),
         PyUnicode_InternFromString(kNames[1]), PyUnicode_InternFromString(kNames[2]),
         PyUnicode_InternFromString(kNames[3]), PyUnicode_InternFromString(kNames[4]) };
-    static PyObject* const kDefaults[kCount] = { nullptr,
-        PyUnicode_InternFromString("english (us)"), PyUnicode_InternFromString("neuter"),
-        PyUnicode_InternFromString(","), PyUnicode_InternFromString(".") };
+    static PyObject* const kDefaults[kCount]
+        = { nullptr, PyUnicode_InternFromString("english (us)"),
+              PyUnicode_InternFromString("neuter"), Py_None, Py_None };
 
     if (nargs > kCount) {
         PyErr_Format(
@@ -328,8 +377,8 @@ PyObject* wordsEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
         return nullptr;
     }
     for (const Py_ssize_t at : { Py_ssize_t(3), Py_ssize_t(4) }) {
-        if (!PyUnicode_Check(values[at])) {
-            PyErr_Format(PyExc_TypeError, "words() argument '%s' must be str, not %.50s",
+        if (values[at] != Py_None && !PyUnicode_Check(values[at])) {
+            PyErr_Format(PyExc_TypeError, "words() argument '%s' must be str or None, not %.50s",
                 kNames[at], Py_TYPE(values[at])->tp_name);
             return nullptr;
         }
@@ -339,17 +388,18 @@ PyObject* wordsEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
     });
 }
 
-std::pair<py::str, py::str> amount(
-    const IntOrStr& text, const IntOrStr& country, const Str& thousand, const Str& decimal)
+std::pair<py::str, py::str> amount(const IntOrStr& text, const IntOrStr& country,
+    const OptionalStr& thousand, const OptionalStr& decimal)
 {
     const lq::Pais& pais = lq::CountryRecord(countryIndex(country.value));
     const lq::Idioma& lang = lq::LanguageRecord(pais.Language);
-    const lq::Separators sep = separators(thousand.value, decimal.value);
+    const lq::Separators sep
+        = typedSeparators(thousand.value, decimal.value, { pais.ThousandSep, pais.DecimalSep });
     const ArgumentText a(text.value, "text");
     // An int's digits hold no separator, whatever the typed ones are.
     const lq::SpelledAmount r = a.isInt ? lq::SpellAmount(a.text, pais, lang, lq::Separators {})
                                         : lq::SpellAmount(typedBytes(a.text), pais, lang, sep);
-    raiseMessage(r.words);
+    raiseMessage(r.words, text.value, a);
     return { decoded(r.amount, lq::CodePage::Windows1252),
         decoded(r.words.text, lq::CodePageForLanguage(lang.Id)) };
 }
@@ -397,29 +447,36 @@ template <typename NameOf> std::vector<std::string> names(std::uint8_t count, Na
 
 // The first lines are the signature that help() and inspect read.
 constexpr char kWordsDoc[]
-    = R"(words($module, /, number, language='english (us)', gender='neuter', thousand=',', decimal='.')
+    = R"(words($module, /, number, language='english (us)', gender='neuter', thousand=None, decimal=None)
 --
 
 Writes an integer in words.
 
-number    an int, or a str as a person types it: an optional minus sign,
-          digits with `thousand` between groups of three, and anything from
-          the first `decimal` on is dropped ("1.234,9" with thousand="."
-          and decimal="," is 1234). Magnitudes up to 999,999,999,999,999.
+number    an int, or a str as a person types it: an optional sign, then
+          digits with `thousand` only where a group of three digits ends
+          ("1.234.567" with thousand="."); a fraction after `decimal` may hold
+          zeros only ("12.00"). Magnitudes up to 999,999,999,999,999.
 language  a name of languages() in any case, or its index 0-16.
 gender    'feminine', 'masculine', 'neuter' (any case) or 0, 1, 2: the
           grammatical gender of the counted thing.
 thousand, decimal
-          the separators a str is typed with: one character each.
+          the separators a str is typed with, one character each (not a digit
+          or a sign). Not given: the language's own ("." and "," for German,
+          a blank and "," for French). When only one is given and it is the
+          other's own, "." and "," make way for each other; the two may not
+          be the same.
 
 >>> words(21000, language="spanish", gender="feminine")
 'veintiún mil'
+>>> words("1.234", language="german")
+'eintausendzweihundertvierunddreißig'
 
-Raises ValueError with the program's message (without parentheses) for a
-number out of range ("Not converted - a valid integer is less than or equal
-to 999,999,999,999,999"), misplaced thousand separators ("Misplaced Thousand
-separator") or a text that is not an integer ("is not a valid integer", also
-for an empty text); TypeError for a bool or a float.)";
+Raises ValueError naming the number and the program's message (without
+parentheses): "Not converted - a valid integer is less than or equal to
+999,999,999,999,999" for a number out of range, "Misplaced Thousand separator",
+or "is not a valid integer" for an empty or blank text, letters, a stray sign or
+a fraction; for instance ValueError("'12-3': is not a valid integer"). TypeError
+for a bool or a float.)";
 
 PyMethodDef kWordsMethod
     = { "words", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&wordsEntry)),
@@ -433,21 +490,28 @@ separators and its currency's names), translate() every number in a text.
 languages() and countries() list the names that language= and country= take,
 in index order; a name in any case or an index does.
 
-A number given as a str is read as a person types it: thousand= stands between
-digit groups and decimal= before a fraction ("1.234.567,89" with thousand="."
-and decimal=","). An int is written as it is.
+A number given as a str to words() or amount() is read as a person types it,
+and strictly: thousand= stands between digit groups and decimal= before a
+fraction ("1.234.567,89" with thousand="." and decimal=","); without them, the
+language's or the country's own separators. What was typed is what gets
+written, or the text is refused: nothing is dropped and a blank is no zero.
+An int is written as it is.
 
 Errors
-  ValueError  the engine cannot write the number. The message is the
-              program's own text as a bare sentence, without the parentheses
-              and line breaks the output pane shows around it:
+  ValueError  the engine cannot write the number. The message names the
+              number (a str as repr() shows it), then the program's own text
+              as a bare sentence, without the parentheses the output pane
+              shows around it:
                 "Not converted - a valid integer is less than or equal to
                  999,999,999,999,999"
                 "Misplaced Thousand separator"
                 "is not a valid integer"
+                "Not converted - at most 2 digits after the decimal separator"
+                (3 where a unit has 1000 subunits; amount() only)
               Also: an unknown language, gender or country (named in the
-              message), a separator that is not one Windows-1252 character,
-              and a character in a number that Windows-1252 cannot hold.
+              message), a separator that is not one Windows-1252 character
+              or is a digit or a sign, two separators that are the same, and a
+              character in a number that Windows-1252 cannot hold.
   TypeError   a number that is a bool or a float (pass a str to keep a
               float's digits), or a choice of another type.
 
@@ -466,24 +530,30 @@ PYBIND11_MODULE(lexiquanta, m)
         "words", checked<py::object>(PyCFunction_NewEx(&kWordsMethod, m.ptr(), name.ptr())));
 
     m.def("amount", &amount, py::arg("text"), py::arg("country") = "united states",
-        py::arg("thousand") = ",", py::arg("decimal") = ".",
+        py::arg("thousand") = py::none(), py::arg("decimal") = py::none(),
         R"(Writes an amount of money for a country.
 
 Returns (the amount echoed in the country's number format, the words). The
-whole part is cut at the first `decimal`; two subunit digits follow it (three
-where a unit has 1000 subunits) and further digits are dropped, not rounded.
-A single subunit digit counts tens: "0.5" is fifty cents.
+amount is read as words() reads a str, with up to two subunit digits after
+`decimal` (three where a unit has 1000 subunits); more are refused, not
+dropped. A single subunit digit counts tens: "0.5" is fifty cents.
 
 text     a str as a person types it (or an int, a whole amount).
 country  a name of countries() in any case, or its index 0-92; it decides
          the language, the echo's separators and the currency's names.
+thousand, decimal
+         the separators a str is typed with, as for words(). Not given: the
+         country's own ("." and "," for Germany).
 
->>> amount("2.000.000,01", country="spain", thousand=".", decimal=",")
+>>> amount("2.000.000,01", country="spain")
 ('2.000.000,01', 'dos millones de euros, con un céntimo')
+>>> amount("1234.50", country="spain", thousand=",", decimal=".")
+('1.234,50', 'mil doscientos treinta y cuatro euros, con cincuenta céntimos')
 
 Raises ValueError as words() does ("Misplaced Thousand separator", "is not a
 valid integer", also for an empty text, the range message for a whole part of
-more than fifteen digits).)");
+more than fifteen digits), and "Not converted - at most 2 digits after the
+decimal separator" for "12.345" in dollars.)");
 
     m.def("translate", &translate, py::arg("text"), py::arg("language") = py::none(),
         py::arg("gender") = py::none(), py::arg("country") = py::none(), py::arg("thousand") = ",",

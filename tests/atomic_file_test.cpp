@@ -1,18 +1,19 @@
 // The one way the programs replace a file: the old file stays whole until the
-// new one is complete, nothing is left behind on failure or cancel, and a
-// killed writer's leftover is removed by the next writer in its folder.
+// new one is complete, nothing is left behind on failure or cancel, no other
+// file of the folder is touched, and links and files of other users are not
+// written through.
 
 #include "atomic_file.h"
+#include "file_owners.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,32 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = lq::FileWriteResult::Status;
+using Temporary = lq::AtomicFile::Temporary;
+using lq::testing::ReadBytes;
+using lq::testing::WriteBytes;
 
-class AtomicFileTest : public testing::Test {
+// A fresh folder for each test.
+class FolderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("lq_atomic_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
-
-    static std::string read(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const fs::path& p, const std::string& text)
-    {
-        std::ofstream(p, std::ios::binary) << text;
-    }
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;
@@ -55,64 +37,108 @@ protected:
         return out;
     }
 
-    fs::path dir;
+    const lq::testing::TempFolder folder { "lq_atomic_test" };
+    const fs::path& dir = folder.path();
 };
 
-TEST_F(AtomicFileTest, ReplacesTheFileWholeAndKeepsItsPermissions)
+// Each test with either kind of temporary file.
+class AtomicFileTest : public FolderTest, public testing::WithParamInterface<Temporary> {
+protected:
+    lq::FileWriteResult writeFile(const fs::path& target, std::string_view contents) const
+    {
+        lq::AtomicFile file(target, GetParam());
+        file.write(contents);
+        return file.commit();
+    }
+};
+
+TEST_P(AtomicFileTest, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
     const fs::path file = dir / "pane.txt";
-    write(file, "an old text, longer than the new one");
+    WriteBytes(file, "an old text, longer than the new one");
     ::chmod(file.c_str(), 0640);
-    EXPECT_TRUE(lq::WriteFileAtomically(file, "new").written());
-    EXPECT_EQ(read(file), "new");
+    EXPECT_TRUE(writeFile(file, "new").written());
+    EXPECT_EQ(ReadBytes(file), "new");
     struct stat st { };
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(names(), std::vector<std::string> { "pane.txt" });
+
+    EXPECT_TRUE(writeFile(dir / "new.txt", "first").written());
+    EXPECT_EQ(ReadBytes(dir / "new.txt"), "first");
 }
 
-TEST_F(AtomicFileTest, ALinkStaysALinkToTheReplacedFile)
+TEST_P(AtomicFileTest, ALinkOfTheUsersOwnStaysALinkToTheReplacedFile)
 {
-    write(dir / "real.ini", "old");
+    WriteBytes(dir / "real.ini", "old");
     fs::create_symlink("real.ini", dir / "link.ini");
-    EXPECT_TRUE(lq::WriteFileAtomically(dir / "link.ini", "new").written());
+    EXPECT_TRUE(writeFile(dir / "link.ini", "new").written());
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
-    EXPECT_EQ(read(dir / "real.ini"), "new");
+    EXPECT_EQ(ReadBytes(dir / "real.ini"), "new");
+    EXPECT_EQ(names(), (std::vector<std::string> { "link.ini", "real.ini" }));
 }
 
-TEST_F(AtomicFileTest, CancelAndFailureLeaveTheOldFileAndNothingElse)
+TEST_P(AtomicFileTest, CancelAndFailureLeaveTheOldFileAndNothingElse)
 {
     const fs::path file = dir / "series.txt";
-    write(file, "old");
+    WriteBytes(file, "old");
     {
-        lq::AtomicFile out(file);
+        lq::AtomicFile out(file, GetParam());
         ASSERT_TRUE(out.write("half of a new"));
         EXPECT_EQ(out.cancel().status, Status::Cancelled);
     }
     {
-        lq::AtomicFile out(file);
+        lq::AtomicFile out(file, GetParam());
         out.write("abandoned without commit");
     }
-    EXPECT_EQ(read(file), "old");
+    EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(names(), std::vector<std::string> { "series.txt" });
 }
 
-TEST_F(AtomicFileTest, RefusedTargetsReportWhy)
+TEST_P(AtomicFileTest, OtherFilesOfTheFolderSurviveEveryWrite)
+{
+    const lq::testing::ForeignFiles foreign(dir, "result.rtf");
+    EXPECT_TRUE(writeFile(dir / "result.rtf", "one").written());
+    EXPECT_TRUE(writeFile(dir / "result.rtf", "two").written());
+    {
+        lq::AtomicFile cancelled(dir / "result.rtf", GetParam());
+        cancelled.write("three");
+        cancelled.cancel();
+    }
+    // One writer at work while another finishes.
+    lq::AtomicFile working(dir / "other.txt", GetParam());
+    ASSERT_TRUE(working.write("in progress"));
+    EXPECT_TRUE(writeFile(dir / "next.txt", "new").written());
+    EXPECT_TRUE(working.commit().written());
+
+    foreign.expectUntouched();
+    EXPECT_EQ(ReadBytes(dir / "result.rtf"), "two");
+    EXPECT_EQ(ReadBytes(dir / "other.txt"), "in progress");
+    EXPECT_EQ(names().size(), foreign.count() + 3);
+}
+
+TEST_P(AtomicFileTest, RefusedTargetsReportWhy)
 {
     const fs::path readOnly = dir / "kept.ini";
-    write(readOnly, "old");
+    WriteBytes(readOnly, "old");
     ::chmod(readOnly.c_str(), 0444);
-    const lq::FileWriteResult refused = lq::WriteFileAtomically(readOnly, "new");
+    const lq::FileWriteResult refused = writeFile(readOnly, "new");
     EXPECT_EQ(refused.status, Status::CannotCreate);
     EXPECT_FALSE(refused.reason.empty());
-    EXPECT_EQ(read(readOnly), "old");
+    EXPECT_EQ(ReadBytes(readOnly), "old");
 
-    const lq::FileWriteResult missing = lq::WriteFileAtomically(dir / "gone" / "x.txt", "new");
+    const lq::FileWriteResult missing = writeFile(dir / "gone" / "x.txt", "new");
     EXPECT_EQ(missing.status, Status::CannotCreate);
     EXPECT_EQ(missing.reason, "No such file or directory");
 }
 
-TEST_F(AtomicFileTest, AFullDeviceIsWrittenInPlaceAndFails)
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileTest,
+    testing::Values(Temporary::Unnamed, Temporary::Named),
+    [](const testing::TestParamInfo<Temporary>& info) {
+        return info.param == Temporary::Unnamed ? "Unnamed" : "Named";
+    });
+
+TEST_F(FolderTest, AFullDeviceIsWrittenInPlaceAndFails)
 {
     if (::access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no writable /dev/full";
@@ -125,26 +151,102 @@ TEST_F(AtomicFileTest, AFullDeviceIsWrittenInPlaceAndFails)
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
-TEST_F(AtomicFileTest, AKilledWritersLeftoverGoesWithTheNextWrite)
+TEST_F(FolderTest, AnUnfinishedFileHasNoNameSoAKilledWriterLeavesNothing)
 {
-    // A killed writer leaves its file unlocked; one at work holds its lock.
-    write(dir / "huge.txt.part-0a1b2c3d", "leftover");
-    lq::AtomicFile working(dir / "other.txt");
-    ASSERT_TRUE(working.write("in progress"));
-    // Files of other programs that only look alike stay.
-    write(dir / "chapter.part-2", "a user's file");
-    write(dir / "notes.part-ABCDEFGH", "a user's file");
+    const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the file system of " << dir << " has no unnamed files";
+    ::close(probe);
+    WriteBytes(dir / "huge.txt", "old");
+    lq::AtomicFile out(dir / "huge.txt");
+    ASSERT_TRUE(out.write("most of a new text"));
+    EXPECT_EQ(names(), std::vector<std::string> { "huge.txt" });
+    EXPECT_TRUE(out.commit().written());
+    EXPECT_EQ(ReadBytes(dir / "huge.txt"), "most of a new text");
+    EXPECT_EQ(names(), std::vector<std::string> { "huge.txt" });
+}
 
-    EXPECT_TRUE(lq::WriteFileAtomically(dir / "next.txt", "new").written());
-    const std::vector<std::string> left = names();
-    EXPECT_EQ(std::count(left.begin(), left.end(), "huge.txt.part-0a1b2c3d"), 0);
-    EXPECT_EQ(std::count(left.begin(), left.end(), "chapter.part-2"), 1);
-    EXPECT_EQ(std::count(left.begin(), left.end(), "notes.part-ABCDEFGH"), 1);
-    EXPECT_EQ(std::count_if(left.begin(), left.end(),
-                  [](const std::string& n) { return n.rfind("other.txt.part-", 0) == 0; }),
-        1);
-    EXPECT_TRUE(working.commit().written());
-    EXPECT_EQ(read(dir / "other.txt"), "in progress");
+// ---- Files and links of another user (needs root, as CI runs the tests)
+
+class AnotherUsersFiles : public FolderTest {
+protected:
+    void SetUp() override
+    {
+        if (!lq::testing::CanActAsOtherUser())
+            GTEST_SKIP() << "needs root to make files of another user and to run as one";
+        // Like /tmp: anyone may make files and links here.
+        fs::permissions(dir, fs::perms::all | fs::perms::sticky_bit);
+    }
+};
+
+TEST_F(AnotherUsersFiles, ALinkOfAnotherUserIsNotFollowed)
+{
+    const fs::path passwd = dir / "passwd";
+    WriteBytes(passwd, "root:x:0:0:root:/root:/bin/bash\n");
+    fs::create_symlink(passwd, dir / "lexiquanta.INI");
+    ASSERT_EQ(::lchown((dir / "lexiquanta.INI").c_str(), lq::testing::kOtherUser,
+                  lq::testing::kOtherGroup),
+        0);
+
+    const lq::FileWriteResult r = lq::WriteFileAtomically(dir / "lexiquanta.INI", "[Combos]\r\n");
+    EXPECT_EQ(r.status, Status::Refused);
+    EXPECT_EQ(r.reason, "It is a symbolic link that belongs to another user");
+    EXPECT_EQ(ReadBytes(passwd), "root:x:0:0:root:/root:/bin/bash\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "lexiquanta.INI"));
+}
+
+TEST_F(AnotherUsersFiles, AnOwnLinkToAFileOfAnotherUserIsNotFollowed)
+{
+    const fs::path theirs = dir / "theirs.txt";
+    WriteBytes(theirs, "their text");
+    ASSERT_EQ(::chown(theirs.c_str(), lq::testing::kOtherUser, lq::testing::kOtherGroup), 0);
+    fs::create_symlink(theirs, dir / "mine.txt");
+
+    const lq::FileWriteResult r = lq::WriteFileAtomically(dir / "mine.txt", "new");
+    EXPECT_EQ(r.status, Status::Refused);
+    EXPECT_EQ(r.reason, "It is a symbolic link to a file that belongs to another user");
+    EXPECT_EQ(ReadBytes(theirs), "their text");
+}
+
+TEST_F(AnotherUsersFiles, AReplacedFileKeepsItsOwner)
+{
+    const fs::path theirs = dir / "theirs.txt";
+    WriteBytes(theirs, "old");
+    ASSERT_EQ(::chown(theirs.c_str(), lq::testing::kOtherUser, lq::testing::kOtherGroup), 0);
+    ::chmod(theirs.c_str(), 0604);
+    EXPECT_TRUE(lq::WriteFileAtomically(theirs, "new").written());
+    struct stat st { };
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, lq::testing::kOtherUser);
+    EXPECT_EQ(st.st_gid, lq::testing::kOtherGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadBytes(theirs), "new");
+}
+
+TEST_F(AnotherUsersFiles, APlainUserFollowsOwnLinksAndLeavesRootsFilesAlone)
+{
+    // Root's file that anyone may write, in a folder anyone may write: a
+    // plain user could replace it, but the new file would be theirs.
+    const fs::path roots = dir / "lexiquanta.INI";
+    WriteBytes(roots, "root's settings");
+    ::chmod(roots.c_str(), 0666);
+    const int status = lq::testing::RunAsOtherUser([&] {
+        const lq::FileWriteResult r = lq::WriteFileAtomically(roots, "a user's settings");
+        if (r.status != Status::Refused
+            || r.reason != "It belongs to another user, and a new file cannot be given to them")
+            return 1;
+        // The user's own link to the user's own file is followed.
+        lq::testing::WriteBytes(dir / "own.txt", "old");
+        fs::create_symlink(dir / "own.txt", dir / "own-link.txt");
+        if (!lq::WriteFileAtomically(dir / "own-link.txt", "new").written())
+            return 2;
+        return lq::testing::ReadBytes(dir / "own.txt") == "new" ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(roots), "root's settings");
+    struct stat st { };
+    ASSERT_EQ(::stat(roots.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
 }
 
 } // namespace

@@ -297,9 +297,10 @@ std::string mixedText(std::uint32_t seed, std::size_t runs)
 
 std::string streamed(std::string_view text, const BatchTarget& target, Separators sep,
     std::size_t piece, std::size_t holdLimit,
-    lq::BatchTranslator::Output output = lq::BatchTranslator::Output::EngineBytes)
+    lq::BatchTranslator::Output output = lq::BatchTranslator::Output::EngineBytes,
+    lq::BatchTranslator::LineEnds lineEnds = lq::BatchTranslator::LineEnds::CrLf)
 {
-    lq::BatchTranslator translator(target, sep, holdLimit, output);
+    lq::BatchTranslator translator(target, sep, holdLimit, output, lineEnds);
     std::string out;
     for (std::size_t at = 0; at < text.size(); at += piece)
         translator.feed(text.substr(at, piece), out);
@@ -341,6 +342,15 @@ TEST(Streaming, SameBytesAsWholeText)
                             << hold;
                     }
                 }
+                // With LF line ends, every CR LF of the pane's text is an LF.
+                std::string lf = whole.paneText;
+                for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;)
+                    lf.erase(at, 1);
+                ASSERT_EQ(
+                    streamed(text, target, sep, 7, 24, lq::BatchTranslator::Output::EngineBytes,
+                        lq::BatchTranslator::LineEnds::Lf),
+                    lf)
+                    << "text " << text.substr(0, 40) << "... kind " << int(target.kind);
             }
         }
     }

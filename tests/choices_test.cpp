@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -45,7 +46,42 @@ TEST(Choices, SeparatorsAreOneWindows1252Character)
     EXPECT_EQ(lq::ParseSeparator("\xC2\xA0"), '\xA0'); // no-break space
     EXPECT_EQ(lq::ParseSeparator("\xE2\x82\xAC"), '\x80'); // euro sign
     for (const char* refused : { "", "ab", "\xE4\xB8\xAD" /* a CJK character */, "\xC2" })
-        EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt);
+        EXPECT_EQ(lq::ParseSeparator(refused), std::nullopt) << refused;
+    // Any character is one, but numbers are not typed with digits or signs
+    // between their groups.
+    EXPECT_EQ(lq::ParseSeparator("7"), '7');
+    EXPECT_EQ(lq::ParseTypedSeparator("'"), '\'');
+    for (const char* refused : { "", "ab", "0", "7", "-", "+" })
+        EXPECT_EQ(lq::ParseTypedSeparator(refused), std::nullopt) << refused;
+}
+
+TEST(Choices, InputSeparatorsDefaultToTheChosenOnesAndNeverCoincide)
+{
+    const lq::Separators german { '.', ',' };
+    const lq::Separators french { ' ', ',' };
+    struct Case {
+        std::optional<char> thousand, decimal;
+        lq::Separators own;
+        std::optional<lq::Separators> expected;
+    };
+    const Case cases[] = {
+        { {}, {}, german, german },
+        { '\'', {}, german, lq::Separators { '\'', ',' } },
+        { ',', {}, german, lq::Separators { ',', '.' } }, // the decimal swapped away
+        { {}, '.', german, lq::Separators { ',', '.' } }, // the thousand swapped away
+        { {}, ' ', french, std::nullopt }, // a blank has no other
+        { ';', ';', german, std::nullopt },
+        { '.', '.', german, std::nullopt },
+        { ' ', '.', french, lq::Separators { ' ', '.' } },
+    };
+    for (const Case& c : cases) {
+        const std::optional<lq::Separators> got = lq::InputSeparators(c.thousand, c.decimal, c.own);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->thousand, c.expected->thousand);
+            EXPECT_EQ(got->decimal, c.expected->decimal);
+        }
+    }
 }
 
 TEST(Choices, ACountryBringsTheRecordOfItsLanguage)
@@ -61,7 +97,7 @@ TEST(Choices, ACountryBringsTheRecordOfItsLanguage)
         lq::BatchTarget::Kind::ClipboardIntegers);
 
     const lq::Pais before = andorra;
-    lq::LoadCountry(andorra, words, lq::kCountryCount);
+    EXPECT_THROW(lq::LoadCountry(andorra, words, lq::kCountryCount), std::out_of_range);
     EXPECT_EQ(std::string(andorra.Symbol), before.Symbol);
     EXPECT_EQ(words.Id, 0);
 }

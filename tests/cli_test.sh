@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# End-to-end checks of lexiquanta-cli: output bytes, streaming from standard
-# input, NUL-terminated results, encodings and usage errors.
+# End-to-end checks of lexiquanta-cli: output bytes, one record per answer,
+# exit statuses, streaming from standard input, NUL-terminated results,
+# encodings, usage errors, and commands that must stop when their output or
+# input ends.
+#   cli_test.sh CLI VERDICTS
 set -u
 cli="$1"
+verdicts="$2"
 failures=0
 passes=0
+
+pass() { passes=$((passes + 1)); }
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
 
 # expect NAME EXPECTED_HEX -- COMMAND...: compares the command's standard
 # output, byte for byte, as hex.
@@ -13,144 +23,240 @@ expect() {
     shift 3
     local got
     got=$("$@" 2>/dev/null | od -An -v -tx1 | tr -d ' \n')
-    if [ "$got" = "$want" ]; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL $name: got $got, want $want"
-        failures=$((failures + 1))
-    fi
+    if [ "$got" = "$want" ]; then pass; else fail "$name: got $got, want $want"; fi
 }
 hex() { printf '%b' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 
+# status NAME WANT -- COMMAND...: the command's exit status.
+status() {
+    local name="$1" want="$2"
+    shift 3
+    "$@" >/dev/null 2>&1
+    local got=$?
+    if [ "$got" = "$want" ]; then pass; else fail "$name: status $got, want $want"; fi
+}
+
+# stderr_is NAME WANT -- COMMAND...: the command's standard error.
+stderr_is() {
+    local name="$1" want="$2"
+    shift 3
+    local got
+    got=$("$@" 2>&1 >/dev/null)
+    if [ "$got" = "$want" ]; then pass; else fail "$name: stderr '$got', want '$want'"; fi
+}
+
 expect spanish-feminine "$(hex 'veinti\xc3\xban mil\nmil un millones\n')" -- \
     "$cli" words -l spanish -g feminine 21000 1001000000
-expect stdin-lines "$(hex 'twelve\n("a4" is not an integer)\r\n\nminus seven\n')" -- \
+expect stdin-lines "$(hex 'twelve\n(is not a valid integer)\nminus seven\n')" -- \
     bash -c "printf '12\n12a4\n-7' | '$cli' words"
-expect nul-terminated "$(hex 'one\0two\0')" -- bash -c "printf '1\n2\n' | '$cli' words -0"
+expect zero-terminated "$(hex 'one\0two\0')" -- bash -c "printf '1\n2\n' | '$cli' words -z"
 expect hungarian-utf8 "$(hex 'kett\xc5\x91\n')" -- "$cli" words -l hungarian 2
 expect stdin-hungarian-utf8 "$(hex 'm\xc3\xadnusz kett\xc5\x91\nkett\xc5\x91\n')" -- \
     bash -c "printf -- '-2\n2\n' | '$cli' words -l hungarian"
 expect hungarian-cp1252 "$(hex 'kett\xf5\n')" -- "$cli" words -l 9 -e cp1252 2
 expect separators "$(hex 'one million two hundred thirty-four thousand five hundred sixty-seven\n')" -- \
     "$cli" words -t ' ' -d , "1 234 567"
-expect amount-spain "$(hex '2.000.000,01\r\ndos millones de euros, con un c\xc3\xa9ntimo\n')" -- \
-    "$cli" amount -c spain -t . -d , 2000000,01
-expect amount-bolivia "$(hex '1,05\r\nun boliviano, con cinco pesos\n')" -- \
-    "$cli" amount -c bolivia -t . -d , 1,05
-expect convert-blank-keeps-step "$(hex '\n12\r\ntwelve\n')" -- bash -c "printf '  \n12\n' | '$cli' convert"
+# A language's and a country's own separators are the default.
+expect german-own-separators "$(hex 'eintausendzweihundertvierunddrei\xc3\x9fig\n')" -- \
+    "$cli" words -l german 1.234
+expect amount-germany "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9fig euro und f\xc3\xbcnfzig cent\n')" -- \
+    "$cli" amount -c germany 1.234,50
+status amount-germany-misplaced 1 -- "$cli" amount -c germany 1234.50
+expect amount-spain-crlf "$(hex '2.000.000,01\r\ndos millones de euros, con un c\xc3\xa9ntimo\r\n')" -- \
+    "$cli" amount -c spain --crlf 2000000,01
+expect amount-bolivia "$(hex '1,05\nun boliviano, con cinco pesos\n')" -- \
+    "$cli" amount -c bolivia 1,05
+expect amount-two-lines-one-record "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9fig euro und f\xc3\xbcnfzig cent\0')" -- \
+    "$cli" amount -c germany -z 1.234,50
+# Numbers that begin like an option are numbers.
+expect numbers-like-options "$(hex 'minus one\nzero\nminus two\nminus seven\n')" -- \
+    "$cli" words -1 -0 -2 -07
+expect amount-minus-cents "$(hex '-0.50\nminus zero dollar and fifty cents\n')" -- "$cli" amount -0.50
 expect list-languages-count "$(hex '17\n')" -- bash -c "'$cli' list languages | wc -l"
 expect list-countries-count "$(hex '93\n')" -- bash -c "'$cli' list countries | wc -l"
+expect list-any-case "$(hex '17\n')" -- bash -c "'$cli' list LANGUAGES | wc -l"
 
-# translate: the pane text of the clipboard batch; series: file lines or pane entries.
+# A refused number is its message on its record's words line, and the status
+# is 1; the message also goes to standard error with the input and its line.
+expect one-answer-per-question "$(hex '3\n')" -- bash -c "printf '5\nabc\n7\n' | '$cli' words | wc -l"
+status refused-number 1 -- bash -c "printf '5\nabc\n7\n' | '$cli' words"
+stderr_is refused-number-said 'lexiquanta-cli: line 2: "abc": is not a valid integer' -- \
+    bash -c "printf '5\nabc\n7\n' | '$cli' words"
+stderr_is refused-argument-said 'lexiquanta-cli: argument 2: "12.345": Not converted - at most 2 digits after the decimal separator' -- \
+    "$cli" amount 1 12.345
+expect convert-blank-keeps-step "$(hex '\n(is not a valid integer)\n12\ntwelve\n')" -- \
+    bash -c "printf '  \n12\n' | '$cli' convert"
+expect amount-refused-echo "$(hex '1?2\n(is not a valid integer)\0')" -- \
+    bash -c "printf '1\0012\n' | '$cli' amount -z"
+expect nul-inside-a-line "$(hex '(is not a valid integer)\0three\0')" -- \
+    bash -c "printf '1\0002\n3\n' | '$cli' words -z"
+expect amount-blank-in-fraction "$(hex '5, 6\n(is not a valid integer)\n')" -- \
+    "$cli" amount -t ' ' -d , '5, 6'
+status invalid-warn 0 -- "$cli" words --invalid warn abc 1
+stderr_is invalid-ignore '' -- "$cli" words --invalid ignore abc
+expect invalid-abort "$(hex 'one\n')" -- "$cli" words --invalid abort 1 abc 2
+status invalid-abort 1 -- "$cli" words --invalid abort 1 abc 2
+# A line longer than any number gets its answer without being held whole.
+expect long-line "$(hex '(Not converted - a valid integer is less than or equal to 999,999,999,999,999)\ntwelve\n')" -- \
+    bash -c "{ head -c 3000000 /dev/zero | tr '\0' 7; printf '\n12\n'; } | '$cli' words"
+expect long-line-amount "$(hex '\n(Not converted - a valid integer is less than or equal to 999,999,999,999,999)\n12\ntwelve dollars\n')" -- \
+    bash -c "{ head -c 3000000 /dev/zero | tr '\0' 7; printf '\n12\n'; } | '$cli' amount"
+
+# translate: the pane text of the clipboard batch, byte for byte with --crlf;
+# series: file lines or pane entries.
 thousand='1,234\r\none thousand two hundred thirty-four\r\n\r\n'
 expect translate-integers "$(hex "$thousand"'5,\r\n(Misplaced Thousand separator)\r\n\r\n')" -- \
-    bash -c "printf 'Pay 1,234 now, 5, x' | '$cli' translate"
+    bash -c "printf 'Pay 1,234 now, 5, x' | '$cli' translate --crlf"
+expect translate-lf "$(hex '1,234\none thousand two hundred thirty-four\n\n')" -- \
+    bash -c "printf 'Pay 1,234 now' | '$cli' translate"
 german='1.234\r\neintausendzweihundertvierunddrei\xc3\x9fig\r\n\r\n'
 expect translate-file-german "$(hex "$german")" -- \
     bash -c "f=\$(mktemp) && printf -- '-1,234' >\"\$f\" \
-        && '$cli' translate -l german \"\$f\"; rm -f \"\$f\""
+        && '$cli' translate --crlf -l german \"\$f\"; rm -f \"\$f\""
 expect translate-nbsp-separator "$(hex "$thousand")" -- \
-    bash -c "printf '1\xc2\xa0234' | '$cli' translate -t \$'\xc2\xa0'"
+    bash -c "printf '1\xc2\xa0234' | '$cli' translate --crlf -t \$'\xc2\xa0'"
 expect translate-amounts "$(hex '12,5\r\ndoce euros, con cincuenta c\xc3\xa9ntimos\r\n\r\n')" -- \
-    bash -c "printf 'x 12.5' | '$cli' translate -c spain"
+    bash -c "printf 'x 12.5' | '$cli' translate --crlf -c spain"
 expect translate-no-numbers "$(hex 'The clipboard does not contain numbers.')" -- \
+    bash -c "printf 'none, here.' | '$cli' translate --crlf"
+expect translate-no-numbers-lf "$(hex 'The clipboard does not contain numbers.\n')" -- \
     bash -c "printf 'none, here.' | '$cli' translate"
 expect translate-nul-ends-text "$(hex '7\r\nseven\r\n\r\n')" -- \
-    bash -c "printf '7\0008' | '$cli' translate"
-expect amount-blank-before-fraction "$(hex '5. 6\r\nfive dollars and six cents\n')" -- \
-    "$cli" amount -t ' ' -d , '5, 6'
-expect series-list "$(hex '0\r\n3\r\n6\r\n9\r\n')" -- "$cli" series --from 0 --to 10 --step 3
-expect series-words "$(hex '8\r\nacht\r\n\r\n10\r\nzehn\r\n\r\n')" -- \
+    bash -c "printf '7\0008' | '$cli' translate --crlf"
+expect series-list "$(hex '0\n3\n6\n9\n')" -- "$cli" series --from 0 --to 10 --step 3
+expect series-list-crlf "$(hex '0\r\n3\r\n6\r\n9\r\n')" -- "$cli" series --from 0 --to 10 --step 3 --crlf
+expect series-words "$(hex '8\nacht\n\n10\nzehn\n\n')" -- \
     "$cli" series --from 10 --to 8 --step 2 --words -l german
-expect series-random-equal-limits "$(hex '5\r\n5\r\n')" -- \
+expect series-random-equal-limits "$(hex '5\n5\n')" -- \
     "$cli" series --from -5 --to 5 --random 2
 expect series-random-count "$(hex '1000\n')" -- \
-    bash -c "'$cli' series --from 1 --to 6 --random 1000 | tr -d '\r' | grep -c '^[1-6]\$'"
+    bash -c "'$cli' series --from 1 --to 6 --random 1000 | grep -c '^[1-6]\$'"
+expect series-seeded "$("$cli" series --from 1 --to 99 --random 5 --seed 7 | od -An -v -tx1 | tr -d ' \n')" -- \
+    "$cli" series --from 1 --to 99 --random 5 --seed 7
+
+# series -o: the file takes its name only when complete; a failure leaves the
+# old one and nothing else.
+folder=$(mktemp -d)
+printf 'old' >"$folder/series.txt"
+printf 'a file of the user' >"$folder/thesis.part-20240115"
+if "$cli" series --from 0 --to 4 --step 2 -o "$folder/series.txt" \
+    && [ "$(cat "$folder/series.txt")" = "$(printf '0\n2\n4')" ]; then pass; else fail "series -o"; fi
+# A series that cannot fit in the free space is refused before anything is
+# written.
+err=$("$cli" series --from 0 --to 999999999999999 --step 1 -o "$folder/series.txt" 2>&1)
+st=$?
+if [ $st = 1 ] && [[ $err == *"cannot write \"$folder/series.txt\": it would take 15.9 PB, and "*" are free" ]] \
+    && [ "$(cat "$folder/series.txt")" = "$(printf '0\n2\n4')" ] \
+    && [ "$(ls -A "$folder" | wc -l)" = 2 ]; then pass; else fail "series -o too large: $st $err"; fi
+if [ "$(cat "$folder/thesis.part-20240115")" = "a file of the user" ]; then pass; else
+    fail "a user's file beside series -o"; fi
+rm -rf "$folder"
 
 # Usage errors: status 2 and exactly one line on standard error.
-for args in "words -l klingon 1" "words -t ab 1" "words -g plural 1" "words --bogus" \
-    "amount -c atlantis 1" "words -e latin1 1" "list planets" \
+for args in "words -l klingon 1" "words -t ab 1" "words -t 5 1" "words -t , -d , 1" \
+    "words -g plural 1" "words --bogus" "words --invalid maybe 1" "amount -c atlantis 1" \
+    "words -e latin1 1" "list planets" "bogus" \
     "translate -l german -c spain" "translate -c atlantis" \
     "series --from 0 --to 5 --step 0" "series --from 0 --to 5" \
-    "series --from 1e19 --to 1 --step 1" "series --from 0 --to 1 --random 2147483648"; do
+    "series --from 1e19 --to 1 --step 1" "series --from 0 --to 1 --random 2147483648" \
+    "series --from 0 --to 1 --random 2 --seed -1" \
+    "series --from 0 --to 1 --random 2 --seed 18446744073709551616"; do
     err=$("$cli" $args 2>&1 >/dev/null)
-    status=$?
-    if [ $status -eq 2 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ]; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL usage '$args': status $status, stderr: $err"
-        failures=$((failures + 1))
-    fi
+    st=$?
+    if [ $st -eq 2 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ]; then pass; else
+        fail "usage '$args': status $st, stderr: $err"; fi
 done
+stderr_is unknown-command "lexiquanta-cli: 'bogus' is not a lexiquanta-cli command (see: lexiquanta-cli --help)" -- \
+    "$cli" bogus
 
-# A NUL byte ends a translated text, and a note says where and how much was left.
-note=$(printf '7\0008 and 9' | "$cli" translate 2>&1 >/dev/null)
-if [ "$note" = "lexiquanta-cli: a NUL byte at byte 1 ends the text, as it ends the clipboard's; the 7 bytes after it were left unread" ]; then
-    passes=$((passes + 1))
-else
-    echo "FAIL NUL note: $note"
-    failures=$((failures + 1))
+# A NUL byte ends a translated text, the rest is not read, and a note says where.
+stderr_is nul-note "lexiquanta-cli: a NUL byte at byte 1 ends the text, as it ends the clipboard's; what follows it was not read" -- \
+    bash -c "printf '7\0008 and 9' | '$cli' translate"
+stderr_is unreadable-file "lexiquanta-cli: cannot read \"/\": Is a directory" -- "$cli" translate /
+
+# Commands that must end when their output or input does (a generous time
+# limit guards against a hang; it is no measure of speed).
+if [ -w /dev/full ]; then
+    st=$(bash -c "yes 1 | timeout 20 '$cli' words >/dev/full 2>/dev/null; echo \${PIPESTATUS[1]}")
+    if [ "$st" = 1 ]; then pass; else fail "words into a full disk: status $st"; fi
+    status series-into-full-disk 1 -- \
+        timeout 20 "$cli" series --from 0 --to 999999999999999 --step 1 -o /dev/full
+    stderr_is full-disk-said "lexiquanta-cli: cannot write the output: No space left on device" -- \
+        bash -c "'$cli' series --from 0 --to 999999999999999 --step 1 >/dev/full"
+    status help-into-full-disk 1 -- bash -c "'$cli' --help >/dev/full"
+    status version-into-full-disk 1 -- bash -c "'$cli' --version >/dev/full"
 fi
+status translate-zeros 0 -- timeout 20 "$cli" translate /dev/zero
+st=$(bash -c "trap '' PIPE; yes 1 2>/dev/null | timeout 20 '$cli' words 2>/dev/null | head -c 1 >/dev/null; echo \${PIPESTATUS[1]}")
+if [ "$st" = 1 ]; then pass; else fail "words into a closed pipe: status $st"; fi
 
 # Numbers read from standard input (plain digits go from the value straight to
 # the output) give what the same numbers give as arguments, in every language
 # and both encodings.
 numbers=(0 1 -1 7 21 100 101 1000 1001 21000 -1000000 1001000000 2005000000
-    1234567890123 999999999999999 -999999999999999 1000000000000000 12a4 1,234 -0)
+    1234567890123 999999999999999 -999999999999999 1000000000000000 12a4 1,234 -0 007 +5)
 for language in $(seq 0 16); do
     for encoding in utf-8 cp1252; do
-        fromArgs=$("$cli" words -l "$language" -g feminine -e "$encoding" -- "${numbers[@]}" | od -An -v -tx1)
+        fromArgs=$("$cli" words -l "$language" -g feminine -e "$encoding" -- "${numbers[@]}" 2>/dev/null | od -An -v -tx1)
         fromLines=$(printf '%s\n' "${numbers[@]}" |
-            "$cli" words -l "$language" -g feminine -e "$encoding" | od -An -v -tx1)
-        if [ "$fromArgs" = "$fromLines" ]; then
-            passes=$((passes + 1))
-        else
-            echo "FAIL stdin-as-arguments, language $language, $encoding"
-            failures=$((failures + 1))
-        fi
+            "$cli" words -l "$language" -g feminine -e "$encoding" 2>/dev/null | od -An -v -tx1)
+        if [ "$fromArgs" = "$fromLines" ]; then pass; else
+            fail "stdin-as-arguments, language $language, $encoding"; fi
     done
 done
 
+# The verdict table that the library and the Python module are checked
+# against: the same verdict for the same typed text.
+while IFS=$'\037' read -r kind choice thousand decimal typed echo result; do
+    case $kind in '' | '#'*) continue ;; esac
+    typed=$(printf '%b' "$typed")
+    options=()
+    [ "$thousand" = - ] || options+=(-t "$(printf '%b' "$thousand")")
+    [ "$decimal" = - ] || options+=(-d "$(printf '%b' "$decimal")")
+    if [ "$kind" = words ]; then
+        got=$("$cli" words -l "$choice" "${options[@]}" -- "$typed" 2>/dev/null)
+        st=$?
+        gotEcho=$("$cli" convert -l "$choice" "${options[@]}" -- "$typed" 2>/dev/null | head -n 1)
+    else
+        both=$("$cli" amount -c "$choice" "${options[@]}" -- "$typed" 2>/dev/null)
+        st=$?
+        gotEcho=$(printf '%s\n' "$both" | head -n 1)
+        got=$(printf '%s\n' "$both" | tail -n 1)
+    fi
+    case $result in
+    '!'*)
+        [ $st = 1 ] && [ "${got:0:1}" = "(" ] && pass || fail "verdict $kind $choice '$typed': $st '$got'"
+        ;;
+    *)
+        [ $st = 0 ] && [ "$got" = "$result" ] && [ "$gotEcho" = "$echo" ] && pass ||
+            fail "verdict $kind $choice '$typed': $st '$gotEcho' '$got'"
+        ;;
+    esac
+done < <(tr '\t' '\037' <"$verdicts") # a tab is a blank to read, and blanks run together
+
 # The "formats differ" note goes to standard error, the result to standard output.
-note=$("$cli" convert -t . -d , 1.234 2>&1 >/dev/null)
-if [ "$note" = "Note the different format of the input and output numbers." ]; then
-    passes=$((passes + 1))
-else
-    echo "FAIL note: $note"
-    failures=$((failures + 1))
-fi
+stderr_is format-note "Note the different format of the input and output numbers." -- \
+    "$cli" convert -t . -d , 1.234
 
 # A result that cannot be written: status 1 and one line naming the reason.
 if [ -w /dev/full ]; then
     err=$("$cli" words 1 2 2>&1 >/dev/full)
-    status=$?
-    if [ $status -eq 1 ] && [ "$err" = "lexiquanta-cli: cannot write the output: No space left on device" ]; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL write error: status $status, stderr: $err"
-        failures=$((failures + 1))
-    fi
+    st=$?
+    if [ $st -eq 1 ] && [ "$err" = "lexiquanta-cli: cannot write the output: No space left on device" ]; then
+        pass; else fail "write error: status $st, stderr: $err"; fi
 fi
 
 # Answers from standard input come as soon as their question has been read,
 # so another program can ask one number at a time.
 coproc ASK { "$cli" words; }
 printf '42\n' >&"${ASK[1]}"
-if read -r -t 10 answer <&"${ASK[0]}" && [ "$answer" = "forty-two" ]; then
-    passes=$((passes + 1))
-else
-    echo "FAIL one answer per question: '${answer:-}'"
-    failures=$((failures + 1))
-fi
+if read -r -t 10 answer <&"${ASK[0]}" && [ "$answer" = "forty-two" ]; then pass; else
+    fail "one answer per question: '${answer:-}'"; fi
 exec {ASK[1]}>&-
 wait
 
-if "$cli" --version | grep -Eqx 'lexiquanta-cli [0-9]+(\.[0-9]+){3}'; then
-    passes=$((passes + 1))
-else
-    echo "FAIL --version: $("$cli" --version 2>&1)"
-    failures=$((failures + 1))
-fi
+if "$cli" --version | grep -Eqx 'lexiquanta-cli [0-9]+(\.[0-9]+){3}'; then pass; else
+    fail "--version: $("$cli" --version 2>&1)"; fi
 
 echo "cli: $passes passed, $failures failed"
 [ $failures -eq 0 ]

@@ -34,7 +34,8 @@ expect "words|amount|convert|translate|series|list" ""
 expect "translate" tr
 expect "--version" --v
 expect "--words" series --w
-expect "--null" convert --n
+expect "--zero-terminated" convert --z
+expect "--crlf" series --c
 expect "languages|countries" list ""
 
 # Values of options: names in lower case, quoted where they hold a space,
@@ -48,6 +49,11 @@ expect "st. kitts and nevis|st. lucia|st. vicent and grenadines" amount -c "\"st
 expect "st. lucia" amount --country "'st. l"
 expect "masculine" words -g M
 expect "cp1252" series --words -e c
+expect "abort" words --invalid a
+folder=$(mktemp -d)
+touch "$folder/series.txt"
+expect "$folder/series.txt" series -o "$folder/ser"
+rm -rf "$folder"
 expect "" words -t ""
 expect "" amount -c atlantis
 

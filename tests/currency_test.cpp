@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,16 +148,18 @@ TEST(CountryTable, EveryRowIsWellFormed)
     EXPECT_TRUE(lq::CountryName(lq::kCountryCount).empty());
 }
 
-TEST(CountryTable, IndexOutOfRangeLeavesRecordUntouched)
+TEST(CountryTable, IndexOutOfRangeThrowsAndLeavesRecordUntouched)
 {
     for (std::uint8_t index : { std::uint8_t { 93 }, std::uint8_t { 255 } }) {
         lq::Pais rec;
         std::memset(&rec, 0x5A, sizeof rec);
         lq::Pais before;
         std::memcpy(&before, &rec, sizeof rec);
-        EXPECT_EQ(&lq::LoadCurrency(rec, index), &rec);
+        EXPECT_THROW(lq::LoadCurrency(rec, index), std::out_of_range);
         EXPECT_EQ(std::memcmp(&rec, &before, sizeof rec), 0) << int(index);
     }
+    lq::Pais valid {};
+    EXPECT_EQ(&lq::LoadCurrency(valid, 0), &valid);
 }
 
 // ---- The currency composer ----

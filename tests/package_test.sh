@@ -35,6 +35,7 @@ lexiquanta-dev  usr/include/lexiquanta/lexiquanta.h
 lexiquanta-dev  usr/include/lexiquanta/numwords.h
 lexiquanta-dev  usr/include/lexiquanta/pais.h
 lexiquanta-dev  usr/include/lexiquanta/series.h
+lexiquanta-dev  usr/include/lexiquanta/typed_number.h
 lexiquanta-dev  usr/lib/liblexiquanta-batch.a
 lexiquanta-dev  usr/lib/liblexiquanta-engine.a
 lexiquanta-dev  usr/lib/liblexiquanta-input.a

@@ -131,7 +131,7 @@ struct Typed {
 
 class SpellTyped : public testing::TestWithParam<Typed> { };
 
-TEST_P(SpellTyped, ReadsTheTextAsTheIntegersPageDoes)
+TEST_P(SpellTyped, ReadsTheTextStrictly)
 {
     const Typed& t = GetParam();
     expectSpelled(
@@ -140,17 +140,15 @@ TEST_P(SpellTyped, ReadsTheTextAsTheIntegersPageDoes)
 
 const Typed kTyped[] = {
     { "Grouped", kDotComma, "1.234", words("one thousand two hundred thirty-four") },
-    { "FractionDropped", kCommaDot, "-1,234.9",
-        words("minus one thousand two hundred thirty-four") },
-    { "OnlyAFraction", kCommaDot, ".5", words("zero") },
+    { "ZeroFraction", kCommaDot, "-1,234.00", words("minus one thousand two hundred thirty-four") },
+    { "FractionRefused", kCommaDot, "-1,234.9", message("is not a valid integer") },
+    { "OnlyAFraction", kCommaDot, ".5", message("is not a valid integer") },
     { "Misplaced", kDotComma, "12.34", message("Misplaced Thousand separator") },
     { "NotANumber", kCommaDot, "12-3", message("is not a valid integer") },
     { "Empty", kCommaDot, "", message("is not a valid integer") },
     { "Blank", kCommaDot, " \t", message("is not a valid integer") },
     { "SixteenDigits", kCommaDot, "1234567890123456", message(std::string(kRange)) },
-    // The echoed number may hold a line break itself: the words are read
-    // from where the composer put them, not after the first line break.
-    { "LineBreakInTheEcho", kCommaDot, " ,\r\n5", words("five") },
+    { "LineBreakInside", kCommaDot, "5\r\n5", message("is not a valid integer") },
 };
 INSTANTIATE_TEST_SUITE_P(Texts, SpellTyped, testing::ValuesIn(kTyped),
     [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
@@ -187,8 +185,9 @@ const Amount kAmounts[] = {
     { "OnlyAFraction", kUnitedStates, kCommaDot, ".5", ".5", words("zero dollar and fifty cents") },
     // The range message stands before the unit name in the words.
     { "TooLarge", kUnitedStates, kCommaDot, "1234567890123456", "", message(std::string(kRange)) },
-    // The fraction's characters are echoed as typed, a line break included.
-    { "LineBreakInTheEcho", kUnitedStates, kCommaDot, "7.\r\n", "7.\r\n", words("seven dollars") },
+    { "TrailingLineBreak", kUnitedStates, kCommaDot, "7.\r\n", "7.", words("seven dollars") },
+    { "TooManySubunitDigits", kUnitedStates, kCommaDot, "12.345", "",
+        message("Not converted - at most 2 digits after the decimal separator") },
 };
 INSTANTIATE_TEST_SUITE_P(Amounts, SpellAmount, testing::ValuesIn(kAmounts),
     [](const testing::TestParamInfo<Amount>& info) { return std::string(info.param.name); });

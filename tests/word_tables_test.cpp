@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -282,7 +283,7 @@ TEST_P(LanguageLoadTest, LoadWritesEveryCellOverFilledRecord)
 INSTANTIATE_TEST_SUITE_P(
     AllLanguages, LanguageLoadTest, testing::Range(0, int { kLanguageCount }), languageTestName);
 
-TEST(LanguageLoadEdgeTest, LoadOutOfRangeIndexWritesNothing)
+TEST(LanguageLoadEdgeTest, LoadOutOfRangeIndexThrowsAndWritesNothing)
 {
     for (int index : { 17, 255 }) {
         Idioma rec;
@@ -291,9 +292,8 @@ TEST(LanguageLoadEdgeTest, LoadOutOfRangeIndexWritesNothing)
             bytes[i] = static_cast<unsigned char>(i * 7 + 3);
         std::vector<unsigned char> before(bytes, bytes + sizeof rec);
 
-        Idioma& result = LoadLanguage(rec, static_cast<std::uint8_t>(index));
-
-        EXPECT_EQ(&result, &rec) << "index " << index;
+        EXPECT_THROW(LoadLanguage(rec, static_cast<std::uint8_t>(index)), std::out_of_range)
+            << "index " << index;
         EXPECT_EQ(std::memcmp(before.data(), &rec, sizeof rec), 0) << "index " << index;
     }
 }

@@ -31,6 +31,17 @@
 // A number that cannot be written is not an error: the result holds the
 // composer's message instead of words, so a result is never empty.
 //
+// A number as a person types it is read strictly by typed_number.h: what was
+// typed is what gets written, or the text is refused with a TypedError.
+//
+//   lq::ConvertTypedAmount("1.234,50", germany, german, lq::Separators { '.', ',' })
+//       .words == "eintausendzweihundertvierunddrei\xDFig euro und f\xFCnfzig cent"
+//   lq::ConvertTypedAmount("12.345", unitedStates, english, lq::Separators {}).error
+//       == lq::TypedError::TooManySubunitDigits
+//
+// LoadLanguage and LoadCurrency throw std::out_of_range for an index outside
+// their lists.
+//
 // Text is single bytes: Windows-1252, except that Hungarian words hold 0xF5
 // for the o with double acute (Windows-1250). For display, convert with
 // ToUtf8(text, CodePageForLanguage(languageIndex)) from codepage.h.
@@ -44,3 +55,4 @@
 #include "idioma.h" // Idioma, Gender, LoadLanguage, LanguageName
 #include "numwords.h" // NumberToWords, Separators
 #include "pais.h" // Pais, LoadCurrency, CountryName
+#include "typed_number.h" // ConvertTypedInteger, ConvertTypedAmount, TypedError

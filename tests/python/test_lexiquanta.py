@@ -21,8 +21,10 @@ class Words(unittest.TestCase):
         rows = [
             ((21000,), dict(language="spanish", gender="feminine"), "veintiún mil"),
             (("1.234",), dict(thousand="."), "one thousand two hundred thirty-four"),
-            (("1 234 567,89",), dict(thousand=" ", decimal=","),
+            (("1 234 567,00",), dict(thousand=" ", decimal=","),
              "one million two hundred thirty-four thousand five hundred sixty-seven"),
+            (("1.234",), dict(language="german"), "eintausendzweihundertvierunddreißig"),
+            (("1 234",), dict(language="french", thousand=None), "mille deux cent trente-quatre"),
             ((-5,), dict(language="German"), "minus fünf"),
             ((2,), dict(language=9), "kettő"),  # Hungarian: Windows-1250
             ((1001000000,), dict(language="SPANISH", gender=0), "mil un millones"),
@@ -45,16 +47,18 @@ class Words(unittest.TestCase):
 
         self.assertEqual(lexiquanta.words(Count()), "three")
 
-    def test_numbers_the_engine_cannot_write_raise_its_message(self):
+    def test_numbers_the_engine_cannot_write_raise_its_message_after_them(self):
         rows = [
-            (10**15, {}, RANGE),
-            (-(10**15), {}, RANGE),
-            (10**40, {}, RANGE),  # beyond 64 bits
+            (10**15, {}, "1000000000000000: " + RANGE),
+            (-(10**15), {}, "-1000000000000000: " + RANGE),
+            (10**40, {}, RANGE),  # beyond 64 bits: not written out
             (-(10**5000), {}, RANGE),  # more digits than Python writes out
-            ("1234567890123456", {}, RANGE),
-            ("12.34", dict(thousand="."), "Misplaced Thousand separator"),
-            ("12-3", {}, "is not a valid integer"),
-            ("", {}, "is not a valid integer"),
+            ("1234567890123456", {}, "'1234567890123456': " + RANGE),
+            ("12.34", dict(thousand="."), "'12.34': Misplaced Thousand separator"),
+            ("12-3", {}, "'12-3': is not a valid integer"),
+            ("", {}, "'': is not a valid integer"),
+            ("7.9", {}, "'7.9': is not a valid integer"),
+            ("1,2345", {}, "'1,2345': Misplaced Thousand separator"),
         ]
         for number, kwargs, message in rows:
             with self.subTest(number=number):
@@ -72,7 +76,11 @@ class Words(unittest.TestCase):
                               (dict(language=17), "17"),
                               (dict(gender="plural"), "'plural'"),
                               (dict(thousand="ab"), "'ab'"),
-                              (dict(decimal="ж"), "'ж'")]:
+                              (dict(decimal="ж"), "'ж'"),
+                              (dict(thousand="5"), "'5'"),
+                              (dict(decimal="-"), "'-'"),
+                              (dict(thousand=";", decimal=";"), "';'"),
+                              (dict(language="french", decimal=" "), "' '")]:
             with self.subTest(**kwargs):
                 with self.assertRaisesRegex(ValueError, re.escape(named)):
                     lexiquanta.words(5, **kwargs)
@@ -95,7 +103,9 @@ class Amount(unittest.TestCase):
             (("1234.5",), {}, ("1,234.5", "one thousand two hundred thirty-four dollars "
                                           "and fifty cents")),
             ((12,), dict(country=11), ("12", "doce bolivianos")),
-            ((-5,), dict(thousand="-"), ("-5", "minus five dollar")),  # an int has no separator
+            ((-5,), dict(thousand=".", decimal=","), ("-5", "minus five dollar")),
+            (("1.234,50",), dict(country="germany"),
+             ("1.234,50", "eintausendzweihundertvierunddreißig euro und fünfzig cent")),
             (("2,05",), dict(country="Hungary", thousand=".", decimal=","),
              ("2,05", "kettő forint, öt fillér")),
         ]
@@ -104,16 +114,65 @@ class Amount(unittest.TestCase):
                 self.assertEqual(lexiquanta.amount(*args, **kwargs), expected)
 
     def test_messages_and_errors(self):
-        for text, message in [("1,00", "Misplaced Thousand separator"),
-                              ("12-3", "is not a valid integer"),
-                              ("", "is not a valid integer"),
-                              ("1234567890123456.50", RANGE)]:
+        for text, kwargs, message in [
+                ("1,00", {}, "'1,00': Misplaced Thousand separator"),
+                ("12-3", {}, "'12-3': is not a valid integer"),
+                ("", {}, "'': is not a valid integer"),
+                ("1234567890123456.50", {}, "'1234567890123456.50': " + RANGE),
+                ("12.345", {}, "'12.345': Not converted - at most 2 digits after the decimal "
+                               "separator"),
+                ("1,0005", dict(country="bolivia"),
+                 "'1,0005': Not converted - at most 3 digits after the decimal separator"),
+                ("1234.50", dict(country="germany"), "'1234.50': Misplaced Thousand separator")]:
             with self.subTest(text=text):
                 with self.assertRaises(ValueError) as raised:
-                    lexiquanta.amount(text)
+                    lexiquanta.amount(text, **kwargs)
                 self.assertEqual(str(raised.exception), message)
         self.assertRaisesRegex(ValueError, "'atlantis'", lexiquanta.amount, "1", country="atlantis")
         self.assertRaises(TypeError, lexiquanta.amount, 1.5)
+
+
+def verdicts():
+    """The rows of the verdict table that every front end is checked against."""
+    def unescaped(field):
+        return re.sub(r"\\x([0-9a-fA-F]{2})", lambda m: chr(int(m.group(1), 16)), field)
+
+    with open(os.environ["LEXIQUANTA_VERDICTS"], encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            kind, choice, thousand, decimal, typed, echo, result = line.split("\t")
+            yield (number, kind, choice, None if thousand == "-" else unescaped(thousand),
+                   None if decimal == "-" else unescaped(decimal), unescaped(typed), echo, result)
+
+
+class Verdicts(unittest.TestCase):
+    MESSAGES = {"!misplaced": "Misplaced Thousand separator",
+                "!invalid": "is not a valid integer",
+                "!range": RANGE,
+                "!subunits": "Not converted - at most "}
+
+    def test_the_same_verdict_as_the_tool_and_the_library(self):
+        rows = list(verdicts())
+        self.assertGreater(len(rows), 50)
+        for number, kind, choice, thousand, decimal, typed, echo, result in rows:
+            with self.subTest(line=number, typed=typed):
+                if kind == "words":
+                    call = lambda: lexiquanta.words(typed, language=choice, thousand=thousand,
+                                                    decimal=decimal)
+                    expected = result
+                else:
+                    call = lambda: lexiquanta.amount(typed, country=choice, thousand=thousand,
+                                                     decimal=decimal)
+                    expected = (echo, result)
+                if result.startswith("!"):
+                    with self.assertRaises(ValueError) as raised:
+                        call()
+                    self.assertTrue(str(raised.exception).startswith(repr(typed) + ": "))
+                    self.assertIn(self.MESSAGES[result], str(raised.exception))
+                else:
+                    self.assertEqual(call(), expected)
 
 
 class Translate(unittest.TestCase):
@@ -147,7 +206,7 @@ class Lists(unittest.TestCase):
         for index, name in enumerate(languages):
             self.assertEqual(lexiquanta.words(21, name), lexiquanta.words(21, index))
         for index, name in enumerate(countries):
-            self.assertEqual(lexiquanta.amount("1.5", name), lexiquanta.amount("1.5", index))
+            self.assertEqual(lexiquanta.amount("15", name), lexiquanta.amount("15", index))
 
 
 def parameters(function):

@@ -9,7 +9,10 @@ export type Gender = string | number;
 export interface TypedOptions {
     /** Stands between groups of three digits (default ","). */
     thousand?: string;
-    /** Stands before a fraction, which is dropped (default "."). */
+    /**
+     * Stands before a fraction (default "."): zeros only for an integer, at most two subunit
+     * digits for an amount (three where a unit has 1000 subunits).
+     */
     decimal?: string;
 }
 
@@ -58,8 +61,9 @@ export interface Amount {
 
 /**
  * Writes an amount of money: a string as a person types it, or a whole amount as an integer.
- * Subunit digits beyond two (three where a unit has 1000 subunits) are dropped.
- * @throws {RangeError} as words().
+ * Subunit digits beyond two (three where a unit has 1000 subunits) are refused.
+ * @throws {RangeError} as words(), and "Not converted - at most 2 digits after the decimal
+ *   separator" (3 where a unit has 1000 subunits).
  */
 export function amount(value: string | number | bigint, options?: AmountOptions): Amount;
 

@@ -128,8 +128,8 @@ function wrongType(what, value) {
  * Writes an integer in words.
  *
  * `number` is a safe integer, a bigint, or a string as a person types it
- * ("1.234" with thousand: "."; anything from the first decimal separator on
- * is dropped).
+ * ("1.234" with thousand: "."), read strictly: a separator only where a
+ * group of three digits ends, and a fraction of zeros only.
  */
 export function words(
     number,

@@ -164,7 +164,7 @@ describe('against lexiquanta-cli', () => {
         ];
         const text = Array.from({ length: 2000 }, () => pieces[next() % pieces.length]).join('');
         const nativeTranslate = (args) => {
-            const run = spawnSync(cli, ['translate', ...args], {
+            const run = spawnSync(cli, ['translate', '--crlf', ...args], {
                 input: text,
                 encoding: 'utf8',
                 maxBuffer: 1 << 28,

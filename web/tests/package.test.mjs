@@ -16,7 +16,7 @@ describe('words', () => {
         assert.equal(words(1234567), expected);
         assert.equal(words(1234567n), expected);
         assert.equal(words('1,234,567'), expected);
-        assert.equal(words('1.234.567,89', { thousand: '.', decimal: ',' }), expected);
+        assert.equal(words('1.234.567,00', { thousand: '.', decimal: ',' }), expected);
         assert.equal(words(' 1234567 '), expected);
     });
 

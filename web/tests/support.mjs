@@ -23,10 +23,14 @@ export const cli = `${buildDir}/lexiquanta-cli`;
 
 /**
  * The native tool's results for `inputs`, one per input line: runs
- * `lexiquanta-cli ARGS -0` and splits its output at the NULs.
+ * `lexiquanta-cli ARGS` and splits its output at the NULs. The tool reads with
+ * the package's default separators, writes the pane's CR LF between the two
+ * lines of a result, and answers a number it cannot write with its message
+ * like any other.
  */
 export function native(args, inputs) {
-    const run = spawnSync(cli, [...args, '-0'], {
+    const options = ['-t', ',', '-d', '.', '--crlf', '-z', '--invalid', 'ignore'];
+    const run = spawnSync(cli, [...args, ...options], {
         input: inputs.join('\n') + '\n',
         encoding: 'utf8',
         maxBuffer: 1 << 30,

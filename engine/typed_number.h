@@ -1,0 +1,104 @@
+#pragma once
+// The strict reading of a number as a person types it, for every front end
+// that answers a typed text (the command-line tool, the scripting module, a
+// program built on the library): what was typed is what gets written, or the
+// text is refused with a reason the caller can tell apart.
+//
+// A typed integer is, after blanks and control characters at either end are
+// trimmed: an optional sign ("-" or "+"), then digits with the thousand
+// separator only where a group of three digits ends (the Integers page's
+// placement rule: from a separator to the end of the integer part there is a
+// multiple of four characters, and a separator never comes first), then
+// optionally the decimal separator and a fraction. An integer's fraction may
+// hold zeros only ("12.00" is twelve); an amount's holds at most as many
+// digits as its currency has subunit digits: two, or three where a unit has
+// 1000 subunits. Nothing else is read: no blanks inside (unless the blank is
+// the thousand separator), no exponent, no second sign, and an empty or blank
+// text is refused rather than read as zero. Magnitudes up to
+// 999,999,999,999,999.
+//
+// When the two separators are the same character, it is read as the thousand
+// separator and no fraction can be typed.
+//
+// This reading is separate from NumberToWords's own normalisation, which the
+// window and the batches rely on and which stays as it is.
+
+#include "idioma.h"
+#include "numwords.h"
+#include "pais.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lq {
+
+// Why a typed number was refused.
+enum class TypedError : std::uint8_t {
+    None,
+    MisplacedThousandSeparator, // a separator where no group of three digits ends
+    NotValidInteger, // empty, blank, letters, a stray sign, a fraction that is not zero
+    OutOfRange, // a magnitude above 999,999,999,999,999
+    TooManySubunitDigits, // an amount with more subunit digits than its currency has
+};
+
+// A typed number as read.
+struct TypedNumber {
+    TypedError error = TypedError::None;
+    // "-" when a minus sign was typed, then the digits of the integer part as
+    // typed, leading zeros included and separators removed. Empty when only a
+    // fraction was typed (".50"), which reads as 0.
+    std::string whole;
+    std::int64_t value = 0; // the integer part's value
+    bool hasDecimal = false; // a decimal separator was typed
+    std::string fraction; // the digits after it
+};
+
+// Reads a typed integer.
+TypedNumber ReadTypedInteger(std::string_view typed, Separators sep);
+
+// Reads a typed amount whose currency has `subunitDigits` digits after the
+// decimal separator.
+TypedNumber ReadTypedAmount(std::string_view typed, Separators sep, int subunitDigits);
+
+// The digits an amount of the country has after its decimal separator: 3
+// where a unit has 1000 subunits, else 2.
+int SubunitDigits(const Pais& country);
+
+// The text that stands in place of the words of a refused number, in
+// parentheses: the input layer's and the composer's own messages, and for
+// too many subunit digits "(Not converted - at most N digits after the
+// decimal separator)".
+std::string TypedErrorMessage(TypedError error, int subunitDigits = 2);
+
+// Writes into `out` (cleared first) the words of a typed integer, or the
+// message of its refusal, and returns the refusal (None for words).
+TypedError TypedIntegerWords(
+    std::string& out, std::string_view typed, const Idioma& lang, Gender gender, Separators sep);
+
+// A typed number answered in two lines.
+struct TypedAnswer {
+    TypedError error = TypedError::None;
+    // The number as read, in the language's or the country's format; for a
+    // refused number, the text as typed (trimmed).
+    std::string echo;
+    // The words, or the refusal's message.
+    std::string words;
+    // The echo is grouped with another thousand separator than the input's.
+    bool formatsDiffer = false;
+
+    bool ok() const { return error == TypedError::None; }
+};
+
+// A typed integer: echoed with the language's thousand separator, then its
+// words.
+TypedAnswer ConvertTypedInteger(
+    std::string_view typed, const Idioma& lang, Gender gender, Separators sep);
+
+// A typed amount: echoed in the country's format, then in words with the
+// currency's names, as CurrencyToWords writes it (`lang` is the record of the
+// country's Language). A negative amount below one unit keeps its minus word.
+TypedAnswer ConvertTypedAmount(
+    std::string_view typed, const Pais& country, const Idioma& lang, Separators sep);
+
+} // namespace lq

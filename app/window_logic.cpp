@@ -319,6 +319,11 @@ WindowUpdate WindowLogic::prepareGenerate()
     return update;
 }
 
+GeneratorLogic WindowLogic::generator() const
+{
+    return GeneratorLogic(m_fields.separators.thousand, ClockSeed());
+}
+
 WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
 {
     WindowUpdate update;

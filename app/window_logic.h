@@ -16,6 +16,7 @@
 // read with the separators they were written with.
 
 #include "batch.h"
+#include "generator.h"
 #include "idioma.h"
 #include "input_rules.h"
 #include "numwords.h"
@@ -130,6 +131,10 @@ public:
     // Before the generator dialog: the Integers page in front (the pane
     // keeps its text), the input field emptied, the records of the lists.
     WindowUpdate prepareGenerate();
+    // The generator dialog's logic, new for every use: its count question
+    // grouped with the input thousand separator, its Random series drawn
+    // with a seed from the clock.
+    GeneratorLogic generator() const;
     // The generated series into the pane.
     WindowUpdate generated(const Series& series, std::uint64_t seed);
 

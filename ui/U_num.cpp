@@ -705,7 +705,7 @@ void TFormMain::Generate1Click()
 {
     apply(m_logic.prepareGenerate());
 
-    TFGenerate FGenerate(m_dialogs, m_logic.inputSeparators().thousand, this);
+    TFGenerate FGenerate(m_dialogs, m_logic.generator(), this);
     const int result = FGenerate.exec();
     // The keyboard comes back to the window, whatever box closed last.
     lq::ReturnActivation(this);
@@ -714,7 +714,7 @@ void TFormMain::Generate1Click()
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
-    apply(m_logic.generated(FGenerate.series(), lq::ClockSeed()));
+    apply(m_logic.generated(FGenerate.logic().series(), FGenerate.logic().seed()));
 }
 
 // ---- The pane's commands

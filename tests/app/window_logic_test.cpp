@@ -554,13 +554,24 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
     EXPECT_EQ(pane, amount);
     EXPECT_EQ(logic.currentLanguage().Id, kEnglishUS);
 
+    // The dialog's logic: its defaults go into the pane.
+    lq::GeneratorLogic generator = logic.generator();
+    ASSERT_EQ(generator.ok("0", "10", "1").next, lq::GeneratorNext::IntoPane);
     status = "Generating... Wait a moment, please";
-    apply(logic.generated({ lq::SeriesMode::List, 0, 10, 1 }, 1));
+    apply(logic.generated(generator.series(), generator.seed()));
     EXPECT_EQ(pane,
         "0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n"
         "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
         "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
     EXPECT_EQ(status, "");
+}
+
+// The generator's first question groups the count as the user's input does.
+TEST_F(WindowLogicTest, TheGeneratorAsksWithTheInputThousandSeparator)
+{
+    start();
+    typeThousand(".");
+    EXPECT_EQ(logic.generator().ok("0", "10001", "1").question, "10.001 numbers.\nAre you sure?");
 }
 
 } // namespace

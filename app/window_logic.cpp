@@ -333,6 +333,19 @@ WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
     return update;
 }
 
+PaneSave WindowLogic::saveAs(
+    std::string_view fileName, std::string_view text, const SystemColors& desktop) const
+{
+    const PaneStyle style = paneStyle();
+    const CodePage cp = codePage();
+    PaneSave save { PaneFileContents(text, style.font, RgbOf(style.text, desktop), cp,
+                        PaneFileFormatFor(fileName)),
+        {} };
+    if (save.file.replaced > 0)
+        save.question = ReplacedCharactersQuestion(save.file.replaced, cp);
+    return save;
+}
+
 // ---- State
 
 std::string_view WindowLogic::symbol() const

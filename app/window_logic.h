@@ -21,6 +21,7 @@
 #include "input_rules.h"
 #include "numwords.h"
 #include "pais.h"
+#include "pane_file.h"
 #include "pane_style.h"
 #include "profile_file.h"
 #include "series.h"
@@ -137,6 +138,12 @@ public:
     GeneratorLogic generator() const;
     // The generated series into the pane.
     WindowUpdate generated(const Series& series, std::uint64_t seed);
+
+    // Save As of the pane's `text` (UTF-8) under `fileName`: the form that
+    // the name's extension calls for, in the pane's font, text colour and
+    // code page, a system colour written as `desktop` shows it.
+    PaneSave saveAs(
+        std::string_view fileName, std::string_view text, const SystemColors& desktop) const;
 
     // The Font and Background commands.
     void setPaneFont(const PaneFont& font);

@@ -719,12 +719,7 @@ void TFormMain::Generate1Click()
 
 // ---- The pane's commands
 
-void TFormMain::SaveAs1Click()
-{
-    const lq::PaneColor text = lq::FromQColor(
-        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
-    m_paneCommands->saveAs(m_logic.paneStyle().font, text, m_logic.codePage());
-}
+void TFormMain::SaveAs1Click() { m_paneCommands->saveAs(m_logic); }
 
 void TFormMain::Print1Click()
 {

@@ -152,6 +152,5 @@ void TFAbout::Label3Click()
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)
 {
     if (!dialogs.openUrl(url))
-        dialogs.message(owner, lq::BoxIcon::Warning, lq::Latin1Text(lq::kProductName),
-            QStringLiteral("The desktop could not open %1.").arg(what), lq::BoxButtons::Ok);
+        dialogs.warn(owner, QStringLiteral("The desktop could not open %1.").arg(what));
 }

@@ -108,6 +108,11 @@ void Dialogs::inform(QWidget* owner, const QString& text)
     message(owner, BoxIcon::Information, productName(), text, BoxButtons::Ok);
 }
 
+void Dialogs::warn(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Warning, productName(), text, BoxButtons::Ok);
+}
+
 void Dialogs::error(QWidget* owner, const QString& text)
 {
     message(owner, BoxIcon::Error, productName(), text, BoxButtons::Ok);
@@ -117,6 +122,12 @@ bool Dialogs::confirm(QWidget* owner, const QString& text)
 {
     return message(owner, BoxIcon::Question, productName(), text, BoxButtons::YesNo)
         == BoxAnswer::Yes;
+}
+
+bool Dialogs::confirmSave(QWidget* owner, const QString& text)
+{
+    return message(owner, BoxIcon::Warning, productName(), text, BoxButtons::SaveCancel)
+        == BoxAnswer::Save;
 }
 
 BoxAnswer SystemDialogs::showMessage(

@@ -256,9 +256,7 @@ bool PaneCommands::saveAs(const WindowLogic& logic)
     const PaneSave save = logic.saveAs(fileName.toStdString(), PaneText(m_pane).toStdString(),
         SystemColorsOf(QApplication::palette(&m_pane)));
     if (!save.question.empty()
-        && m_dialogs.message(m_owner, BoxIcon::Warning, Latin1Text(kProductName),
-               QString::fromStdString(save.question), BoxButtons::SaveCancel)
-            != BoxAnswer::Save)
+        && !m_dialogs.confirmSave(m_owner, QString::fromStdString(save.question)))
         return false;
     const std::string error = WritePaneFile(QFile::encodeName(fileName).toStdString(), save.file);
     if (!error.empty()) {

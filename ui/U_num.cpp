@@ -526,12 +526,6 @@ void TFormMain::showBusyStatus(std::string_view text)
     statusBar()->repaint();
 }
 
-void TFormMain::ShowResult()
-{
-    const std::string& text = m_logic.resultText();
-    setPaneText(lq::WidgetText(text, m_logic.codePage()), lq::LongestLine(text));
-}
-
 // ---- Start and end
 
 void TFormMain::showEvent(QShowEvent* event)

@@ -3,6 +3,8 @@
 // its two colours. The settings file and RTF keep these as Windows font
 // character sets and colour values; the conversions to and from those
 // numbers live here, and are used only where those files are read and written.
+// The code pages and their conversions to Unicode (codepage.h) come with this
+// header: a view shows the logic's text through them.
 
 #include "codepage.h"
 

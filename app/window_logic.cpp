@@ -15,7 +15,30 @@ namespace {
 
 bool validIndex(int index, int count) { return index >= 0 && index < count; }
 
+template <typename Name> std::vector<std::string_view> List(int count, Name name)
+{
+    std::vector<std::string_view> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(name(i));
+    return entries;
+}
+
 } // namespace
+
+std::vector<std::string_view> LanguageList()
+{
+    return List(kLanguageCount, [](int i) { return LanguageName(static_cast<std::uint8_t>(i)); });
+}
+
+std::vector<std::string_view> CountryList()
+{
+    return List(kCountryCount, [](int i) { return CountryName(static_cast<std::uint8_t>(i)); });
+}
+
+std::vector<std::string_view> GenderList()
+{
+    return List(kGenderCount, [](int i) { return GenderName(static_cast<Gender>(i)); });
+}
 
 WindowLogic::WindowLogic(Separators regional)
 {

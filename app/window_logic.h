@@ -83,6 +83,12 @@ struct PaneView {
     std::function<std::string(CodePage)> text;
 };
 
+// The entries of the language, country and gender lists, in the order of
+// their indexes (engine bytes).
+std::vector<std::string_view> LanguageList();
+std::vector<std::string_view> CountryList();
+std::vector<std::string_view> GenderList();
+
 class WindowLogic {
 public:
     // `regional` seeds the two separator fields, whose rules then run.

@@ -26,8 +26,6 @@ struct Series {
     std::int32_t step = 1; // List: increment; Random: how many values
 };
 
-inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
-
 // The generator's field labels in each mode.
 struct SeriesLabels {
     std::string_view from, to, step;

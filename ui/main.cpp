@@ -4,10 +4,10 @@
 #include "U_num.h"
 #include "close_on_signals.h"
 #include "dialogs.h"
-#include "product.h"
 #include "settings_location.h"
 #include "widget_parts.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,12 +50,12 @@ int main(int argc, char* argv[])
 {
     lq::SystemDialogs dialogs;
     Application app(argc, argv, dialogs);
-    const QString title = lq::Latin1Text(lq::kProductName);
+    const QString title = lq::WidgetText(lq::kProductName);
     try {
         // No display name: Qt would append it to every dialog's title
         // ("Remember — Lexiquanta"), and the windows are titled as they are.
         QApplication::setApplicationName(title);
-        QApplication::setApplicationVersion(lq::Latin1Text(lq::kProductVersion));
+        QApplication::setApplicationVersion(lq::WidgetText(lq::kProductVersion));
         QApplication::setWindowIcon(lq::ProgramIcon());
         // The desktop entry that started the program, for the task bar.
         QGuiApplication::setDesktopFileName(QStringLiteral("lexiquanta"));

@@ -2,8 +2,8 @@
 
 #include "busy_cursor.h"
 #include "colors.h"
-#include "product.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -27,7 +27,7 @@
 namespace {
 
 // The print job's title: "Printing Lexiquanta".
-QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::Latin1Text(lq::kProductName); }
+QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::WidgetText(lq::kProductName); }
 
 // Lets waiting paint and timer events run, so the window is drawn again
 // after a dialog closed; input waits, so no command starts in between.

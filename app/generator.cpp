@@ -89,8 +89,10 @@ GeneratorUpdate GeneratorLogic::answered(bool yes)
     m_state = State::Fields;
     if (yes && asked == State::CountAsked)
         return afterCount();
-    if (yes && asked == State::FileAsked)
+    if (yes && asked == State::FileAsked) {
+        m_state = State::FileToName;
         return Step(GeneratorNext::ChooseFile);
+    }
     return Step(GeneratorNext::Stay);
 }
 
@@ -104,6 +106,8 @@ GeneratorUpdate GeneratorLogic::afterCount()
 
 GeneratorUpdate GeneratorLogic::fileChosen(const std::filesystem::path& path)
 {
+    if (m_state != State::FileToName)
+        return Step(GeneratorNext::Stay);
     m_state = State::Fields;
     if (path.empty())
         return Step(GeneratorNext::Close);

@@ -98,7 +98,9 @@ public:
     std::uint64_t seed() const { return m_seed; }
 
 private:
-    enum class State : std::uint8_t { Fields, CountAsked, FileAsked, FileNamed };
+    // What the dialog waits for: the user at its fields, an answer to a
+    // question, the series file's name, the writing of the file.
+    enum class State : std::uint8_t { Fields, CountAsked, FileAsked, FileToName, FileNamed };
 
     // After the count question (or without it): a file question or the pane.
     GeneratorUpdate afterCount();

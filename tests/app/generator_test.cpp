@@ -264,6 +264,22 @@ TEST(Generator, CancelledFileKeepsTheOldOne)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A step the dialog was not asked for changes nothing: no file is named or
+// written before both questions were answered Yes.
+TEST(Generator, StepsOutOfTurnAreIgnored)
+{
+    const TempFolder folder("lq_generator");
+    const std::filesystem::path file = folder.path() / "series.txt";
+    lq::GeneratorLogic logic(',', 1);
+    EXPECT_EQ(logic.answered(true).next, GeneratorNext::Stay);
+    EXPECT_EQ(logic.fileChosen(file).next, GeneratorNext::Stay);
+    EXPECT_EQ(logic.writeFile().next, GeneratorNext::Stay);
+    ASSERT_EQ(logic.ok("0", "100000", "1").next, GeneratorNext::Ask);
+    EXPECT_EQ(logic.fileChosen(file).next, GeneratorNext::Stay);
+    EXPECT_EQ(logic.writeFile().next, GeneratorNext::Stay);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 // The file's Random series is drawn with the dialog's seed, as the pane's is.
 TEST(Generator, RandomFileTakesTheSeed)
 {

@@ -1,5 +1,7 @@
 #include "pane_file.h"
 
+#include "atomic_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -190,6 +192,14 @@ std::string ReplacedCharactersQuestion(std::size_t replaced, CodePage cp)
     text += replaced == 1 ? " and will become \"?\"." : " and will become \"?\" each.";
     text += "\nAn RTF file keeps every character.\n\nSave the plain text file anyway?";
     return text;
+}
+
+std::string WritePaneFile(const std::filesystem::path& path, const PaneFile& file)
+{
+    const FileWriteResult written = WriteFileAtomically(path, file.bytes);
+    if (written.written())
+        return {};
+    return "Unable to write to " + path.string() + "\n" + written.reason;
 }
 
 PaneFile PaneFileContents(std::string_view text, const PaneFont& font, PaneColor textColor,

@@ -19,6 +19,7 @@
 #include "pane_style.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,18 @@ PaneFile PaneFileContents(std::string_view text, const PaneFont& font, PaneColor
 // characters (1 or more) become "?": how many, in which code page, and that
 // RTF keeps them.
 std::string ReplacedCharactersQuestion(std::size_t replaced, CodePage cp);
+
+// What Save As writes, and what it asks first.
+struct PaneSave {
+    PaneFile file;
+    // Plain text that loses characters: the question (Save or Cancel) asked
+    // before anything is written. Empty otherwise.
+    std::string question;
+};
+
+// Writes `file` in place of `path` through the atomic writer. The message
+// for an error box when it could not ("Unable to write to", the path and
+// why, UTF-8); empty when it was written.
+std::string WritePaneFile(const std::filesystem::path& path, const PaneFile& file);
 
 } // namespace lq

@@ -46,6 +46,14 @@ bool IsColorValue(std::uint32_t value)
     return value <= 0x00FFFFFFu;
 }
 
+PaneColor RgbOf(PaneColor color, const SystemColors& desktop)
+{
+    if (color.kind == PaneColor::Kind::Rgb)
+        return color;
+    return desktop[color.systemIndex < desktop.size() ? color.systemIndex
+                                                      : kWindowTextColor.systemIndex];
+}
+
 bool Indistinguishable(PaneColor text, PaneColor background)
 {
     if (text.kind != background.kind)

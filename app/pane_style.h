@@ -3,9 +3,12 @@
 // its two colours. The settings file and RTF keep these as Windows font
 // character sets and colour values; the conversions to and from those
 // numbers live here, and are used only where those files are read and written.
+// The code pages and their conversions to Unicode (codepage.h) come with this
+// header: a view shows the logic's text through them.
 
 #include "codepage.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +61,14 @@ std::uint32_t ColorValueOf(PaneColor color);
 // Whether `value` is one of those: an RGB colour with nothing above its blue
 // byte, or a system colour with a known index.
 bool IsColorValue(std::uint32_t value);
+
+// The colours the desktop shows for the system colours, index by index, as
+// RGB colours: how a view's palette resolves them.
+using SystemColors = std::array<PaneColor, kSystemColorCount>;
+
+// `color` as an RGB colour: a system colour as `desktop` shows it (one with
+// an unknown index as the window text).
+PaneColor RgbOf(PaneColor color, const SystemColors& desktop);
 
 // Whether text in `text` would be invisible on `background`: the same
 // system colour, or two RGB colours that differ by no more than a few steps

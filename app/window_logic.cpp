@@ -15,7 +15,30 @@ namespace {
 
 bool validIndex(int index, int count) { return index >= 0 && index < count; }
 
+template <typename Name> std::vector<std::string_view> List(int count, Name name)
+{
+    std::vector<std::string_view> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(name(i));
+    return entries;
+}
+
 } // namespace
+
+std::vector<std::string_view> LanguageList()
+{
+    return List(kLanguageCount, [](int i) { return LanguageName(static_cast<std::uint8_t>(i)); });
+}
+
+std::vector<std::string_view> CountryList()
+{
+    return List(kCountryCount, [](int i) { return CountryName(static_cast<std::uint8_t>(i)); });
+}
+
+std::vector<std::string_view> GenderList()
+{
+    return List(kGenderCount, [](int i) { return GenderName(static_cast<Gender>(i)); });
+}
 
 WindowLogic::WindowLogic(Separators regional)
 {
@@ -319,6 +342,11 @@ WindowUpdate WindowLogic::prepareGenerate()
     return update;
 }
 
+GeneratorLogic WindowLogic::generator() const
+{
+    return GeneratorLogic(m_fields.separators.thousand, ClockSeed());
+}
+
 WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
 {
     WindowUpdate update;
@@ -326,6 +354,19 @@ WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
     update.pane
         = PaneContent { SeriesPaneText(series, CurrentLanguage, CurrentGender, seed), true };
     return update;
+}
+
+PaneSave WindowLogic::saveAs(
+    std::string_view fileName, std::string_view text, const SystemColors& desktop) const
+{
+    const PaneStyle style = paneStyle();
+    const CodePage cp = codePage();
+    PaneSave save { PaneFileContents(text, style.font, RgbOf(style.text, desktop), cp,
+                        PaneFileFormatFor(fileName)),
+        {} };
+    if (save.file.replaced > 0)
+        save.question = ReplacedCharactersQuestion(save.file.replaced, cp);
+    return save;
 }
 
 // ---- State

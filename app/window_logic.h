@@ -16,10 +16,12 @@
 // read with the separators they were written with.
 
 #include "batch.h"
+#include "generator.h"
 #include "idioma.h"
 #include "input_rules.h"
 #include "numwords.h"
 #include "pais.h"
+#include "pane_file.h"
 #include "pane_style.h"
 #include "profile_file.h"
 #include "series.h"
@@ -81,6 +83,12 @@ struct PaneView {
     std::function<std::string(CodePage)> text;
 };
 
+// The entries of the language, country and gender lists, in the order of
+// their indexes (engine bytes).
+std::vector<std::string_view> LanguageList();
+std::vector<std::string_view> CountryList();
+std::vector<std::string_view> GenderList();
+
 class WindowLogic {
 public:
     // `regional` seeds the two separator fields, whose rules then run.
@@ -130,8 +138,18 @@ public:
     // Before the generator dialog: the Integers page in front (the pane
     // keeps its text), the input field emptied, the records of the lists.
     WindowUpdate prepareGenerate();
+    // The generator dialog's logic, new for every use: its count question
+    // grouped with the input thousand separator, its Random series drawn
+    // with a seed from the clock.
+    GeneratorLogic generator() const;
     // The generated series into the pane.
     WindowUpdate generated(const Series& series, std::uint64_t seed);
+
+    // Save As of the pane's `text` (UTF-8) under `fileName`: the form that
+    // the name's extension calls for, in the pane's font, text colour and
+    // code page, a system colour written as `desktop` shows it.
+    PaneSave saveAs(
+        std::string_view fileName, std::string_view text, const SystemColors& desktop) const;
 
     // The Font and Background commands.
     void setPaneFont(const PaneFont& font);

@@ -43,7 +43,6 @@ class WordsWriter;
 
 inline constexpr std::string_view kNoTextMessage = "The clipboard does not contain text.";
 inline constexpr std::string_view kNoNumbersMessage = "The clipboard does not contain numbers.";
-inline constexpr std::string_view kTranslatingStatus = "Translating from Clipboard... Please wait.";
 
 // The page in force decides whether a decimal separator belongs to a number.
 enum class BatchPage : unsigned char { Integers, Currency };

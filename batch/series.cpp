@@ -139,23 +139,6 @@ std::int64_t SeriesCount(const Series& s)
     return s.step > 0 && s.to >= s.from ? (s.to - s.from) / s.step : 0;
 }
 
-std::string CountQuestion(std::int64_t count, char thousandSep)
-{
-    char buffer[24];
-    const std::string_view digits = ValueText(count, buffer);
-    // GroupDigits groups the last fifteen digits; longer counts take their
-    // leading groups in further passes.
-    std::string grouped;
-    std::size_t head = digits.size();
-    while (head > 15) {
-        head -= 12;
-        grouped.insert(0, GroupDigits(digits.substr(head, 12), thousandSep))
-            .insert(0, 1, thousandSep);
-    }
-    grouped.insert(0, GroupDigits(digits.substr(0, head), thousandSep));
-    return grouped + " numbers.\nAre you sure?";
-}
-
 SeriesValues::SeriesValues(const Series& series, std::uint64_t seed)
     : m_series(series)
     , m_engine(seed)
@@ -296,17 +279,8 @@ std::optional<std::uint64_t> FreeSpaceFor(const std::filesystem::path& path)
 SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series& series,
     std::uint64_t seed, const SeriesProgress& progress)
 {
-    namespace fs = std::filesystem;
     SeriesFileResult result;
     const std::uint64_t size = SeriesFileSize(series);
-
-    if (const std::optional<std::uint64_t> free = FreeSpaceFor(path); free && size > *free) {
-        result.status = SeriesFileResult::Status::NoRoom;
-        result.size = size;
-        result.available = *free;
-        return result;
-    }
-
     AtomicFile file(path);
     if (!file.ok()) {
         result.status = SeriesFileResult::Status::CannotOpen;
@@ -356,32 +330,6 @@ std::string ByteSizeText(std::uint64_t bytes)
     }
     char text[32];
     std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-    return text;
-}
-
-std::string SeriesFileMessage(const SeriesFileResult& result, std::string_view fileName)
-{
-    std::string text;
-    switch (result.status) {
-    case SeriesFileResult::Status::Written:
-    case SeriesFileResult::Status::Cancelled:
-        return text;
-    case SeriesFileResult::Status::CannotOpen:
-        text.append(kCannotOpenOutputFile).append("\n");
-        break;
-    case SeriesFileResult::Status::Incomplete:
-        text = "The series file was not written completely:\n";
-        break;
-    case SeriesFileResult::Status::NoRoom:
-        return text.append("There is not enough free space for the series file:\n")
-            .append(fileName)
-            .append("\nIt would take ")
-            .append(ByteSizeText(result.size))
-            .append(", and ")
-            .append(ByteSizeText(result.available))
-            .append(" are free.");
-    }
-    text.append(fileName).append("\n").append(result.reason);
     return text;
 }
 

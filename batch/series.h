@@ -26,18 +26,6 @@ struct Series {
     std::int32_t step = 1; // List: increment; Random: how many values
 };
 
-// A series above this count is confirmed first; above the second it can only
-// go to a file.
-inline constexpr std::int64_t kConfirmCountAbove = 10000;
-inline constexpr std::int64_t kFileCountAbove = 95000;
-
-inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
-inline constexpr std::string_view kFileQuestion
-    = "Wait; consider I can generate a file with this huge list of numbers instead.\n"
-      "Later, you can translate it by chunks.\n"
-      "Would I?";
-inline constexpr std::string_view kCannotOpenOutputFile = "Cannot open output file.";
-
 // The generator's field labels in each mode.
 struct SeriesLabels {
     std::string_view from, to, step;
@@ -65,10 +53,6 @@ SeriesReading ReadSeries(
 // The count the questions compare: (to - from) / step for a List, which then
 // has count + 1 values; the number of values for a Random series.
 std::int64_t SeriesCount(const Series& series);
-
-// The first question: the count grouped with `thousandSep`, " numbers.", a
-// line break and "Are you sure?".
-std::string CountQuestion(std::int64_t count, char thousandSep);
 
 // The values of a series one at a time. Random values are uniform over the
 // whole range from `from` to `to`, both included, from a 64-bit generator
@@ -116,13 +100,10 @@ struct SeriesFileResult {
         Written,
         CannotOpen, // nothing could be created
         Incomplete, // writing, syncing or renaming failed
-        NoRoom, // the file would not fit in the free space of its file system
         Cancelled, // the caller gave up while it was written
     };
     Status status = Status::Written;
     std::string reason; // the system's words for a failure
-    std::uint64_t size = 0; // NoRoom: what the file needs
-    std::uint64_t available = 0; // NoRoom: what is free
 };
 
 // Told of the bytes written so far and the file's size, now and then while a
@@ -130,15 +111,9 @@ struct SeriesFileResult {
 using SeriesProgress = std::function<bool(std::uint64_t written, std::uint64_t size)>;
 
 // Writes the series file through AtomicFile, so a failure or a cancel leaves
-// an existing file of that name as it was and no partial file behind. A
-// regular file that would not fit in the free space of its file system is
-// refused before anything is written.
+// an existing file of that name as it was and no partial file behind.
 SeriesFileResult WriteSeriesFile(const std::filesystem::path& path, const Series& series,
     std::uint64_t seed, const SeriesProgress& progress = {});
-
-// The message-box text for a series file that was not written (nothing for a
-// cancelled one).
-std::string SeriesFileMessage(const SeriesFileResult& result, std::string_view fileName);
 
 // A size in bytes for people: "950 bytes", "1.5 kB", "7.0 GB", "1.6 PB".
 std::string ByteSizeText(std::uint64_t bytes);

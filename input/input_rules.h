@@ -21,20 +21,9 @@ namespace lq {
 inline constexpr std::string_view kMisplacedThousandSeparatorLine
     = "\r\n(Misplaced Thousand separator)\r\n";
 
-// The separator reminders: message boxes with an information icon and one OK button.
-inline constexpr std::string_view kReminderCaption = "Remember";
+// The texts of the separator reminders.
 inline constexpr std::string_view kChangeDecimalReminder = "Change the Decimal separator also";
 inline constexpr std::string_view kChangeThousandReminder = "Change the Thousand separator also";
-
-// Texts of the " Your input: " group that holds the two separator fields.
-inline constexpr std::string_view kInputGroupCaption = " Your input: ";
-inline constexpr std::string_view kThousandFieldLabel = "Thousand separator:";
-inline constexpr std::string_view kDecimalFieldLabel = "Decimal separator:";
-inline constexpr std::string_view kThousandFieldHint
-    = " Thousand separator must match the numbers format";
-inline constexpr std::string_view kDecimalFieldHint
-    = " Decimal separator must match the numbers format";
-inline constexpr std::string_view kSpaceLabel = "(Space)";
 
 // A number written in the output format. `formatsDiffer` is true when the
 // output thousand separator differs from the input one: the window then puts
@@ -79,12 +68,12 @@ struct SeparatorFields {
     std::string thousandText; // the thousand-separator field
     std::string decimalText; // the decimal-separator field
     Separators separators; // the separators in force
-    bool spaceLabelVisible = false; // kSpaceLabel beside the thousand field
+    bool spaceLabelVisible = false; // "(Space)" beside the thousand field
 };
 
 enum class Reminder : unsigned char { ChangeDecimal, ChangeThousand };
 
-// The message-box text of a reminder; its caption is kReminderCaption.
+// The message-box text of a reminder.
 std::string_view ReminderText(Reminder reminder);
 
 // The fields at rest after a change, and the reminders to show in order (at

@@ -557,13 +557,6 @@ TEST(Fields, MessagesNameTheField)
         "The value of \"From:\" is too large; the largest allowed is 9223372036854775807.");
 }
 
-TEST(Series, CountQuestionGroupsEveryThousand)
-{
-    EXPECT_EQ(lq::CountQuestion(100000, ','), "100,000 numbers.\nAre you sure?");
-    EXPECT_EQ(lq::CountQuestion(10001, ' '), "10 001 numbers.\nAre you sure?");
-    EXPECT_EQ(lq::CountQuestion(kMax64, '.'), "9.223.372.036.854.775.807 numbers.\nAre you sure?");
-}
-
 std::vector<std::int64_t> valuesOf(const Series& s, std::uint64_t seed = 1)
 {
     lq::SeriesValues values(s, seed);
@@ -694,21 +687,6 @@ TEST_F(SeriesFile, SizeIsKnownBeforeWriting)
     EXPECT_EQ(lq::SeriesFileSize({ kRandom, 0, 99'999, 10 }), 10u * 7);
 }
 
-TEST_F(SeriesFile, OneThatCannotFitIsRefusedBeforeAnythingIsWritten)
-{
-    const std::filesystem::path file = dir / "all.txt";
-    std::ofstream(file) << "kept";
-    const lq::SeriesFileResult r
-        = lq::WriteSeriesFile(file, { kList, 0, 99'999'999'999'999, 1 }, 1);
-    ASSERT_EQ(r.status, lq::SeriesFileResult::Status::NoRoom);
-    EXPECT_EQ(r.size, lq::SeriesFileSize({ kList, 0, 99'999'999'999'999, 1 }));
-    EXPECT_EQ(read(file), "kept");
-    EXPECT_EQ(entries(), std::vector<std::filesystem::path> { "all.txt" });
-    EXPECT_EQ(lq::SeriesFileMessage(r, "all.txt").substr(0, 74),
-        "There is not enough free space for the series file:\nall.txt\nIt would take ");
-    EXPECT_NE(lq::SeriesFileMessage(r, "all.txt").find(" PB, and "), std::string::npos);
-}
-
 TEST_F(SeriesFile, ProgressCanCancelLeavingTheOldFile)
 {
     const std::filesystem::path file = dir / "old.txt";
@@ -722,7 +700,6 @@ TEST_F(SeriesFile, ProgressCanCancelLeavingTheOldFile)
               return seen.size() < 2;
           });
     EXPECT_EQ(r.status, lq::SeriesFileResult::Status::Cancelled);
-    EXPECT_EQ(lq::SeriesFileMessage(r, "old.txt"), "");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_LT(seen[0], seen[1]);
     EXPECT_EQ(read(file), "kept");
@@ -743,8 +720,6 @@ TEST_F(SeriesFile, MissingFolderCannotBeOpened)
     const std::string file = (dir / "gone" / "series.txt").string();
     const lq::SeriesFileResult r = lq::WriteSeriesFile(file, { kList, 0, 10, 1 }, 1);
     EXPECT_EQ(r.status, lq::SeriesFileResult::Status::CannotOpen);
-    EXPECT_EQ(
-        lq::SeriesFileMessage(r, file), "Cannot open output file.\n" + file + "\n" + r.reason);
     EXPECT_FALSE(r.reason.empty());
 }
 
@@ -754,7 +729,7 @@ TEST_F(SeriesFile, FullDeviceIsReportedIncomplete)
         GTEST_SKIP() << "no writable /dev/full";
     const lq::SeriesFileResult r = lq::WriteSeriesFile("/dev/full", { kList, 0, 100000, 1 }, 1);
     EXPECT_EQ(r.status, lq::SeriesFileResult::Status::Incomplete);
-    EXPECT_NE(lq::SeriesFileMessage(r, "/dev/full").find("/dev/full"), std::string::npos);
+    EXPECT_FALSE(r.reason.empty());
     // Written in place: the device is still a device.
     struct stat st { };
     ASSERT_EQ(::stat("/dev/full", &st), 0);

@@ -3,8 +3,8 @@
 #include "ui_U_about.h"
 
 #include "dialogs.h"
-#include "product.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,27 +36,27 @@ void SetTextColor(QWidget* widget, const QColor& color)
 
 namespace lq {
 
-QString ContactAddress() { return QString::fromLatin1(kContactAddress); }
+QString ContactAddress() { return WidgetText(kContactAddress); }
 
 QUrl ContactUrl()
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(ContactAddress());
-    url.setQuery(QStringLiteral("subject=") + Latin1Text(kProductName));
+    url.setQuery(QStringLiteral("subject=") + WidgetText(kProductName));
     return url;
 }
 
-QUrl HomePageUrl() { return QUrl(QString::fromLatin1(kHomePage)); }
+QUrl HomePageUrl() { return QUrl(WidgetText(kHomePage)); }
 
 QUrl LicenseUrl()
 {
     // Beside the program in a build folder; an installed program finds it in
     // the package's document folder next to its bin folder.
     const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString beside = programDir.filePath(QString::fromLatin1(kLicenseFile));
+    const QString beside = programDir.filePath(WidgetText(kLicenseFile));
     const QString installed = programDir.filePath(
-        QStringLiteral("../share/doc/lexiquanta/") + QString::fromLatin1(kLicenseFile));
+        QStringLiteral("../share/doc/lexiquanta/") + WidgetText(kLicenseFile));
     if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
         return QUrl::fromLocalFile(QDir::cleanPath(installed));
     return QUrl::fromLocalFile(beside);
@@ -78,7 +78,7 @@ QString VersionText(const QString& dottedVersion)
         .arg(parts[3]);
 }
 
-QString ProgramVersion() { return Latin1Text(kProductVersion); }
+QString ProgramVersion() { return WidgetText(kProductVersion); }
 
 } // namespace lq
 
@@ -98,8 +98,8 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
         setFont(form);
     }
 
-    setWindowTitle(QStringLiteral("About ") + lq::Latin1Text(lq::kProductName));
-    m_ui->Label1->setText(lq::Latin1Text(lq::kProductName));
+    setWindowTitle(QStringLiteral("About ") + lq::WidgetText(lq::kProductName));
+    m_ui->Label1->setText(lq::WidgetText(lq::kProductName));
     SetTextColor(m_ui->Label1, Qt::black);
     SetTextColor(m_ui->Label2, Qt::black);
     SetTextColor(m_ui->Label3, Qt::blue);
@@ -152,6 +152,5 @@ void TFAbout::Label3Click()
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)
 {
     if (!dialogs.openUrl(url))
-        dialogs.message(owner, lq::BoxIcon::Warning, lq::Latin1Text(lq::kProductName),
-            QStringLiteral("The desktop could not open %1.").arg(what), lq::BoxButtons::Ok);
+        dialogs.warn(owner, QStringLiteral("The desktop could not open %1.").arg(what));
 }

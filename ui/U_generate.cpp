@@ -3,35 +3,28 @@
 #include "ui_U_generate.h"
 
 #include "busy_cursor.h"
-#include "codepage.h"
 #include "dialogs.h"
-#include "product.h"
+#include "widget_text.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <filesystem>
 
 namespace {
 
-QString fromEngine(std::string_view bytes)
+// The series file's save dialog.
+lq::SaveDialogSetup SeriesSaveDialogSetup()
 {
-    return QString::fromStdString(lq::ToUtf8(bytes, lq::CodePage::Windows1252));
-}
-
-const QString& caption()
-{
-    static const QString text = fromEngine(lq::kProductName);
-    return text;
+    return { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true };
 }
 
 } // namespace
 
-TFGenerate::TFGenerate(lq::Dialogs& dialogs, char inputThousandSep, QWidget* parent)
+TFGenerate::TFGenerate(lq::Dialogs& dialogs, lq::GeneratorLogic logic, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TFGenerate>())
     , m_dialogs(dialogs)
-    , m_thousandSep(inputThousandSep)
+    , m_logic(std::move(logic))
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -53,85 +46,65 @@ TFGenerate::~TFGenerate() = default;
 
 void TFGenerate::reject() { done(mrCancel); }
 
-void TFGenerate::RadioButton1Click()
-{
-    const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::List);
-    m_ui->Label1->setText(fromEngine(labels.from));
-    m_ui->Label2->setText(fromEngine(labels.to));
-    m_ui->Label4->setText(fromEngine(labels.step));
-    m_okResult = mrOk;
-}
+void TFGenerate::RadioButton1Click() { showMode(lq::SeriesMode::List); }
 
-void TFGenerate::RadioButton2Click()
+void TFGenerate::RadioButton2Click() { showMode(lq::SeriesMode::Random); }
+
+void TFGenerate::showMode(lq::SeriesMode mode)
 {
-    const lq::SeriesLabels labels = lq::LabelsFor(lq::SeriesMode::Random);
-    m_ui->Label1->setText(fromEngine(labels.from));
-    m_ui->Label2->setText(fromEngine(labels.to));
-    m_ui->Label4->setText(fromEngine(labels.step));
-    m_okResult = mrYes;
+    m_logic.setMode(mode);
+    const lq::SeriesLabels labels = m_logic.labels();
+    m_ui->Label1->setText(lq::WidgetText(labels.from));
+    m_ui->Label2->setText(lq::WidgetText(labels.to));
+    m_ui->Label4->setText(lq::WidgetText(labels.step));
 }
 
 void TFGenerate::Button1Click()
 {
-    const lq::SeriesMode mode = m_okResult == mrOk ? lq::SeriesMode::List : lq::SeriesMode::Random;
-    const lq::SeriesReading reading = lq::ReadSeries(mode, m_ui->Edit1->text().toStdString(),
-        m_ui->Edit2->text().toStdString(), m_ui->Edit3->text().toStdString());
-    if (!reading.error.empty()) {
-        QLineEdit* const fields[] = { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3 };
-        refuse(reading.error, fields[reading.field]);
-        return;
-    }
-    m_series = reading.series;
+    follow(m_logic.ok(lq::EngineText(m_ui->Edit1->text()), lq::EngineText(m_ui->Edit2->text()),
+        lq::EngineText(m_ui->Edit3->text())));
+}
 
-    // Above the first threshold the user confirms; above the second the
-    // series can only go to a file. A No keeps the dialog open.
-    const std::int64_t count = lq::SeriesCount(m_series);
-    if (count > lq::kConfirmCountAbove && !confirm(lq::CountQuestion(count, m_thousandSep)))
-        return;
-    if (count > lq::kFileCountAbove) {
-        if (!confirm(lq::kFileQuestion))
+void TFGenerate::follow(lq::GeneratorUpdate update)
+{
+    for (;;) {
+        if (!update.error.empty())
+            m_dialogs.error(this, QString::fromStdString(update.error));
+        switch (update.next) {
+        case lq::GeneratorNext::Stay:
+            if (update.field >= 0) {
+                QLineEdit* const fields[] = { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3 };
+                fields[update.field]->setFocus();
+                fields[update.field]->selectAll();
+            }
             return;
-        WriteSeriesFile();
-        done(mrCancel);
-        return;
+        case lq::GeneratorNext::Ask:
+            update = m_logic.answered(
+                m_dialogs.confirm(this, QString::fromStdString(update.question)));
+            break;
+        case lq::GeneratorNext::ChooseFile:
+            update = m_logic.fileChosen(
+                QFile::encodeName(m_dialogs.saveFileName(this, SeriesSaveDialogSetup()))
+                    .toStdString());
+            break;
+        case lq::GeneratorNext::WriteFile:
+            update = WriteSeriesFile(update.progressLabel);
+            break;
+        case lq::GeneratorNext::IntoPane:
+            done(m_logic.mode() == lq::SeriesMode::List ? mrOk : mrYes);
+            return;
+        case lq::GeneratorNext::Close:
+            done(mrCancel);
+            return;
+        }
     }
-    done(m_okResult);
 }
 
-void TFGenerate::WriteSeriesFile()
+lq::GeneratorUpdate TFGenerate::WriteSeriesFile(const std::string& progressLabel)
 {
-    const QString name = m_dialogs.saveFileName(
-        this, { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true });
-    if (name.isEmpty())
-        return;
-    lq::SeriesFileResult result;
-    {
-        const lq::BusyCursor busy;
-        const std::unique_ptr<lq::Progress> progress = m_dialogs.progress(
-            this, QStringLiteral("Writing %1 ...").arg(QDir::toNativeSeparators(name)));
-        result = lq::WriteSeriesFile(std::filesystem::path(QFile::encodeName(name).toStdString()),
-            m_series, lq::ClockSeed(), [&](std::uint64_t done, std::uint64_t total) {
-                return progress->advance(done, total);
-            });
-    }
-    const std::string message
-        = lq::SeriesFileMessage(result, QDir::toNativeSeparators(name).toStdString());
-    if (!message.empty())
-        m_dialogs.message(this, lq::BoxIcon::Error, caption(), QString::fromStdString(message),
-            lq::BoxButtons::Ok);
-}
-
-bool TFGenerate::confirm(std::string_view question)
-{
-    return m_dialogs.message(
-               this, lq::BoxIcon::Question, caption(), fromEngine(question), lq::BoxButtons::YesNo)
-        == lq::BoxAnswer::Yes;
-}
-
-void TFGenerate::refuse(const std::string& message, QLineEdit* field)
-{
-    m_dialogs.message(
-        this, lq::BoxIcon::Error, caption(), QString::fromStdString(message), lq::BoxButtons::Ok);
-    field->setFocus();
-    field->selectAll();
+    const lq::BusyCursor busy;
+    const std::unique_ptr<lq::Progress> progress
+        = m_dialogs.progress(this, QString::fromStdString(progressLabel));
+    return m_logic.writeFile(
+        [&](std::uint64_t done, std::uint64_t total) { return progress->advance(done, total); });
 }

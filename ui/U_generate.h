@@ -1,16 +1,14 @@
 #pragma once
-// The generator dialog: asks for a List (from, to, increment) or a Random
-// series (lower limit, upper limit, how many), confirms long series and
-// offers to write a series too long for the pane into a file instead.
+// The generator dialog: a thin view over lq::GeneratorLogic. It shows the
+// mode's captions, hands OK with its three fields to the logic, and shows
+// what the logic answers: an error box, a question, the save dialog and the
+// writing of a series file with its progress, or the dialog's end.
 
-#include "series.h"
+#include "generator.h"
 
 #include <QDialog>
-#include <QString>
 
 #include <memory>
-
-class QLineEdit;
 
 namespace lq {
 class Dialogs;
@@ -30,12 +28,11 @@ public:
     static constexpr int mrYes = 6;
 
     // Every message box and the save dialog go through `dialogs`.
-    // `inputThousandSep` groups the count in the first question.
-    TFGenerate(lq::Dialogs& dialogs, char inputThousandSep, QWidget* parent = nullptr);
+    TFGenerate(lq::Dialogs& dialogs, lq::GeneratorLogic logic, QWidget* parent = nullptr);
     ~TFGenerate() override;
 
-    // The series read by the last OK that passed the checks.
-    const lq::Series& series() const { return m_series; }
+    // The series read by the last OK that passed the checks, and its seed.
+    const lq::GeneratorLogic& logic() const { return m_logic; }
 
     // Closing the dialog in any other way than through OK is a Cancel.
     void reject() override;
@@ -44,13 +41,12 @@ private:
     void RadioButton1Click();
     void RadioButton2Click();
     void Button1Click();
-    void WriteSeriesFile();
-    bool confirm(std::string_view question);
-    void refuse(const std::string& message, QLineEdit* field);
+    void showMode(lq::SeriesMode mode);
+    // Does what the logic answered, until the dialog waits for the user again.
+    void follow(lq::GeneratorUpdate update);
+    lq::GeneratorUpdate WriteSeriesFile(const std::string& progressLabel);
 
     std::unique_ptr<Ui::TFGenerate> m_ui;
     lq::Dialogs& m_dialogs;
-    char m_thousandSep;
-    int m_okResult = mrOk;
-    lq::Series m_series;
+    lq::GeneratorLogic m_logic;
 };

@@ -6,22 +6,19 @@
 #include "U_generate.h"
 #include "accessibility.h"
 #include "anchors.h"
-#include "batch.h"
 #include "busy_cursor.h"
 #include "colors.h"
 #include "dialogs.h"
 #include "pane_commands.h"
-#include "product.h"
-#include "series.h"
 #include "widget_parts.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -64,8 +61,11 @@ constexpr int kStyleIconSpacing = 4;
 // killed right after a choice has kept it.
 constexpr int kSettingsSaveDelay = 300; // ms
 
+// Hints: "tooltip | status-bar text", or one text for both.
 constexpr char kLoadHint[]
     = "Load from Clipboard | Load and translate numbers from Clipboard (Ctrl+Alt+V)";
+constexpr char kThousandFieldHint[] = " Thousand separator must match the numbers format";
+constexpr char kDecimalFieldHint[] = " Decimal separator must match the numbers format";
 
 // The edit commands: their items in the "Edit" menu and in the pane's context
 // menu, with the captions of each. The key text after a tab is shown at the
@@ -128,7 +128,7 @@ TFormMain::TFormMain(
     , m_logic(regional)
 {
     m_ui->setupUi(this);
-    setWindowTitle(lq::Latin1Text(lq::kProductName));
+    setWindowTitle(lq::WidgetText(lq::kProductName));
     setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
@@ -139,8 +139,8 @@ TFormMain::TFormMain(
     m_ui->Panel1->setPalette(panel);
 
     for (const EditCommand& command : kEditCommands) {
-        menuItem(command.menuItem)->setText(QString::fromLatin1(command.menuCaption));
-        menuItem(command.popupItem)->setText(QString::fromLatin1(command.popupCaption));
+        menuItem(command.menuItem)->setText(lq::WidgetText(command.menuCaption));
+        menuItem(command.popupItem)->setText(lq::WidgetText(command.popupCaption));
     }
     // The separator fields show the regional separators, as their rules left them.
     render();
@@ -208,10 +208,10 @@ void TFormMain::buildWidgets()
         // than covering the screen as the desktop style's menu-like popup does.
         list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     }
-    for (std::uint8_t i = 0; i < lq::kLanguageCount; ++i)
-        m_ui->ComboBox1->addItem(lq::WidgetText(lq::LanguageName(i)));
-    for (std::uint8_t i = 0; i < lq::kCountryCount; ++i)
-        m_ui->ComboBox3->addItem(lq::WidgetText(lq::CountryName(i)));
+    for (const std::string_view name : lq::LanguageList())
+        m_ui->ComboBox1->addItem(lq::WidgetText(name));
+    for (const std::string_view name : lq::CountryList())
+        m_ui->ComboBox3->addItem(lq::WidgetText(name));
     // Long country names are shown whole in the drop-down, and in the tooltip
     // of the closed list.
     QAbstractItemView* countries = m_ui->ComboBox3->view();
@@ -220,8 +220,8 @@ void TFormMain::buildWidgets()
         + 2 * countries->frameWidth());
     connect(m_ui->ComboBox3, &QComboBox::currentTextChanged, m_ui->ComboBox3,
         [list = m_ui->ComboBox3](const QString& name) { list->setToolTip(name); });
-    for (std::uint8_t g = 0; g < lq::kGenderCount; ++g)
-        m_ui->ComboBox4->addItem(lq::WidgetText(lq::GenderName(lq::Gender(g))));
+    for (const std::string_view name : lq::GenderList())
+        m_ui->ComboBox4->addItem(lq::WidgetText(name));
 
     for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 }) {
         QPalette p = field->palette();
@@ -229,9 +229,9 @@ void TFormMain::buildWidgets()
         field->setPalette(p);
         field->setValidator(new lq::OneCharacterValidator(field));
     }
-    lq::SetHint(m_ui->Edit2, lq::Latin1Text(lq::kThousandFieldHint));
-    lq::SetHint(m_ui->Edit3, lq::Latin1Text(lq::kDecimalFieldHint));
-    lq::SetHint(m_ui->BitBtn2, QString::fromLatin1(kLoadHint));
+    lq::SetHint(m_ui->Edit2, lq::WidgetText(kThousandFieldHint));
+    lq::SetHint(m_ui->Edit3, lq::WidgetText(kDecimalFieldHint));
+    lq::SetHint(m_ui->BitBtn2, lq::WidgetText(kLoadHint));
 
     // Typed characters reach the field only through its key filter.
     m_ui->Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -426,13 +426,13 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         statusBar()->clearMessage();
         break;
     case lq::StatusChange::FormatNote:
-        statusBar()->showMessage(lq::Latin1Text(lq::kFormatNote));
+        statusBar()->showMessage(lq::WidgetText(lq::kFormatNote));
         break;
     }
     render();
     keepSettings();
     for (const lq::Reminder reminder : update.reminders)
-        m_dialogs.remind(this, lq::Latin1Text(lq::ReminderText(reminder)));
+        m_dialogs.remind(this, lq::WidgetText(lq::ReminderText(reminder)));
 }
 
 void TFormMain::render()
@@ -526,12 +526,6 @@ void TFormMain::showBusyStatus(std::string_view text)
     statusBar()->repaint();
 }
 
-void TFormMain::ShowResult()
-{
-    const std::string& text = m_logic.resultText();
-    setPaneText(lq::WidgetText(text, m_logic.codePage()), lq::LongestLine(text));
-}
-
 // ---- Start and end
 
 void TFormMain::showEvent(QShowEvent* event)
@@ -615,9 +609,9 @@ void TFormMain::saveChangedSettings()
 void TFormMain::tell(const lq::SettingsSave& saved)
 {
     if (!saved.notice.empty())
-        m_dialogs.inform(this, QFile::decodeName(QByteArray::fromStdString(saved.notice)));
+        m_dialogs.inform(this, QString::fromStdString(saved.notice));
     if (!saved.error.empty())
-        m_dialogs.error(this, QFile::decodeName(QByteArray::fromStdString(saved.error)));
+        m_dialogs.error(this, QString::fromStdString(saved.error));
 }
 
 // ---- The input field and the lists
@@ -705,7 +699,7 @@ void TFormMain::Generate1Click()
 {
     apply(m_logic.prepareGenerate());
 
-    TFGenerate FGenerate(m_dialogs, m_logic.inputSeparators().thousand, this);
+    TFGenerate FGenerate(m_dialogs, m_logic.generator(), this);
     const int result = FGenerate.exec();
     // The keyboard comes back to the window, whatever box closed last.
     lq::ReturnActivation(this);
@@ -714,17 +708,12 @@ void TFormMain::Generate1Click()
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
-    apply(m_logic.generated(FGenerate.series(), lq::ClockSeed()));
+    apply(m_logic.generated(FGenerate.logic().series(), FGenerate.logic().seed()));
 }
 
 // ---- The pane's commands
 
-void TFormMain::SaveAs1Click()
-{
-    const lq::PaneColor text = lq::FromQColor(
-        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
-    m_paneCommands->saveAs(m_logic.paneStyle().font, text, m_logic.codePage());
-}
+void TFormMain::SaveAs1Click() { m_paneCommands->saveAs(m_logic); }
 
 void TFormMain::Print1Click()
 {

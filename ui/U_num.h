@@ -38,12 +38,6 @@ public:
         QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    // What the window holds: records, separators, the pane's code page.
-    const lq::WindowLogic& logic() const { return m_logic; }
-
-    // Replaces the pane's whole text with the result text.
-    void ShowResult();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -60,6 +60,14 @@ QColor ToQColor(PaneColor color, const QPalette& palette)
     return QColor(color.red, color.green, color.blue);
 }
 
+SystemColors SystemColorsOf(const QPalette& palette)
+{
+    SystemColors colors;
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = FromQColor(palette.color(kSystemColors[i].group, kSystemColors[i].role));
+    return colors;
+}
+
 PaneColor FromQColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();

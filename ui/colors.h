@@ -12,6 +12,10 @@ namespace lq {
 
 QColor ToQColor(PaneColor color, const QPalette& palette);
 
+// The colours `palette` shows for the system colours, for the logic to write
+// them into a file.
+SystemColors SystemColorsOf(const QPalette& palette);
+
 // A chosen colour (never a system colour).
 PaneColor FromQColor(const QColor& color);
 

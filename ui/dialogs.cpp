@@ -1,7 +1,7 @@
 #include "dialogs.h"
 
-#include "input_rules.h"
-#include "product.h"
+#include "widget_text.h"
+#include "window_texts.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -22,10 +22,8 @@ namespace lq {
 
 namespace {
 
-QString productName()
-{
-    return QString::fromLatin1(kProductName.data(), qsizetype(kProductName.size()));
-}
+// The caption of the program's own boxes.
+QString programName() { return WidgetText(kProductName); }
 
 // A window-modal QProgressDialog: setValue() lets the window repaint and the
 // Cancel button be clicked while the work goes on.
@@ -34,7 +32,7 @@ public:
     SystemProgress(QWidget* owner, const QString& label)
         : m_dialog(label, QStringLiteral("Cancel"), 0, kSteps, owner)
     {
-        m_dialog.setWindowTitle(productName());
+        m_dialog.setWindowTitle(programName());
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
@@ -98,25 +96,34 @@ BoxAnswer Dialogs::message(
 
 void Dialogs::remind(QWidget* owner, const QString& text)
 {
-    message(owner, BoxIcon::Information,
-        QString::fromLatin1(kReminderCaption.data(), qsizetype(kReminderCaption.size())), text,
-        BoxButtons::Ok);
+    message(owner, BoxIcon::Information, WidgetText(kReminderCaption), text, BoxButtons::Ok);
 }
 
 void Dialogs::inform(QWidget* owner, const QString& text)
 {
-    message(owner, BoxIcon::Information, productName(), text, BoxButtons::Ok);
+    message(owner, BoxIcon::Information, programName(), text, BoxButtons::Ok);
+}
+
+void Dialogs::warn(QWidget* owner, const QString& text)
+{
+    message(owner, BoxIcon::Warning, programName(), text, BoxButtons::Ok);
 }
 
 void Dialogs::error(QWidget* owner, const QString& text)
 {
-    message(owner, BoxIcon::Error, productName(), text, BoxButtons::Ok);
+    message(owner, BoxIcon::Error, programName(), text, BoxButtons::Ok);
 }
 
 bool Dialogs::confirm(QWidget* owner, const QString& text)
 {
-    return message(owner, BoxIcon::Question, productName(), text, BoxButtons::YesNo)
+    return message(owner, BoxIcon::Question, programName(), text, BoxButtons::YesNo)
         == BoxAnswer::Yes;
+}
+
+bool Dialogs::confirmSave(QWidget* owner, const QString& text)
+{
+    return message(owner, BoxIcon::Warning, programName(), text, BoxButtons::SaveCancel)
+        == BoxAnswer::Save;
 }
 
 BoxAnswer SystemDialogs::showMessage(

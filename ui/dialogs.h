@@ -46,11 +46,27 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A modal message box owned by `owner`; the button that closed it. The
-    // owner's window is active again afterwards, so the keyboard goes back
-    // to where it was, whatever the window manager did meanwhile.
-    BoxAnswer message(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
-        BoxButtons buttons);
+    // ---- Message boxes, modal, owned by `owner`. The owner's window is
+    // active again afterwards, so the keyboard goes back to where it was,
+    // whatever the window manager did meanwhile.
+
+    // A reminder about the separators: caption "Remember", information icon, OK.
+    void remind(QWidget* owner, const QString& text);
+    // Something the user should know: the program's name as caption,
+    // information icon, OK.
+    void inform(QWidget* owner, const QString& text);
+    // Something that did not happen as the user asked, the program going on:
+    // the program's name as caption, warning icon, OK.
+    void warn(QWidget* owner, const QString& text);
+    // An error that stopped a command: the program's name as caption, error
+    // icon, OK.
+    void error(QWidget* owner, const QString& text);
+    // A question with Yes and No under the program's name; true for Yes.
+    bool confirm(QWidget* owner, const QString& text);
+    // A warning with Save and Cancel under the program's name; true for Save.
+    bool confirmSave(QWidget* owner, const QString& text);
+
+    // ---- Other dialogs and the desktop
 
     // The chosen file name, or an empty text when the user cancels.
     virtual QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
@@ -75,22 +91,14 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 
 protected:
-    // The message box itself.
+    // The message box itself; the button that closed it.
     virtual BoxAnswer showMessage(QWidget* owner, BoxIcon icon, const QString& caption,
         const QString& text, BoxButtons buttons)
         = 0;
 
-public:
-    // A reminder about the separators: caption "Remember", information icon, OK.
-    void remind(QWidget* owner, const QString& text);
-    // Something the user should know: the program's name as caption,
-    // information icon, OK.
-    void inform(QWidget* owner, const QString& text);
-    // An error that stopped a command: the program's name as caption, error
-    // icon, OK.
-    void error(QWidget* owner, const QString& text);
-    // A question with Yes and No under the program's name; true for Yes.
-    bool confirm(QWidget* owner, const QString& text);
+private:
+    BoxAnswer message(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
+        BoxButtons buttons);
 };
 
 // Qt's own dialogs and the desktop services.

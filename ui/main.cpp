@@ -4,15 +4,14 @@
 #include "U_num.h"
 #include "close_on_signals.h"
 #include "dialogs.h"
-#include "product.h"
 #include "settings_location.h"
 #include "widget_parts.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <exception>
@@ -25,38 +24,44 @@ class Application final : public QApplication {
     Q_OBJECT
 
 public:
-    using QApplication::QApplication;
+    Application(int& argc, char** argv, lq::Dialogs& dialogs)
+        : QApplication(argc, argv)
+        , m_dialogs(dialogs)
+    {
+    }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
-            QMessageBox::critical(
-                activeWindow(), applicationName(), QString::fromLocal8Bit(e.what()));
+            m_dialogs.error(activeWindow(), QString::fromLocal8Bit(e.what()));
         }
         return false;
     }
+
+private:
+    lq::Dialogs& m_dialogs;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    Application app(argc, argv);
-    const QString title = lq::Latin1Text(lq::kProductName);
+    lq::SystemDialogs dialogs;
+    Application app(argc, argv, dialogs);
+    const QString title = lq::WidgetText(lq::kProductName);
     try {
         // No display name: Qt would append it to every dialog's title
         // ("Remember — Lexiquanta"), and the windows are titled as they are.
         QApplication::setApplicationName(title);
-        QApplication::setApplicationVersion(lq::Latin1Text(lq::kProductVersion));
+        QApplication::setApplicationVersion(lq::WidgetText(lq::kProductVersion));
         QApplication::setWindowIcon(lq::ProgramIcon());
         // The desktop entry that started the program, for the task bar.
         QGuiApplication::setDesktopFileName(QStringLiteral("lexiquanta"));
 
         const std::filesystem::path exe
             = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-        lq::SystemDialogs dialogs;
         const std::filesystem::path configFolder = QFile::encodeName(
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                                        .toStdString();
@@ -66,7 +71,7 @@ int main(int argc, char* argv[])
         // Close does, so the settings are kept.
         return lq::RunMainWindow(FormMain);
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(e.what()));
+        dialogs.error(nullptr, QString::fromLocal8Bit(e.what()));
         return 1;
     }
 }

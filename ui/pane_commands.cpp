@@ -1,13 +1,13 @@
 #include "pane_commands.h"
 
-#include "atomic_file.h"
 #include "busy_cursor.h"
-#include "pane_file.h"
-#include "product.h"
+#include "colors.h"
 #include "widget_text.h"
+#include "window_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,7 @@
 namespace {
 
 // The print job's title: "Printing Lexiquanta".
-QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::Latin1Text(lq::kProductName); }
+QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::WidgetText(lq::kProductName); }
 
 // Lets waiting paint and timer events run, so the window is drawn again
 // after a dialog closed; input waits, so no command starts in between.
@@ -247,27 +247,20 @@ std::optional<QColor> PaneCommands::chooseBackground()
     return color;
 }
 
-bool PaneCommands::saveAs(const PaneFont& font, PaneColor textColor, CodePage cp)
+bool PaneCommands::saveAs(const WindowLogic& logic)
 {
     const QString fileName = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
     if (fileName.isEmpty())
         return false;
-    const PaneFileFormat format = PaneFileFormatFor(fileName.toStdString());
     LetWaitingEventsRun();
-    const PaneFile file
-        = PaneFileContents(PaneText(m_pane).toStdString(), font, textColor, cp, format);
-    if (file.replaced > 0
-        && m_dialogs.message(m_owner, BoxIcon::Warning, Latin1Text(kProductName),
-               QString::fromStdString(ReplacedCharactersQuestion(file.replaced, cp)),
-               BoxButtons::SaveCancel)
-            != BoxAnswer::Save)
+    const PaneSave save = logic.saveAs(fileName.toStdString(), PaneText(m_pane).toStdString(),
+        SystemColorsOf(QApplication::palette(&m_pane)));
+    if (!save.question.empty()
+        && !m_dialogs.confirmSave(m_owner, QString::fromStdString(save.question)))
         return false;
-    const FileWriteResult written
-        = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), file.bytes);
-    if (!written.written()) {
-        m_dialogs.error(m_owner,
-            QStringLiteral("Unable to write to %1\n%2")
-                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(written.reason)));
+    const std::string error = WritePaneFile(QFile::encodeName(fileName).toStdString(), save.file);
+    if (!error.empty()) {
+        m_dialogs.error(m_owner, QString::fromStdString(error));
         return false;
     }
     return true;

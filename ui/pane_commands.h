@@ -2,12 +2,12 @@
 // The commands that act on the output pane: the enabling of the edit items,
 // Font and Background, Save As (RTF or plain text) and Print. Every dialog and
 // message box goes through `Dialogs`, so the commands can be driven by tests
-// without a modal window waiting. What a saved file holds is decided below
-// the window (pane_file.h); here it is only asked for and written.
+// without a modal window waiting. What a saved file holds, and what is
+// asked before it is written, is decided by the window's logic; here it is
+// only asked for and shown.
 
-#include "codepage.h"
 #include "dialogs.h"
-#include "pane_style.h"
+#include "window_logic.h"
 
 #include <QColor>
 #include <QFont>
@@ -172,11 +172,12 @@ public:
     // it (black at first) and returns the confirmed colour, or nothing.
     std::optional<QColor> chooseBackground();
 
-    // Asks for a file name and writes the pane's text there, as RTF or plain
-    // text, with `font`, `textColor` (RGB) and `cp` as the pane shows them.
-    // Plain text that would lose characters is saved only when the user says
-    // so. A failure is shown in an error box. True when a file was written.
-    bool saveAs(const PaneFont& font, PaneColor textColor, CodePage cp);
+    // Asks for a file name and writes there what `logic` makes of the pane's
+    // text for it (RTF or plain text, in the pane's font, colour and code
+    // page; system colours as the pane's palette shows them). Plain text that
+    // would lose characters is saved only when the user says so. A failure is
+    // shown in an error box. True when a file was written.
+    bool saveAs(const WindowLogic& logic);
 
     // Lays the pane's text out on the printer in pages with one-inch margins,
     // offers the pages in the print dialog and prints the chosen ones, each

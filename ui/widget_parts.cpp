@@ -1,5 +1,7 @@
 #include "widget_parts.h"
 
+#include "widget_text.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -73,8 +75,7 @@ std::optional<char> TypedCharacter(const QKeyEvent& event)
         return std::nullopt;
     if (text.size() > 1)
         return '\0';
-    const int byte = FromUnicode(text.front().unicode(), CodePage::Windows1252);
-    return byte > 0 ? static_cast<char>(byte) : '\0';
+    return EngineByte(text.front());
 }
 
 QValidator::State OneCharacterValidator::validate(QString& input, int&) const
@@ -134,32 +135,6 @@ QIcon ProgramIcon()
     for (const int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/lexiquanta-%1.png").arg(size), QSize(size, size));
     return icon;
-}
-
-QString PaneEntries(std::string_view bytes, CodePage cp)
-{
-    char16_t unicode[256];
-    for (int b = 0; b < 256; ++b)
-        unicode[b] = static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(b), cp));
-
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
-    bool afterBreak = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            *out++ = afterBreak ? u'\n' : char16_t(QChar::LineSeparator);
-            afterBreak = true;
-        } else {
-            *out++ = unicode[c];
-            afterBreak = false;
-        }
-    }
-    text.truncate(out - begin);
-    return text;
 }
 
 } // namespace lq

@@ -1,9 +1,7 @@
 #pragma once
 // Small parts of the main window's widgets: hints, the key that a key press
 // types, a one-character validator, list rows of a fixed height, padded
-// button pictures, and a batch's entries as pane text.
-
-#include "codepage.h"
+// button pictures.
 
 #include <QIcon>
 #include <QStyledItemDelegate>
@@ -75,15 +73,5 @@ std::size_t LongestLine(std::string_view bytes);
 
 // The program's icon, in every size it is drawn in.
 QIcon ProgramIcon();
-
-// A batch's entries as pane text, in one pass over the bytes. Each line break
-// (CR LF, CR or LF) becomes a line separator, except one that follows another
-// line break, which ends the paragraph: an entry (the number, its words or a
-// message, and the empty line after them) is one paragraph of the pane's
-// document instead of three. The document's cost grows with its paragraphs,
-// so a batch of a few megabytes is shown about twice as fast; the plain text
-// that the pane gives back (copy, Save As, printing, the re-translations)
-// has a line break for each separator, as if the lines were paragraphs.
-QString PaneEntries(std::string_view bytes, CodePage cp);
 
 } // namespace lq

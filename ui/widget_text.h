@@ -1,9 +1,12 @@
 #pragma once
-// The bridge between the engine's single-byte text and the widgets' Unicode
-// text, and the user's regional separators as single bytes.
+// The one bridge between the logic's single-byte text (engine bytes in a
+// code page: the pane's text, the input field, names, captions, messages of
+// a conversion) and the widgets' Unicode text, and the user's regional
+// separators as single bytes. Texts that app/ gives in UTF-8 (messages that
+// name a file, font names) are QString's own UTF-8.
 
-#include "codepage.h"
-#include "numwords.h"
+#include "pane_style.h"
+#include "window_logic.h"
 
 #include <QString>
 
@@ -14,14 +17,25 @@ class QLocale;
 
 namespace lq {
 
-// Engine bytes as widget text. CR LF, and a CR alone, become one line break.
+// Engine bytes as widget text. CR LF, and a CR or an LF alone, become one
+// line break.
 QString WidgetText(std::string_view bytes, CodePage cp = CodePage::Windows1252);
+
+// A batch's entries as pane text. Each line break (CR LF, CR or LF) becomes
+// a line separator, except one that follows another line break, which ends
+// the paragraph: an entry (the number, its words or a message, and the empty
+// line after them) is one paragraph of the pane's document instead of three.
+// The document's cost grows with its paragraphs, so a batch of a few
+// megabytes is shown about twice as fast; the plain text that the pane gives
+// back (copy, Save As, printing, the re-translations) has a line break for
+// each separator, as if the lines were paragraphs.
+QString PaneEntries(std::string_view bytes, CodePage cp);
 
 // Widget text as engine bytes; a character the code page lacks becomes '?'.
 std::string EngineText(const QString& text, CodePage cp = CodePage::Windows1252);
 
-// One of the program's ASCII constants (a caption, a message) as widget text.
-QString Latin1Text(std::string_view ascii);
+// One character as a Windows-1252 byte; 0 when it has none.
+char EngineByte(QChar c);
 
 // One character as a Windows-1252 byte for use as a separator: a no-break or
 // narrow no-break space (and any other space) counts as a space; a character

@@ -554,13 +554,58 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
     EXPECT_EQ(pane, amount);
     EXPECT_EQ(logic.currentLanguage().Id, kEnglishUS);
 
+    // The dialog's logic: its defaults go into the pane.
+    lq::GeneratorLogic generator = logic.generator();
+    ASSERT_EQ(generator.ok("0", "10", "1").next, lq::GeneratorNext::IntoPane);
     status = "Generating... Wait a moment, please";
-    apply(logic.generated({ lq::SeriesMode::List, 0, 10, 1 }, 1));
+    apply(logic.generated(generator.series(), generator.seed()));
     EXPECT_EQ(pane,
         "0\r\nzero\r\n\r\n1\r\none\r\n\r\n2\r\ntwo\r\n\r\n3\r\nthree\r\n\r\n"
         "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
         "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
     EXPECT_EQ(status, "");
+}
+
+// The generator's first question groups the count as the user's input does.
+TEST_F(WindowLogicTest, TheGeneratorAsksWithTheInputThousandSeparator)
+{
+    start();
+    typeThousand(".");
+    EXPECT_EQ(logic.generator().ok("0", "10001", "1").question, "10.001 numbers.\nAre you sure?");
+}
+
+// Save As writes what the pane shows: the code page of the language in force,
+// the pane's font, its text colour (a system colour as the desktop shows it),
+// and asks before plain text loses characters.
+TEST_F(WindowLogicTest, SaveAsTakesThePanesCodePageFontAndColour)
+{
+    start("[font]\r\nname=Courier New\r\nsize=14\r\n");
+    lq::SystemColors desktop;
+    desktop.fill(lq::PaneColor::rgb(1, 2, 3));
+    desktop[lq::kWindowTextColor.systemIndex] = lq::PaneColor::rgb(0x11, 0x22, 0x33);
+    const std::string kettoe = "2\nkett\xC5\x91\n"; // the pane's text, UTF-8
+
+    pickLanguage(kHungarian);
+    const lq::PaneSave text = logic.saveAs("result.TXT", kettoe, desktop);
+    EXPECT_EQ(text.file.bytes, "2\r\nkett\xF5\r\n");
+    EXPECT_EQ(text.question, "");
+    const std::string rtf = logic.saveAs("result.rtf", kettoe, desktop).file.bytes;
+    EXPECT_NE(rtf.find("\\ansicpg1250"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fcharset238 Courier New;"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\red17\\green34\\blue51;"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs28"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("kett\\'f5\\par"), std::string::npos) << rtf;
+
+    pickLanguage(kEnglishUS);
+    logic.setTextColor(lq::PaneColor::rgb(255, 0, 0));
+    const lq::PaneSave lost = logic.saveAs("result", kettoe, desktop);
+    EXPECT_EQ(lost.file.bytes, "2\r\nkett?\r\n");
+    EXPECT_EQ(lost.question.substr(0, 73),
+        "1 character of the text has no place in a plain text file in Windows-1252");
+    const lq::PaneSave kept = logic.saveAs("result.rtf", kettoe, desktop);
+    EXPECT_EQ(kept.question, "");
+    EXPECT_NE(kept.file.bytes.find("\\red255\\green0\\blue0;"), std::string::npos);
+    EXPECT_NE(kept.file.bytes.find("kett\\u337?\\par"), std::string::npos) << kept.file.bytes;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The generator dialog driven through its widgets: its defaults and modes,
-// the fields it refuses, the two questions and the series file.
+// The generator dialog driven through its widgets: its form, and the wiring
+// of its buttons, fields, boxes, save dialog and progress to its logic (whose
+// decisions are tested without Qt).
 
 #include "U_generate.h"
 #include "scripted_dialogs.h"
@@ -46,11 +47,9 @@ private slots:
     void opensInListModeWithDefaults();
     void radioButtonsSwitchCaptionsAndResult();
     void okClosesWithTheSeries();
-    void refusedFieldsKeepTheDialogOpen_data();
-    void refusedFieldsKeepTheDialogOpen();
+    void refusedFieldTakesTheFocus();
     void longSeriesIsConfirmed();
     void hugeSeriesGoesToAFile();
-    void hugeSeriesDeclinedStaysOpen();
     void failedFileIsReported();
     void cancelledFileKeepsTheOldOne();
     void cancelButtonCancels();
@@ -78,7 +77,7 @@ void GenerateTest::init()
 
 TFGenerate& GenerateTest::open()
 {
-    dialog = std::make_unique<TFGenerate>(*dialogs, ',');
+    dialog = std::make_unique<TFGenerate>(*dialogs, lq::GeneratorLogic(',', 1));
     dialog->show();
     return *dialog;
 }
@@ -126,10 +125,10 @@ void GenerateTest::radioButtonsSwitchCaptionsAndResult()
     setFields(QStringLiteral("-7"), QStringLiteral("3"), QStringLiteral("0"));
     clickOk();
     QCOMPARE(d.result(), TFGenerate::mrYes);
-    QCOMPARE(d.series().mode, lq::SeriesMode::Random);
-    QCOMPARE(d.series().from, 3);
-    QCOMPARE(d.series().to, 7);
-    QCOMPARE(d.series().step, 0);
+    QCOMPARE(d.logic().series().mode, lq::SeriesMode::Random);
+    QCOMPARE(d.logic().series().from, 3);
+    QCOMPARE(d.logic().series().to, 7);
+    QCOMPARE(d.logic().series().step, 0);
 }
 
 void GenerateTest::okClosesWithTheSeries()
@@ -138,45 +137,20 @@ void GenerateTest::okClosesWithTheSeries()
     clickOk();
     QCOMPARE(d.result(), TFGenerate::mrOk);
     QVERIFY(!d.isVisible());
-    QCOMPARE(d.series().mode, lq::SeriesMode::List);
-    QCOMPARE(d.series().from, 0);
-    QCOMPARE(d.series().to, 10);
-    QCOMPARE(d.series().step, 1);
+    QCOMPARE(d.logic().series().mode, lq::SeriesMode::List);
+    QCOMPARE(d.logic().series().from, 0);
+    QCOMPARE(d.logic().series().to, 10);
+    QCOMPARE(d.logic().series().step, 1);
     QVERIFY(dialogs->shown.empty());
 }
 
-void GenerateTest::refusedFieldsKeepTheDialogOpen_data()
+// A refused field: an error box owned by the dialog, which stays open with
+// the field focused.
+void GenerateTest::refusedFieldTakesTheFocus()
 {
-    QTest::addColumn<bool>("random");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("focused");
-    QTest::newRow("zero increment") << false << "0"
-                                    << "10"
-                                    << "0"
-                                    << "Edit3";
-    QTest::newRow("bound of 2^63") << false << "9.3e18"
-                                   << "10"
-                                   << "1"
-                                   << "Edit1";
-    QTest::newRow("how many beyond 32 bits") << true << "0"
-                                             << "10"
-                                             << "2147483648"
-                                             << "Edit3";
-}
-
-void GenerateTest::refusedFieldsKeepTheDialogOpen()
-{
-    QFETCH(bool, random);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QString, step);
-    QFETCH(QString, focused);
     TFGenerate& d = open();
-    if (random)
-        clickRadio(child<QRadioButton>(&d, "RadioButton2"));
-    setFields(from, to, step);
+    setFields(QStringLiteral("9.3e18"), QStringLiteral("10"), QStringLiteral("1"));
+    child<QLineEdit>(&d, "Edit3")->setFocus();
     clickOk();
     QCOMPARE(dialogs->shown.size(), std::size_t(1));
     const auto& box = dialogs->shown.front();
@@ -184,19 +158,16 @@ void GenerateTest::refusedFieldsKeepTheDialogOpen()
     QCOMPARE(box.icon, BoxIcon::Error);
     QCOMPARE(box.buttons, BoxButtons::Ok);
     QCOMPARE(box.owner, &d);
+    QVERIFY(box.text.startsWith(QStringLiteral("The value of \"From:\" is too large")));
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
-    QCOMPARE(d.focusWidget()->objectName(), focused);
+    QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("Edit1"));
 }
 
+// A question box under the program's name: No keeps the dialog open, Yes
+// closes it with the series for the pane.
 void GenerateTest::longSeriesIsConfirmed()
 {
-    TFGenerate& d = open();
-    setFields(QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("1"));
-    clickOk();
-    QVERIFY(dialogs->shown.empty());
-    QCOMPARE(d.result(), TFGenerate::mrOk);
-
     open();
     setFields(QStringLiteral("0"), QStringLiteral("10001"), QStringLiteral("1"));
     dialogs->setNextAnswer(BoxAnswer::No);
@@ -206,6 +177,7 @@ void GenerateTest::longSeriesIsConfirmed()
     QCOMPARE(dialogs->shown[0].icon, BoxIcon::Question);
     QCOMPARE(dialogs->shown[0].buttons, BoxButtons::YesNo);
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("Lexiquanta"));
+    QCOMPARE(dialogs->shown[0].owner, dialog.get());
     QVERIFY(dialog->isVisible());
 
     dialogs->setNextAnswer(BoxAnswer::Yes);
@@ -234,30 +206,12 @@ void GenerateTest::hugeSeriesGoesToAFile()
     QVERIFY(!d.isVisible());
 
     // Written with progress; its lines are the series file's, tested below.
-    QCOMPARE(dialogs->progressLabels.size(), std::size_t(1));
+    QCOMPARE(dialogs->progressLabels,
+        std::vector<QString> { QStringLiteral("Writing %1 ...").arg(dialogs->fileName) });
     QVERIFY(dialogs->progressSteps > 0);
     QFile file(dialogs->fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().endsWith("\r\n100000\r\n"));
-}
-
-void GenerateTest::hugeSeriesDeclinedStaysOpen()
-{
-    TFGenerate& d = open();
-    setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
-    dialogs->setNextAnswer(BoxAnswer::Yes);
-    dialogs->setNextAnswer(BoxAnswer::No);
-    clickOk();
-    QCOMPARE(dialogs->saveDialogs, 0);
-    QVERIFY(d.isVisible());
-    QCOMPARE(d.result(), 0);
-
-    // A cancelled save dialog closes the generator as well, writing nothing.
-    dialogs->fileName.clear();
-    clickOk();
-    QCOMPARE(dialogs->saveDialogs, 1);
-    QCOMPARE(d.result(), TFGenerate::mrCancel);
-    QCOMPARE(dialogs->shown.size(), std::size_t(4));
 }
 
 void GenerateTest::failedFileIsReported()

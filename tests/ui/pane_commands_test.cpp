@@ -58,8 +58,6 @@ Q_DECLARE_METATYPE(lq::TwipRect)
 
 namespace {
 
-const lq::PaneColor kBlack = lq::PaneColor::rgb(0, 0, 0);
-
 // A batch as the pane shows it: number, words, empty line.
 const QString kSpanishBatch = QString::fromUtf8("16\ndiecis\u00e9is\n\n"
                                                 "1.000.016\nun mill\u00f3n diecis\u00e9is\n\n"
@@ -129,6 +127,8 @@ private:
     std::unique_ptr<QPlainTextEdit> m_pane;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_commands;
+    // The window's logic as it starts: Windows-1252, the design's font.
+    lq::WindowLogic m_logic { lq::Separators { ',', '.' } };
 };
 
 void PaneCommandsTest::initTestCase()
@@ -264,7 +264,7 @@ void PaneCommandsTest::cancelledSaveWritesNothing()
 {
     m_pane->setPlainText(kSpanishBatch);
     m_dialogs->fileName.clear();
-    QVERIFY(!m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QVERIFY(!m_commands->saveAs(m_logic));
 
     QCOMPARE(m_dialogs->saveDialogs, 1);
     const QStringList filters { QStringLiteral("RTF Format (*.rtf)"),
@@ -283,17 +283,17 @@ void PaneCommandsTest::lostCharactersAreAskedAbout()
     m_pane->setPlainText(QString::fromUtf8("\u20ac \u4e2d \u0151 \u03a9"));
     m_dialogs->fileName = path(QStringLiteral("result.txt"));
     m_dialogs->setNextAnswer(lq::BoxAnswer::Cancel);
-    QVERIFY(!m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QVERIFY(!m_commands->saveAs(m_logic));
     QCOMPARE(m_dialogs->shown.size(), std::size_t(1));
     QCOMPARE(m_dialogs->shown[0].buttons, lq::BoxButtons::SaveCancel);
     QVERIFY(m_dialogs->shown[0].text.startsWith(QStringLiteral("3 characters")));
     QVERIFY(!QFile::exists(m_dialogs->fileName));
 
-    QVERIFY(m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QVERIFY(m_commands->saveAs(m_logic));
     QCOMPARE(ReadFile(m_dialogs->fileName), QByteArray("\x80 ? ? ?\r\n"));
 
     m_dialogs->fileName = path(QStringLiteral("result.rtf"));
-    QVERIFY(m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252));
+    QVERIFY(m_commands->saveAs(m_logic));
     QCOMPARE(m_dialogs->shown.size(), std::size_t(2));
     QVERIFY(ReadFile(m_dialogs->fileName).contains("\\'80 \\u20013? \\u337? \\u937?\\par"));
 }
@@ -332,7 +332,7 @@ void PaneCommandsTest::failedSaveKeepsOldFile()
         limited.rlim_cur = 64 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
-    const bool written = m_commands->saveAs({}, kBlack, lq::CodePage::Windows1252);
+    const bool written = m_commands->saveAs(m_logic);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

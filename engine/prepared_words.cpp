@@ -86,6 +86,16 @@ struct Piece {
     std::uint16_t zeros[kMaxZeros] {};
 };
 
+// The part of a piece that writing needs, for a composer that compares no
+// record bytes: eight bytes, so that a language's pieces stay in the caches.
+struct Packed {
+    std::uint32_t text = 0;
+    std::uint8_t length = 0;
+    std::uint8_t lead = 0;
+    std::uint8_t space = 0;
+    std::uint8_t endsInSpace = 0;
+};
+
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 } // namespace
@@ -95,6 +105,9 @@ struct PieceSet {
     std::vector<char> arena; // the texts, with kCopy bytes of room at the end
     std::vector<Piece> pieces;
     Piece minus;
+    // The same pieces without their record bytes (see Packed).
+    std::vector<Packed> packed;
+    Packed packedMinus;
 };
 
 struct PreparedLanguage {
@@ -114,6 +127,19 @@ struct PreparedLanguage {
 };
 
 namespace {
+
+// Fills the set's packed pieces from its pieces.
+void pack(PieceSet& set)
+{
+    const auto packed = [](const Piece& p) {
+        return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
+    };
+    set.packed.clear();
+    set.packed.reserve(set.pieces.size());
+    for (const Piece& p : set.pieces)
+        set.packed.push_back(packed(p));
+    set.packedMinus = packed(set.minus);
+}
 
 // Whether the longest result that the pieces can make, with the slack of the
 // fixed-size copies, fits `room` bytes: the minus word and at most eight
@@ -387,6 +413,7 @@ PreparedLanguage* prepare(std::uint8_t index)
         delete t;
         return nullptr;
     }
+    pack(t->bytes);
     return t;
 }
 
@@ -441,7 +468,7 @@ public:
     {
     }
 
-    [[gnu::always_inline]] void put(const Piece& p)
+    template <typename P> [[gnu::always_inline]] void put(const P& p)
     {
         std::size_t n = m_n;
         std::size_t endsInSpace = m_endsInSpace;
@@ -492,11 +519,19 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
     Gender gender, std::int64_t v)
 {
     Appender<Windows, Check> out(buf, t, set, lang);
+    const auto* pieces = [&] {
+        if constexpr (Check)
+            return set.pieces.data();
+        else
+            return set.packed.data();
+    }();
     if (v < 0) {
-        out.put(set.minus);
+        if constexpr (Check)
+            out.put(set.minus);
+        else
+            out.put(set.packedMinus);
         v = -v;
     }
-    const Piece* pieces = set.pieces.data();
     if (t.japanese) {
         // Each part of four digits: its thousands ("ni sen"), then its last
         // three digits with the part's unit word; a part of 0 says nothing.
@@ -548,7 +583,8 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
     };
     // The piece of each group: a group of 0 takes the empty piece, so that
     // only the number of groups decides the path taken.
-    auto piece = [&](int k) -> const Piece& {
+    auto piece = [&](int k) -> const auto&
+    {
         const int q = groups[k];
         const int slot = slots[k];
         const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
@@ -636,6 +672,7 @@ const PieceSet& utf8Pieces(PreparedLanguage& t)
         t.utf8.minus = convert(t.bytes.minus);
         arena.resize(arena.size() + kCopy, '\0');
         t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
+        pack(t.utf8);
     });
     return t.utf8;
 }
@@ -682,6 +719,49 @@ WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
     m_set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
     if (!utf8 || t->utf8Fits)
         m_table = t;
+}
+
+char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+{
+    // The pieces to write from, per encoding and language, found once; a
+    // language whose words do not fit the pieces is remembered as having none.
+    struct Source {
+        const PreparedLanguage* table = nullptr;
+        const PieceSet* set = nullptr;
+    };
+    static std::atomic<const Source*> sources[2][kLanguageCount] {};
+    static std::once_flag once[2][kLanguageCount];
+    const Source* source = sources[utf8][language].load(std::memory_order_acquire);
+    if (source == nullptr) {
+        std::call_once(once[utf8][language], [&] {
+            auto* found = new Source;
+            if (const PreparedLanguage* t = tableFor(language)) {
+                const PieceSet* set
+                    = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+                if (!utf8 || t->utf8Fits)
+                    *found = { t, set };
+            }
+            sources[utf8][language].store(found, std::memory_order_release);
+        });
+        source = sources[utf8][language].load(std::memory_order_acquire);
+    }
+    const auto written = [&](std::string_view bytes) {
+        if (utf8)
+            return WriteUtf8(to, bytes, CodePageForLanguage(language));
+        return std::copy(bytes.begin(), bytes.end(), to);
+    };
+    if (const PreparedLanguage* t = source->table) {
+        if (v != 0)
+            return to + compose<kMaxWindows, false>(to, *t, *source->set, t->loaded, gender, v);
+        return written(
+            std::string_view(t->loaded.ZeroWord, ::strnlen(t->loaded.ZeroWord, kShortWidth)));
+    }
+    // A language whose words do not fit the pieces: from its record.
+    Idioma rec {};
+    LoadLanguage(rec, language);
+    std::string words;
+    NumberToWords(words, v, rec, gender);
+    return written(words);
 }
 
 char* WordsWriter::write(char* to, std::int64_t v) const

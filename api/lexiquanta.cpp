@@ -26,13 +26,23 @@ namespace {
 
 constexpr std::int64_t kLargest = 999'999'999'999'999;
 
+// Room that the words of one value need while they are written.
+constexpr std::size_t kRoom = lq::detail::WordsWriter::kRoom;
+
 // The engine's gender, or an Error for a value outside the enum.
 lq::Gender engineGender(Gender gender)
 {
-    if (gender != Gender::Feminine && gender != Gender::Masculine && gender != Gender::Neuter)
+    if (static_cast<std::uint8_t>(gender) > static_cast<std::uint8_t>(Gender::Neuter))
         throw Error(Error::Kind::InvalidGender,
             "no gender has the value " + std::to_string(int(gender)) + " (0-2)");
     return static_cast<lq::Gender>(gender);
+}
+
+// Whether the words of a value can be written: a magnitude of at most
+// 999,999,999,999,999.
+bool inRange(std::int64_t value)
+{
+    return static_cast<std::uint64_t>(value) + kLargest <= 2 * static_cast<std::uint64_t>(kLargest);
 }
 
 // A text as the message quotes it: in double quotes, cut after 64 bytes (at a
@@ -63,6 +73,14 @@ std::string quoted(std::string_view text)
     const std::string_view sentence = lq::MessageSentence(message).value_or(message);
     throw Error(kKinds[static_cast<int>(error)],
         quoted(typed) + ": " + lq::ToUtf8(sentence, lq::CodePage::Windows1252));
+}
+
+// The Error for a value out of range or a gender outside the enum; kept out
+// of the callers' way, which write words for nearly every value.
+[[noreturn, gnu::cold, gnu::noinline]] void refuseValue(std::int64_t value, Gender gender)
+{
+    engineGender(gender);
+    refuse(std::to_string(value), lq::TypedError::OutOfRange);
 }
 
 // A typed number as the engine's bytes; a character that Windows-1252
@@ -181,18 +199,25 @@ char32_t Language::decimalSeparator() const noexcept { return unicodeOf(record(*
 
 void Language::appendWords(std::string& out, std::int64_t value, Gender gender) const
 {
-    const lq::Gender g = engineGender(gender);
-    if (value < -kLargest || value > kLargest)
-        refuse(std::to_string(value), lq::TypedError::OutOfRange);
-    char buf[lq::detail::WordsWriter::kRoom];
-    out.append(buf, lq::detail::WriteLanguageWords(buf, m_index, g, value, true));
+    if (!inRange(value) || static_cast<std::uint8_t>(gender) > 2) [[unlikely]]
+        refuseValue(value, gender);
+    // The words are written straight into the string's room, which it keeps
+    // from call to call, so a batch neither allocates nor copies them again.
+    const std::size_t at = out.size();
+    out.resize_and_overwrite(at + kRoom, [&](char* p, std::size_t) {
+        return static_cast<std::size_t>(lq::detail::WriteLanguageWords(p + at, m_index,
+                                            static_cast<lq::Gender>(gender), value, true)
+            - p);
+    });
 }
 
 std::string Language::words(std::int64_t value, Gender gender) const
 {
-    std::string out;
-    appendWords(out, value, gender);
-    return out;
+    if (!inRange(value) || static_cast<std::uint8_t>(gender) > 2) [[unlikely]]
+        refuseValue(value, gender);
+    char buf[kRoom];
+    return std::string(buf,
+        lq::detail::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
 }
 
 std::string Language::words(std::string_view typed, Gender gender, Separators typedWith) const

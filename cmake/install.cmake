@@ -65,12 +65,14 @@ install(FILES ${PROJECT_BINARY_DIR}/lexiquanta.pc
 
 # ---- The command-line tool, its manual page and bash completion
 
-install(TARGETS lexiquanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Cli)
-install(FILES ${PROJECT_BINARY_DIR}/lexiquanta-cli.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Cli)
-install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-    RENAME lexiquanta-cli COMPONENT Cli)
+if(TARGET lexiquanta-cli)
+    install(TARGETS lexiquanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Cli)
+    install(FILES ${PROJECT_BINARY_DIR}/lexiquanta-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Cli)
+    install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME lexiquanta-cli COMPONENT Cli)
+endif()
 
 # ---- The desktop program, its desktop entry, icons, metainfo and documents
 

@@ -23,20 +23,10 @@ done
 
 # A copy of the sources as they stand, without build folders.
 src="$tmp/src"
-mkdir -p "$src"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-        | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done \
-        | tar --null -T - -cf -) | tar -xf - -C "$src"
-else
-    (cd "$source_dir" && tar --exclude='./build*' --exclude='./web/node_modules' -cf - .) \
-        | tar -xf - -C "$src"
-fi
+bash "$(dirname "$0")/copy_sources.sh" "$source_dir" "$src"
 
 # The README's install example, as written, with a fresh home; offline.
-awk '$0 == "<!-- example: python-install -->" { found = 1; next }
-    found && /^```/ { if (inside) exit; inside = 1; next }
-    inside { print }' "$src/README.md" >"$tmp/install.sh"
+bash "$(dirname "$0")/readme_example.sh" "$src/README.md" python-install >"$tmp/install.sh"
 [ -s "$tmp/install.sh" ] || fail "no python-install example in the README"
 home="$tmp/home"
 mkdir -p "$home"

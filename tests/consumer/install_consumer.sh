@@ -23,13 +23,7 @@ fail() {
     exit 1
 }
 # The code block after "<!-- example: NAME -->" in the README.
-example() {
-    awk -v marker="<!-- example: $1 -->" '
-        $0 == marker { found = 1; next }
-        found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }
-    ' "$readme"
-}
+example() { bash "$here/../readme_example.sh" "$readme" "$1"; }
 
 # The install example, as written: ~ is a fresh home, build the build folder.
 home="$tmp/home"

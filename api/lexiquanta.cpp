@@ -142,6 +142,45 @@ std::string utf8(std::string_view bytes, const lq::Idioma& language)
     return lq::ToUtf8(bytes, lq::CodePageForLanguage(language.Id));
 }
 
+// The values made by `make` for every index of a list of N.
+template <std::size_t N, typename Make> constexpr auto everyIndex(Make make)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array { make(static_cast<std::uint8_t>(I))... };
+    }
+    (std::make_index_sequence<N>());
+}
+
+// What a list (of languages or countries) is called in messages.
+const char* listOf(Error::Kind kind)
+{
+    return kind == Error::Kind::UnknownLanguage ? "language" : "country";
+}
+
+// An index of a list of `count`, or the Error of `kind`.
+std::uint8_t checkedIndex(int index, int count, Error::Kind kind)
+{
+    if (index < 0 || index >= count)
+        throw Error(kind,
+            std::string("no ") + listOf(kind) + " has the index " + std::to_string(index) + " (0-"
+                + std::to_string(count - 1) + ")");
+    return static_cast<std::uint8_t>(index);
+}
+
+// The index of a name or a standard tag as `parse` reads it (not an index:
+// at() takes those), or the Error of `kind`.
+std::uint8_t namedIndex(
+    std::string_view text, std::optional<std::uint8_t> (*parse)(std::string_view), Error::Kind kind)
+{
+    if (text.find_first_not_of("0123456789") != std::string_view::npos)
+        if (const std::optional<std::uint8_t> found = parse(text))
+            return *found;
+    throw Error(kind,
+        std::string("no ") + listOf(kind) + " has the name "
+            + (kind == Error::Kind::UnknownLanguage ? "or tag " : "or code ") + quoted(text));
+}
+
 } // namespace
 
 std::string_view version() noexcept { return lq::kProductVersion; }
@@ -159,31 +198,19 @@ Error::~Error() = default;
 
 std::span<const Language> Language::all() noexcept
 {
-    static constexpr auto kAll = []<std::size_t... I>(std::index_sequence<I...>)
-    {
-        return std::array<Language, sizeof...(I)> { Language(I)... };
-    }
-    (std::make_index_sequence<lq::kLanguageCount>());
+    static constexpr auto kAll
+        = everyIndex<lq::kLanguageCount>([](std::uint8_t i) { return Language(i); });
     return kAll;
 }
 
 Language Language::at(int index)
 {
-    if (index < 0 || index >= lq::kLanguageCount)
-        throw Error(Error::Kind::UnknownLanguage,
-            "no language has the index " + std::to_string(index) + " (0-"
-                + std::to_string(lq::kLanguageCount - 1) + ")");
-    return Language(static_cast<std::uint8_t>(index));
+    return Language(checkedIndex(index, lq::kLanguageCount, Error::Kind::UnknownLanguage));
 }
 
 Language Language::named(std::string_view nameOrTag)
 {
-    // A name or a tag, not an index: at() takes those.
-    if (nameOrTag.find_first_not_of("0123456789") != std::string_view::npos)
-        if (const std::optional<std::uint8_t> l = lq::ParseLanguage(nameOrTag))
-            return Language(*l);
-    throw Error(
-        Error::Kind::UnknownLanguage, "no language has the name or tag " + quoted(nameOrTag));
+    return Language(namedIndex(nameOrTag, &lq::ParseLanguage, Error::Kind::UnknownLanguage));
 }
 
 std::string_view Language::name() const noexcept { return lq::kLanguageIdentities[m_index].name; }
@@ -242,30 +269,19 @@ std::string Language::translate(std::string_view text, Gender gender, Separators
 
 std::span<const Country> Country::all() noexcept
 {
-    static constexpr auto kAll = []<std::size_t... I>(std::index_sequence<I...>)
-    {
-        return std::array<Country, sizeof...(I)> { Country(I)... };
-    }
-    (std::make_index_sequence<lq::kCountryCount>());
+    static constexpr auto kAll
+        = everyIndex<lq::kCountryCount>([](std::uint8_t i) { return Country(i); });
     return kAll;
 }
 
 Country Country::at(int index)
 {
-    if (index < 0 || index >= lq::kCountryCount)
-        throw Error(Error::Kind::UnknownCountry,
-            "no country has the index " + std::to_string(index) + " (0-"
-                + std::to_string(lq::kCountryCount - 1) + ")");
-    return Country(static_cast<std::uint8_t>(index));
+    return Country(checkedIndex(index, lq::kCountryCount, Error::Kind::UnknownCountry));
 }
 
 Country Country::named(std::string_view nameOrCode)
 {
-    if (nameOrCode.find_first_not_of("0123456789") != std::string_view::npos)
-        if (const std::optional<std::uint8_t> c = lq::ParseCountry(nameOrCode))
-            return Country(*c);
-    throw Error(
-        Error::Kind::UnknownCountry, "no country has the name or code " + quoted(nameOrCode));
+    return Country(namedIndex(nameOrCode, &lq::ParseCountry, Error::Kind::UnknownCountry));
 }
 
 std::string_view Country::name() const noexcept { return lq::kCountryIdentities[m_index].name; }

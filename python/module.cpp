@@ -407,38 +407,49 @@ template <typename Call> PyObject* pythonCall(Call call) noexcept
 
 // ---- The functions
 
+// The parameters of words() and words_many(), whose first is `first`.
+Parameters wordsParameters(const char* function, const char* first)
+{
+    return Parameters(function,
+        { { first, nullptr }, { "language", text("english (us)") }, { "gender", text("neuter") },
+            { "thousand", Py_None }, { "decimal", Py_None } });
+}
+
+// The choices of words() and words_many(), from their arguments 1 to 4.
+struct WordsChoices {
+    std::uint8_t language;
+    lq::Gender gender;
+    lq::Separators sep; // the separators a str is typed with
+
+    explicit WordsChoices(PyObject* const* v)
+        : language(languageIndex(v[1]))
+        , gender(genderOf(v[2]))
+    {
+        const lq::Idioma& lang = lq::LanguageRecord(language);
+        sep = typedSeparators(v[3], v[4], { lang.ThousandSep, lang.DecimalSep });
+    }
+};
+
 PyObject* wordsEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const Parameters p("words",
-        { { "number", nullptr }, { "language", text("english (us)") }, { "gender", text("neuter") },
-            { "thousand", Py_None }, { "decimal", Py_None } });
+    static const Parameters p = wordsParameters("words", "number");
     PyObject* v[5];
     if (!p.read(args, nargs, kwnames, v) || !p.strOrNone(v, { 3, 4 }))
         return nullptr;
     return pythonCall([&] {
-        const std::uint8_t language = languageIndex(v[1]);
-        const lq::Idioma& lang = lq::LanguageRecord(language);
-        const lq::Gender g = genderOf(v[2]);
-        const lq::Separators sep
-            = typedSeparators(v[3], v[4], { lang.ThousandSep, lang.DecimalSep });
-        return wordsOf(v[0], language, g, sep);
+        const WordsChoices c(v);
+        return wordsOf(v[0], c.language, c.gender, c.sep);
     });
 }
 
 PyObject* wordsManyEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const Parameters p("words_many",
-        { { "numbers", nullptr }, { "language", text("english (us)") },
-            { "gender", text("neuter") }, { "thousand", Py_None }, { "decimal", Py_None } });
+    static const Parameters p = wordsParameters("words_many", "numbers");
     PyObject* v[5];
     if (!p.read(args, nargs, kwnames, v) || !p.strOrNone(v, { 3, 4 }))
         return nullptr;
     return pythonCall([&] {
-        const std::uint8_t language = languageIndex(v[1]);
-        const lq::Idioma& lang = lq::LanguageRecord(language);
-        const lq::Gender g = genderOf(v[2]);
-        const lq::Separators sep
-            = typedSeparators(v[3], v[4], { lang.ThousandSep, lang.DecimalSep });
+        const WordsChoices c(v);
         if (PyUnicode_Check(v[0]) || PyBytes_Check(v[0]))
             throw py::type_error("words_many() takes an iterable of numbers, not a single "
                 + std::string(Py_TYPE(v[0])->tp_name) + " (use words() for one number)");
@@ -448,7 +459,7 @@ PyObject* wordsManyEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
         PyObject** items = PySequence_Fast_ITEMS(numbers.ptr());
         auto result = checked<py::list>(PyList_New(count));
         char buf[lq::detail::WordsWriter::kRoom];
-        const lq::CodePage cp = lq::CodePageForLanguage(language);
+        const lq::CodePage cp = lq::CodePageForLanguage(c.language);
         std::string where;
         for (Py_ssize_t i = 0; i < count; ++i) {
             PyObject* item = items[i];
@@ -464,13 +475,14 @@ PyObject* wordsManyEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
             }
             if (n >= -kLargest && n <= kLargest) {
                 // The common case, an int, straight from the prepared words.
-                const char* end = lq::detail::WriteLanguageWords(buf, language, g, n, false);
+                const char* end
+                    = lq::detail::WriteLanguageWords(buf, c.language, c.gender, n, false);
                 words = newStr(std::string_view(buf, std::size_t(end - buf)), cp);
                 if (!words)
                     throw py::error_already_set();
             } else {
                 where = "numbers[" + std::to_string(i) + "]: ";
-                words = wordsOf(item, language, g, sep, where.c_str()).release().ptr();
+                words = wordsOf(item, c.language, c.gender, c.sep, where.c_str()).release().ptr();
             }
             PyList_SET_ITEM(result.ptr(), i, words);
         }

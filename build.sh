@@ -12,10 +12,12 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-    pybind11-dev python3-dev                        # the Python module
+    pybind11-dev python3-dev                        # the Python package
+    python3-setuptools python3-wheel python3-pybind11 python3-venv python3-build mypy
     unrtf poppler-utils man-db
     libclang-rt-dev                                 # the fuzz targets' replays
-    dpkg-dev file lintian desktop-file-utils        # the Debian package test
+    dpkg-dev debhelper dh-python file lintian       # the Debian packages and their test
+    devscripts desktop-file-utils appstream
 )
 case "${1:-run}" in
 web | test) packages+=(emscripten chromium) ;;      # the web edition and its browser tests

@@ -2,8 +2,6 @@
 
 #include "codepage.h"
 
-#include <algorithm>
-
 namespace lq {
 
 namespace {
@@ -39,15 +37,6 @@ std::optional<std::uint8_t> indexOrName(std::string_view text, std::uint8_t coun
 
 } // namespace
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower
-        = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return lower(x) == lower(y);
-    });
-}
-
 void LoadCountry(Pais& country, Idioma& language, std::uint8_t countryIndex)
 {
     LoadCurrency(country, countryIndex); // throws before writing anything
@@ -62,7 +51,9 @@ BatchTarget ClipboardTarget(const Idioma& language, Gender gender, const Pais* c
 
 std::optional<std::uint8_t> ParseLanguage(std::string_view text)
 {
-    return indexOrName(text, kLanguageCount, &LanguageName);
+    if (const auto l = indexOrName(text, kLanguageCount, &LanguageName))
+        return l;
+    return LanguageByTag(text);
 }
 
 std::optional<Gender> ParseGender(std::string_view text)
@@ -74,7 +65,9 @@ std::optional<Gender> ParseGender(std::string_view text)
 
 std::optional<std::uint8_t> ParseCountry(std::string_view text)
 {
-    return indexOrName(text, kCountryCount, &CountryName);
+    if (const auto c = indexOrName(text, kCountryCount, &CountryName))
+        return c;
+    return CountryByCode(text);
 }
 
 std::optional<char> ParseSeparator(std::string_view text)

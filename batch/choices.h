@@ -30,16 +30,15 @@ BatchTarget ClipboardTarget(const Idioma& language, Gender gender, const Pais* c
 
 // ---- Choices named in text (UTF-8)
 
-// Whether two names are the same but for the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
-// A language given as an index 0..16 or a name of the language list, in any case.
+// A language given as an index of the language list, a name of it in any
+// case, or a BCP 47 tag ("es", "pt-BR", "de-AT"; see LanguageByTag).
 std::optional<std::uint8_t> ParseLanguage(std::string_view text);
 
 // A gender given as a name of the gender list (any case) or 0, 1, 2.
 std::optional<Gender> ParseGender(std::string_view text);
 
-// A country given as an index 0..92 or a name of the country list, in any case.
+// A country given as an index of the country list, a name of it in any case,
+// or an ISO 3166-1 alpha-2 code ("DE").
 std::optional<std::uint8_t> ParseCountry(std::string_view text);
 
 // A separator given as exactly one character that has a Windows-1252 byte.

@@ -8,10 +8,13 @@
 // Each set is measured through the text path as a caller with an integer uses
 // it (std::to_chars into a buffer, then NumberToWords on that text, both in
 // the timed loop), through the integer path, and with ICU formatting the same
-// int64 values into a UnicodeString. Gender Neuter, default separators.
+// int64 values into a UnicodeString. Gender Neuter, default separators. The
+// library's Language is measured on the same values too.
 
 #include "idioma.h"
 #include "numwords.h"
+
+#include <lexiquanta/lexiquanta.h>
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +151,24 @@ void IntegerPath(benchmark::State& state, std::uint8_t language, const Set* set)
     state.SetItemsProcessed(state.iterations() * std::int64_t(set->values.size()));
 }
 
+// The library's Language (the shared library's interface): an immutable
+// language whose words come from the prepared pieces with no record to
+// compare, appended to a string reused from call to call, as ICU appends to
+// its UnicodeString.
+void LanguagePath(benchmark::State& state, std::uint8_t language, const Set* set)
+{
+    const lexiquanta::Language lang = lexiquanta::Language::at(language);
+    std::string out;
+    for (auto _ : state) {
+        for (const std::int64_t v : set->values) {
+            out.clear();
+            lang.appendWords(out, v);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(set->values.size()));
+}
+
 #ifdef LQ_HAVE_ICU
 // ICU's spellout locale for each language index.
 constexpr const char* kIcuLocale[lq::kLanguageCount] = {
@@ -219,6 +240,7 @@ int main(int argc, char** argv)
             const std::string suffix = std::string("/") + set.name + "/" + shortName(l);
             benchmark::RegisterBenchmark(("NumberToWords" + suffix).c_str(), TextPath, l, &set);
             benchmark::RegisterBenchmark(("IntegerPath" + suffix).c_str(), IntegerPath, l, &set);
+            benchmark::RegisterBenchmark(("Language" + suffix).c_str(), LanguagePath, l, &set);
 #ifdef LQ_HAVE_ICU
             benchmark::RegisterBenchmark(("IcuSpellout" + suffix).c_str(), Icu, l, &set);
 #endif

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""lexiquanta.words() against num2words on the same numbers, in one run.
+"""lexiquanta against num2words on the same numbers, in one run.
 
-Both write the same random integers (below 10**12, a fixed seed) in words, one
-call per number, in several languages; the figure is calls per second of each
-and their ratio, each the best of three passes. num2words is Debian's
-python3-num2words.
+Both write the same random integers (below 10**12, a fixed seed) in words, in
+several languages: num2words one call per number; lexiquanta.words() one call
+per number, and lexiquanta.words_many() the whole list in one call. The
+figures are numbers per second, each the best of three passes (thirty for
+words_many(), whose pass is short), and the ratios to num2words. num2words is Debian's python3-num2words.
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python_words.py [COUNT]
 """
@@ -30,32 +31,51 @@ LANGUAGES = [
 ]
 
 
-def calls_per_second(call, numbers, repeats):
-    """The best of `repeats` passes over the numbers, in calls per second."""
+def best_seconds(run, repeats=3):
+    """The shortest of `repeats` runs, in seconds."""
     best = float("inf")
     for _ in range(repeats):
         start = time.perf_counter()
+        run()
+        best = min(best, time.perf_counter() - start)
+    return best
+
+
+def per_call(call, numbers):
+    def run():
         for n in numbers:
             call(n)
+    return len(numbers) / best_seconds(run)
+
+
+def many_per_pass(words_many, numbers, name):
+    """The shortest of thirty passes of words_many() (a pass is short), in seconds. Each pass's
+    list is kept until the next one is made, as a program that uses its results keeps them:
+    dropping it first would hand its memory back to the system, and each pass would then
+    spend most of its time taking it again."""
+    best = float("inf")
+    kept = None
+    for _ in range(30):
+        start = time.perf_counter()
+        kept = words_many(numbers, language=name)
         best = min(best, time.perf_counter() - start)
-    return len(numbers) / best
+    del kept
+    return best
 
 
 def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 10000
     rng = random.Random(7)
     numbers = [rng.randrange(10**12) for _ in range(count)]
-    words = lexiquanta.words
-    print("| language | lexiquanta.words | num2words | ratio |")
-    print("| --- | --- | --- | --- |")
-    ratios = []
+    words, words_many = lexiquanta.words, lexiquanta.words_many
+    print("| language | num2words | lexiquanta.words | ratio | lexiquanta.words_many | ratio |")
+    print("| --- | --- | --- | --- | --- | --- |")
     for name, code in LANGUAGES:
-        ours = calls_per_second(lambda n: words(n, language=name), numbers, 3)
-        theirs = calls_per_second(lambda n: num2words(n, lang=code), numbers, 3)
-        ratios.append(ours / theirs)
-        print(f"| {name} | {ours / 1e6:.2f} M calls/s | {theirs / 1e3:.1f} k calls/s "
-              f"| {ours / theirs:.0f}x |")
-    print(f"smallest ratio: {min(ratios):.0f}x (goal: 100x)")
+        theirs = per_call(lambda n: num2words(n, lang=code), numbers)
+        ours = per_call(lambda n: words(n, language=name), numbers)
+        batch = len(numbers) / many_per_pass(words_many, numbers, name)
+        print(f"| {name} | {theirs / 1e3:.1f} k/s | {ours / 1e6:.2f} M/s | {ours / theirs:.0f}x "
+              f"| {batch / 1e6:.2f} M/s | {batch / theirs:.0f}x |")
 
 
 if __name__ == "__main__":

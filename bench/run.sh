@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs every benchmark once and prints the figures as three Markdown tables:
 #   1. the composer against ICU's spellout for every language, on three sets of
-#      numbers, and lexiquanta-cli words over the uniform set with its I/O;
+#      numbers (on the uniform set also the integer path and the library's
+#      Language), and lexiquanta-cli words over the uniform set with its I/O;
 #   2. the batch engine, the window's batches and lexiquanta-cli translate,
 #      each with the peak memory of its process;
-#   3. the Python module against num2words, when both are there.
+#   3. the Python package against num2words, when both are there.
 #   bench/run.sh [BUILD_DIR]     (default: build)
 # Run it on a quiet machine: every figure is a throughput on one core, the best
 # of three repetitions (runs, for the command-line tool).
@@ -77,8 +78,8 @@ translate=$(best_seconds /dev/null "$build/lexiquanta-cli" translate -l german "
 
 echo "Numbers written per second (M/s) and the ratio to ICU on the same numbers; gender Neuter."
 echo
-echo "| language | uniform 1-15 digits | ICU | ratio | integer path | 0-999,999 | ICU | ratio | mixed 1,500 | ICU | ratio | lexiquanta-cli words | ratio |"
-echo "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
+echo "| language | uniform 1-15 digits | ICU | ratio | integer path | Language | 0-999,999 | ICU | ratio | mixed 1,500 | ICU | ratio | lexiquanta-cli words | ratio |"
+echo "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |"
 for i in "${!languages[@]}"; do
     l=${languages[$i]}
     row="| $l"
@@ -89,9 +90,11 @@ for i in "${!languages[@]}"; do
             if (i == "") printf " | %.1f | - | -", o / 1e6;
             else printf " | %.1f | %.2f | %.0fx", o / 1e6, i / 1e6, o / i }')
         if [ "$set" = uniform ]; then
-            row+=$(awk -v o="$(best words "IntegerPath/$set/$l")" -v i="$icu" 'BEGIN {
-                if (i == "") printf " | %.1f", o / 1e6;
-                else printf " | %.1f (%.0fx)", o / 1e6, o / i }')
+            for path in IntegerPath Language; do
+                row+=$(awk -v o="$(best words "$path/$set/$l")" -v i="$icu" 'BEGIN {
+                    if (i == "") printf " | %.1f", o / 1e6;
+                    else printf " | %.1f (%.0fx)", o / 1e6, o / i }')
+            done
             uniformIcu=$icu
         fi
     done
@@ -118,8 +121,8 @@ awk -v s="$size" -v t="$translate" -v m="$(awk '{ printf "%.0f MB", $1 / 1024 }'
     "$tmp/translate.mem")" 'BEGIN {
     printf "| lexiquanta-cli translate, %.0f MB file | %.0f MB/s | %s |\n", s / 1e6, s / 1e6 / t, m }'
 
-# The Python module against num2words, when both are there.
-if compgen -G "$build/python/lexiquanta*.so" >/dev/null \
+# The Python package against num2words, when both are there.
+if compgen -G "$build/python/lexiquanta/_lexiquanta*.so" >/dev/null \
     && /usr/bin/python3 -c 'import num2words' 2>/dev/null; then
     echo
     PYTHONPATH="$build/python" /usr/bin/python3 "$(dirname "$0")/python_words.py"

@@ -365,7 +365,7 @@ struct IntegerCommand : Command {
         const char* inputName, const char* inputHelp)
     {
         app = parent.add_subcommand(name, description);
-        choice.addTo(*app, "language: index 0-16 or name");
+        choice.addTo(*app, "language: index 0-16, name or tag (es, pt-BR)");
         separators.addTo(*app, "the language's own", "the language's own");
         results.addTo(*app);
         app->add_option(inputName, inputs, inputHelp);
@@ -440,7 +440,7 @@ struct AmountCommand final : Command {
     explicit AmountCommand(CLI::App& parent)
     {
         app = parent.add_subcommand("amount", "write money amounts in words");
-        app->add_option("-c,--country", country, "country: index 0-92 or name")
+        app->add_option("-c,--country", country, "country: index 0-92, name or code (DE)")
             ->capture_default_str();
         separators.addTo(*app, "the country's own", "the country's own");
         results.addTo(*app);
@@ -497,8 +497,8 @@ struct TranslateCommand final : Command {
     {
         app = parent.add_subcommand(
             "translate", "translate every number in a text, as the clipboard command does");
-        choice.addTo(*app, "language: index 0-16 or name");
-        app->add_option("-c,--country", country, "amounts of a country: index 0-92 or name")
+        choice.addTo(*app, "language: index 0-16, name or tag (es, pt-BR)");
+        app->add_option("-c,--country", country, "amounts of a country: index 0-92, name or code")
             ->excludes(choice.languageFlag)
             ->excludes(choice.genderFlag);
         separators.addTo(*app, ",", ".");
@@ -606,7 +606,7 @@ struct SeriesCommand final : Command {
         app->add_option("--random", random, "Random: how many values")->excludes(stepFlag);
         CLI::Option* wordsFlag
             = app->add_flag("--words", words, "the pane's entries: value, words, empty line");
-        choice.addTo(*app, "language of the words: index 0-16 or name");
+        choice.addTo(*app, "language of the words: index 0-16, name or tag");
         choice.languageFlag->needs(wordsFlag);
         choice.genderFlag->needs(wordsFlag);
         app->add_option("-e,--encoding", encoding, "output encoding of the words: utf-8 or cp1252")
@@ -712,14 +712,19 @@ struct ListCommand final : Command {
         ResultWriter out(
             stdoutDestination, Encoding::Utf8, CodePage::Windows1252, LineEnd::Lf, false);
         if (languages) {
-            for (std::uint8_t i = 0; i < kLanguageCount; ++i)
-                out.write(std::to_string(i) + "\t" + std::string(LanguageName(i)));
+            for (const LanguageIdentity& l : kLanguageIdentities) {
+                std::string tags(l.tag);
+                if (!l.shortTag.empty())
+                    tags += " " + std::string(l.shortTag);
+                out.write(std::to_string(int(l.id)) + "\t" + std::string(l.name) + "\t" + tags);
+            }
         } else {
-            for (std::uint8_t i = 0; i < kCountryCount; ++i) {
+            for (const CountryIdentity& c : kCountryIdentities) {
                 Pais p {};
-                LoadCurrency(p, i);
-                out.write(std::to_string(i) + "\t" + std::string(CountryName(i)) + "\t"
-                    + std::string(LanguageName(p.Language)) + "\t" + p.Symbol);
+                LoadCurrency(p, std::uint8_t(c.id));
+                out.write(std::to_string(int(c.id)) + "\t" + std::string(c.name) + "\t"
+                    + std::string(LanguageName(p.Language)) + "\t" + p.Symbol + "\t"
+                    + std::string(c.code));
             }
         }
         out.flush();

@@ -1,57 +1,32 @@
-# What `cmake --install` puts where, under the prefix:
-#   bin/                       lexiquanta, lexiquanta-cli
-#   lib/                       the engine's static libraries
-#   include/lexiquanta/        lexiquanta.h and the headers it includes
-#   lib/cmake/Lexiquanta/      the package for find_package(Lexiquanta)
-#   lib/pkgconfig/             lexiquanta.pc
-#   share/applications/        lexiquanta.desktop
-#   share/icons/hicolor/scalable/apps/  lexiquanta.svg
-#   share/doc/lexiquanta/      License.txt
-#   share/man/man1/            lexiquanta.1, lexiquanta-cli.1
-#   share/bash-completion/completions/  lexiquanta-cli
-#   lib/python3/dist-packages/ the Python module lexiquanta and its stub
-#                              (LQ_PYTHON_INSTALL_DIR; Debian's layout)
-# The runtime parts are in the component Runtime, the Python module in the
-# component Python, the rest in Development.
+# What `cmake --install` puts where, under the prefix, by component:
+#   Library      lib/<multiarch>/liblexiquanta.so.1 (and .so.1.2.1)
+#   Development  include/lexiquanta/ (lexiquanta.h, export.h, version.h),
+#                lib/<multiarch>/liblexiquanta.so and liblexiquanta.a,
+#                lib/<multiarch>/cmake/Lexiquanta/, lib/<multiarch>/pkgconfig/lexiquanta.pc
+#   Cli          bin/lexiquanta-cli, its manual page and bash completion
+#   Runtime      bin/lexiquanta, the desktop entry, the icons (SVG and PNG
+#                16-256 px), the AppStream metainfo, the manual page,
+#                share/doc/lexiquanta/License.txt
+#   Python       the package lexiquanta in lib/python3/dist-packages/
+#                (LQ_PYTHON_INSTALL_DIR; Debian's layout)
+# The library folder is GNUInstallDirs' CMAKE_INSTALL_LIBDIR: lib/<multiarch>
+# on Debian for the prefix /usr (the packaged build passes it), lib or lib64
+# elsewhere.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The engine as consumers see it: one header and one target that brings the
-# three libraries along. Lexiquanta::lexiquanta in this tree as in an install.
-add_library(lq_public INTERFACE)
-add_library(Lexiquanta::lexiquanta ALIAS lq_public)
-target_include_directories(lq_public INTERFACE
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-target_link_libraries(lq_public INTERFACE lq_engine lq_input lq_batch)
-target_compile_features(lq_public INTERFACE cxx_std_20)
+# ---- The library
 
-set_target_properties(lq_public PROPERTIES EXPORT_NAME lexiquanta)
-set_target_properties(lq_engine PROPERTIES EXPORT_NAME engine OUTPUT_NAME lexiquanta-engine)
-set_target_properties(lq_input PROPERTIES EXPORT_NAME input OUTPUT_NAME lexiquanta-input)
-set_target_properties(lq_batch PROPERTIES EXPORT_NAME batch OUTPUT_NAME lexiquanta-batch)
-
-# The headers share one folder, so their includes of one another ("idioma.h")
-# resolve beside them; consumers write <lexiquanta/lexiquanta.h>.
-set(lq_public_headers
-    ${PROJECT_SOURCE_DIR}/include/lexiquanta/lexiquanta.h
-    ${PROJECT_SOURCE_DIR}/engine/codepage.h
-    ${PROJECT_SOURCE_DIR}/engine/currency.h
-    ${PROJECT_SOURCE_DIR}/engine/digits.h
-    ${PROJECT_SOURCE_DIR}/engine/idioma.h
-    ${PROJECT_SOURCE_DIR}/engine/numwords.h
-    ${PROJECT_SOURCE_DIR}/engine/pais.h
-    ${PROJECT_SOURCE_DIR}/engine/typed_number.h
-    ${PROJECT_SOURCE_DIR}/input/input_rules.h
-    ${PROJECT_SOURCE_DIR}/batch/batch.h
-    ${PROJECT_SOURCE_DIR}/batch/series.h
-)
-
-install(TARGETS lq_public lq_engine lq_input lq_batch
+install(TARGETS lq_api_shared lq_api_static
     EXPORT LexiquantaTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Library
+        NAMELINK_COMPONENT Development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(FILES ${lq_public_headers}
+install(FILES
+    ${PROJECT_SOURCE_DIR}/include/lexiquanta/lexiquanta.h
+    ${PROJECT_BINARY_DIR}/include/lexiquanta/export.h
+    ${PROJECT_BINARY_DIR}/include/lexiquanta/version.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexiquanta COMPONENT Development)
 
 set(lq_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Lexiquanta)
@@ -62,10 +37,9 @@ install(EXPORT LexiquantaTargets
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LexiquantaConfig.cmake.in
     ${PROJECT_BINARY_DIR}/LexiquantaConfig.cmake
     INSTALL_DESTINATION ${lq_cmake_dir})
-# Before 2.0 a minor version may change the interface, so only the same
-# major.minor satisfies a request.
+# A program built against 1.x runs with any later 1.y (the SONAME's promise).
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/LexiquantaConfigVersion.cmake
-    COMPATIBILITY SameMinorVersion)
+    COMPATIBILITY SameMajorVersion)
 install(FILES
     ${PROJECT_BINARY_DIR}/LexiquantaConfig.cmake
     ${PROJECT_BINARY_DIR}/LexiquantaConfigVersion.cmake
@@ -89,30 +63,44 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/lexiquanta.pc.in ${PROJECT_BINARY_DIR}/
 install(FILES ${PROJECT_BINARY_DIR}/lexiquanta.pc
     DESTINATION ${lq_pkgconfig_dir} COMPONENT Development)
 
-# The programs, the desktop entry and icon, and the documents.
-install(TARGETS lexiquanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+# ---- The command-line tool, its manual page and bash completion
+
+if(TARGET lexiquanta-cli)
+    install(TARGETS lexiquanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Cli)
+    install(FILES ${PROJECT_BINARY_DIR}/lexiquanta-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Cli)
+    install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME lexiquanta-cli COMPONENT Cli)
+endif()
+
+# ---- The desktop program, its desktop entry, icons, metainfo and documents
+
 if(TARGET lexiquanta)
     install(TARGETS lexiquanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
     install(FILES ${PROJECT_SOURCE_DIR}/ui/lexiquanta.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
+    install(FILES ${PROJECT_SOURCE_DIR}/ui/org.example.lexiquanta.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
     install(FILES ${PROJECT_SOURCE_DIR}/ui/resources/lexiquanta.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT Runtime)
+    foreach(size IN LISTS lq_icon_sizes)
+        install(FILES ${PROJECT_SOURCE_DIR}/ui/resources/icons/lexiquanta-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME lexiquanta.png COMPONENT Runtime)
+    endforeach()
     install(FILES ${PROJECT_BINARY_DIR}/lexiquanta.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+    # The Help menu opens the licence from here (ui/U_about.cpp).
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME License.txt COMPONENT Runtime)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-    DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME License.txt COMPONENT Runtime)
 
-# The command-line tool's manual page and bash completion.
-install(FILES ${PROJECT_BINARY_DIR}/lexiquanta-cli.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
-install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-    RENAME lexiquanta-cli COMPONENT Runtime)
+# ---- The Python package, when it is built
 
-# The Python module and its stub, when it is built.
 if(TARGET lq_python)
-    install(TARGETS lq_python LIBRARY DESTINATION ${LQ_PYTHON_INSTALL_DIR} COMPONENT Python)
-    install(FILES ${PROJECT_SOURCE_DIR}/python/lexiquanta.pyi
-        DESTINATION ${LQ_PYTHON_INSTALL_DIR} COMPONENT Python)
+    install(TARGETS lq_python
+        LIBRARY DESTINATION ${LQ_PYTHON_INSTALL_DIR}/lexiquanta COMPONENT Python)
+    install(FILES ${LQ_PYTHON_PACKAGE_FILES}
+        DESTINATION ${LQ_PYTHON_INSTALL_DIR}/lexiquanta COMPONENT Python)
 endif()

@@ -12,7 +12,7 @@ namespace {
 
 // Per-language parameters, in language index order.
 struct LanguageParams {
-    std::string_view name;
+    LanguageId id;
     char thousandSep;
     char decimalSep;
     char zeroWord[kShortWidth];
@@ -24,24 +24,25 @@ struct LanguageParams {
 };
 
 constexpr LanguageParams kParams[kLanguageCount] = {
-    { "Catalan", '.', ',', "zero", "", "menos", " i ", 1, &tables::kCatalan },
-    { "Danish", '.', ',', "null", ",", "minus", " og ", 0, &tables::kDanish },
-    { "Dutch", '.', ',', "null", "", "minus ", " en ", 1, &tables::kDutch },
-    { "English (GB)", ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishGB },
-    { "English (US)", ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishUS },
-    { "Esperanto", '.', ',', "nulo", ",", "minus", " ", 0, &tables::kEsperanto },
-    { "Finnish", ' ', ',', "nolla", ",", "miinus", ", ", 0, &tables::kFinnish },
-    { "French", ' ', ',', "z\xE9ro", ",", "moins", " et ", 0, &tables::kFrench },
-    { "German", '.', ',', "null", "", "minus ", " und ", 0, &tables::kGerman },
-    { "Hungarian", '.', ',', "null", ",", "m\xEDnusz ", ", ", 0, &tables::kHungarian },
-    { "Italian", '.', ',', "zero", "", "meno ", " e ", 0, &tables::kItalian },
-    { "Japanese", ',', '.', "rei", "", "mainasu", ", ", 0, &tables::kJapanese },
-    { "Norwegian", ' ', ',', "null", ",", "minus", " og ", 0, &tables::kNorwegian },
-    { "Portuguese (Br)", '.', ',', "zero", ",", "menos", " e ", 0, &tables::kPortugueseBr },
-    { "Portuguese (Pt)", '.', ',', "zero", ",", "menos", " e ", 1, &tables::kPortuguesePt },
-    { "Spanish", '.', ',', "cero", "", "menos", ", con ", 1, &tables::kSpanish },
-    { "Swedish", '.', ',', "null", ",", "minos", " och ", 0, &tables::kSwedish },
+    { LanguageId::Catalan, '.', ',', "zero", "", "menos", " i ", 1, &tables::kCatalan },
+    { LanguageId::Danish, '.', ',', "null", ",", "minus", " og ", 0, &tables::kDanish },
+    { LanguageId::Dutch, '.', ',', "null", "", "minus ", " en ", 1, &tables::kDutch },
+    { LanguageId::EnglishGB, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishGB },
+    { LanguageId::EnglishUS, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishUS },
+    { LanguageId::Esperanto, '.', ',', "nulo", ",", "minus", " ", 0, &tables::kEsperanto },
+    { LanguageId::Finnish, ' ', ',', "nolla", ",", "miinus", ", ", 0, &tables::kFinnish },
+    { LanguageId::French, ' ', ',', "z\xE9ro", ",", "moins", " et ", 0, &tables::kFrench },
+    { LanguageId::German, '.', ',', "null", "", "minus ", " und ", 0, &tables::kGerman },
+    { LanguageId::Hungarian, '.', ',', "null", ",", "m\xEDnusz ", ", ", 0, &tables::kHungarian },
+    { LanguageId::Italian, '.', ',', "zero", "", "meno ", " e ", 0, &tables::kItalian },
+    { LanguageId::Japanese, ',', '.', "rei", "", "mainasu", ", ", 0, &tables::kJapanese },
+    { LanguageId::Norwegian, ' ', ',', "null", ",", "minus", " og ", 0, &tables::kNorwegian },
+    { LanguageId::PortugueseBr, '.', ',', "zero", ",", "menos", " e ", 0, &tables::kPortugueseBr },
+    { LanguageId::PortuguesePt, '.', ',', "zero", ",", "menos", " e ", 1, &tables::kPortuguesePt },
+    { LanguageId::Spanish, '.', ',', "cero", "", "menos", ", con ", 1, &tables::kSpanish },
+    { LanguageId::Swedish, '.', ',', "null", ",", "minos", " och ", 0, &tables::kSwedish },
 };
+static_assert(InIndexOrder(kParams));
 
 // Copies a text field up to and including its terminator.
 template <std::size_t N> void copyText(char (&dst)[N], const char (&src)[N])
@@ -74,11 +75,6 @@ std::string_view GenderName(Gender gender)
 {
     constexpr std::string_view kNames[kGenderCount] = { "Feminine", "Masculine", "Neuter" };
     return gender < kGenderCount ? kNames[gender] : std::string_view {};
-}
-
-std::string_view LanguageName(std::uint8_t index)
-{
-    return index < kLanguageCount ? kParams[index].name : std::string_view {};
 }
 
 Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decimalSep,

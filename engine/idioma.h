@@ -4,6 +4,8 @@
 // zero-terminated text fields (Windows-1252 bytes; Hungarian words hold 0xF5
 // for the Windows-1250 letter o with double acute).
 
+#include "identities.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,9 +22,8 @@ std::string_view GenderName(Gender gender);
 
 inline constexpr std::size_t kCellWidth = 30; // bytes of a word cell, terminator included
 inline constexpr std::size_t kShortWidth = 10; // bytes of ZeroWord, MinusWord, Connector
-inline constexpr std::uint8_t kLanguageCount = 17;
-inline constexpr std::uint8_t kJapanese = 11;
-inline constexpr std::uint8_t kHungarian = 9;
+inline constexpr auto kJapanese = static_cast<std::uint8_t>(LanguageId::Japanese);
+inline constexpr auto kHungarian = static_cast<std::uint8_t>(LanguageId::Hungarian);
 
 using Cell = char[kCellWidth];
 
@@ -50,9 +51,6 @@ struct Idioma {
     Cell ScaleOne[5][3];
     Cell ScaleMany[5];
 };
-
-// Names of the language list, in index order.
-std::string_view LanguageName(std::uint8_t index);
 
 // Stores the given values into the record, each text up to and including its
 // terminator, the tables cell by cell.

@@ -15,7 +15,6 @@ namespace lq {
 inline constexpr std::size_t kSymbolWidth = 6; // bytes of Symbol, terminator included
 inline constexpr std::size_t kUnitWidth = 30; // bytes of UnitOne and UnitMany
 inline constexpr std::size_t kSubunitWidth = 20; // bytes of SubunitOne and SubunitMany
-inline constexpr std::uint8_t kCountryCount = 93;
 
 struct Pais {
     std::uint8_t Language; // language index in which amounts are written
@@ -30,9 +29,6 @@ struct Pais {
     std::int32_t SubunitsPerUnit; // 100, or 1000 for three subunit digits
     Gender SubunitGender; // column in which the subunit amount is written
 };
-
-// Names of the country list, in index order; empty for an index of 93 or more.
-std::string_view CountryName(std::uint8_t index);
 
 // Stores the given values into the record, each text up to and including its
 // terminator.

@@ -86,6 +86,17 @@ struct Piece {
     std::uint16_t zeros[kMaxZeros] {};
 };
 
+// The part of a piece that writing needs, for the composer that compares no
+// record bytes (composeLoaded): eight bytes, so that a language's pieces stay
+// in the caches.
+struct Packed {
+    std::uint32_t text = 0;
+    std::uint8_t length = 0;
+    std::uint8_t lead = 0;
+    std::uint8_t space = 0;
+    std::uint8_t endsInSpace = 0;
+};
+
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 } // namespace
@@ -95,6 +106,21 @@ struct PieceSet {
     std::vector<char> arena; // the texts, with kCopy bytes of room at the end
     std::vector<Piece> pieces;
     Piece minus;
+    // The pieces without their record bytes (see Packed), as they follow
+    // other words; and as they start a result, their leading blanks dropped.
+    // For every language but Japanese, the pieces above by place (placeOf),
+    // their texts in `arena`. For Japanese, one piece for each value of a
+    // four-digit part, 0..9999, its thousands and the rest joined, without
+    // the part's unit word; their texts in `packedArena`.
+    std::vector<Packed> packed;
+    std::vector<Packed> packedStart;
+    std::vector<char> packedArena;
+    Packed packedMinus; // as it starts a result
+
+    const char* packedTexts() const
+    {
+        return packedArena.empty() ? arena.data() : packedArena.data();
+    }
 };
 
 struct PreparedLanguage {
@@ -114,6 +140,76 @@ struct PreparedLanguage {
 };
 
 namespace {
+
+// Where the packed piece of a group value q (0..999) stands for a gender and
+// a slot, every language but Japanese: each gender and slot has a piece for
+// every value, the empty one for 0 and the piece of one for 1, so that a
+// piece is found by adding, with no choice to make.
+int placeOf(int gender, int slot, int q) { return (gender * kSlots + slot) * kGroupValues + q; }
+
+// Fills the set's packed pieces from its pieces.
+void pack(PieceSet& set, bool japanese)
+{
+    const auto packed = [](const Piece& p) {
+        return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
+    };
+    const auto starting = [](const Piece& p) {
+        const auto length = static_cast<std::uint8_t>(p.length - p.lead);
+        return Packed { p.text + p.lead, length, 0, 0,
+            static_cast<std::uint8_t>(length != 0 ? p.endsInSpace : 0) };
+    };
+    set.packed.clear();
+    set.packedStart.clear();
+    set.packedMinus = starting(set.minus);
+    if (japanese) {
+        std::vector<char>& texts = set.packedArena;
+        texts.clear();
+        const auto text = [&](int piece) {
+            const Piece& p = set.pieces[std::size_t(piece)];
+            return std::string_view(set.arena.data() + p.text, p.length);
+        };
+        // The minus word's text, where the writer reads this set's texts.
+        Piece minus = set.minus;
+        minus.text = 0;
+        texts.insert(texts.end(), set.arena.begin() + set.minus.text,
+            set.arena.begin() + set.minus.text + set.minus.length);
+        set.packedMinus = starting(minus);
+        for (int value = 0; value < 10 * kGroupValues; ++value) {
+            std::string joined;
+            if (value >= 1000)
+                joined += text(kJapaneseThousands + value / 1000);
+            if (value % 1000 != 0)
+                joined += text((kJapaneseParts - 1) * kGroupValues + value % 1000);
+            Piece p;
+            p.text = static_cast<std::uint32_t>(texts.size());
+            p.length = static_cast<std::uint8_t>(joined.size());
+            while (p.lead < p.length && isBlank(joined[p.lead]))
+                ++p.lead;
+            texts.insert(texts.end(), joined.begin(), joined.end());
+            set.packed.push_back(packed(p));
+            set.packedStart.push_back(starting(p));
+        }
+        texts.resize(texts.size() + kCopy, '\0');
+        return;
+    }
+    std::vector<const Piece*> order;
+    {
+        order.resize(std::size_t(3) * kSlots * kGroupValues);
+        for (int g = 0; g < 3; ++g)
+            for (int slot = 0; slot < kSlots; ++slot)
+                for (int q = 0; q < kGroupValues; ++q) {
+                    const int at = q == 0 ? kEmptyPiece
+                        : slot == kLast   ? kLastPieces + g * kGroupValues + q
+                        : q == 1          ? kOnePieces + g * (kSlots - 1) + slot - 1
+                                          : kScalePieces + (slot - 1) * kGroupValues + q;
+                    order[std::size_t(placeOf(g, slot, q))] = &set.pieces[std::size_t(at)];
+                }
+    }
+    for (const Piece* p : order) {
+        set.packed.push_back(packed(*p));
+        set.packedStart.push_back(starting(*p));
+    }
+}
 
 // Whether the longest result that the pieces can make, with the slack of the
 // fixed-size copies, fits `room` bytes: the minus word and at most eight
@@ -387,6 +483,7 @@ PreparedLanguage* prepare(std::uint8_t index)
         delete t;
         return nullptr;
     }
+    pack(t->bytes, t->japanese);
     return t;
 }
 
@@ -431,7 +528,7 @@ inline unsigned mismatch(const char* rec, const char* loaded, Window w)
 // template argument, so that the comparisons are unrolled). The running
 // state is held in locals, where the bytes written to the buffer cannot
 // touch it.
-template <unsigned Windows, bool Check> class Appender {
+template <unsigned Windows> class Appender {
 public:
     Appender(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& rec)
         : m_buf(buf)
@@ -446,12 +543,10 @@ public:
         std::size_t n = m_n;
         std::size_t endsInSpace = m_endsInSpace;
         unsigned differ = m_differ;
-        if constexpr (Check) {
-            for (unsigned i = 0; i < Windows; ++i)
-                differ |= mismatch(m_rec, m_loaded, p.windows[i]);
-            for (unsigned i = 0; i < kMaxZeros; ++i)
-                differ |= static_cast<unsigned char>(m_rec[p.zeros[i]]);
-        }
+        for (unsigned i = 0; i < Windows; ++i)
+            differ |= mismatch(m_rec, m_loaded, p.windows[i]);
+        for (unsigned i = 0; i < kMaxZeros; ++i)
+            differ |= static_cast<unsigned char>(m_rec[p.zeros[i]]);
         // A piece that starts the result loses its leading blanks; one that
         // starts with a space loses it after a space. Whether the result ends
         // in a space is carried along rather than read back from the buffer,
@@ -485,121 +580,269 @@ private:
     unsigned m_differ = 0; // non-zero once a compared byte differs
 };
 
-// The words of v (0 < |v| < 10^15) from a piece set; with Check, only while
-// the record bytes that each piece is made from equal the loaded record's.
-template <unsigned Windows, bool Check>
+// The four-digit parts of a value for Japanese, and which of them is said
+// first (0 for chou .. 3 for the rest).
+struct JapaneseParts {
+    int parts[kJapaneseParts];
+    int highest;
+};
+
+JapaneseParts japaneseParts(std::uint64_t u)
+{
+    return { {
+                 static_cast<int>(u / 1'000'000'000'000),
+                 static_cast<int>(u / 100'000'000 % 10'000),
+                 static_cast<int>(u / 10'000 % 10'000),
+                 static_cast<int>(u % 10'000),
+             },
+        u >= 1'000'000'000'000 ? 0
+            : u >= 100'000'000 ? 1
+            : u >= 10'000      ? 2
+                               : 3 };
+}
+
+// The groups of three digits of a value for every other language, the place
+// each one takes, and the highest group said (0 for the last group .. 4 for
+// 10^12). A count of 10^9 followed by millions is said as thousands, and a
+// million after it as "one" with the counted word.
+struct Groups {
+    int groups[5];
+    int slots[5];
+    int highest;
+};
+
+Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
+{
+    // Each group from the value itself, not from the one above it, so that
+    // the divisions do not wait for one another.
+    Groups g { {
+                   static_cast<int>(u % 1000),
+                   static_cast<int>(u / 1'000 % 1000),
+                   static_cast<int>(u / 1'000'000 % 1000),
+                   static_cast<int>(u / 1'000'000'000 % 1000),
+                   static_cast<int>(u / 1'000'000'000'000),
+               },
+        {}, 0 };
+    // Worked out with arithmetic rather than branches: whether the millions
+    // are there follows the number's length, which a branch cannot foresee.
+    static_assert(kMillionsAfterThousandMillions == kMillions + 1);
+    const int thousandMillions = int(saysThousandMillions) & int(g.groups[2] != 0);
+    g.slots[0] = kLast;
+    g.slots[1] = kThousands;
+    g.slots[2] = kMillions + (thousandMillions & int(g.groups[3] != 0));
+    g.slots[3] = kBillions - (kBillions - kThousands) * thousandMillions;
+    g.slots[4] = kTrillions;
+    g.highest = u >= 1'000'000'000'000 ? 4
+        : u >= 1'000'000'000           ? 3
+        : u >= 1'000'000               ? 2
+        : u >= 1'000                   ? 1
+                                       : 0;
+    return g;
+}
+
+// The number of the piece of group k in a gender: a group of 0 takes the
+// empty piece, so that only the number of groups decides the path taken.
+int pieceOf(const Groups& g, int k, Gender gender)
+{
+    const int q = g.groups[k];
+    const int slot = g.slots[k];
+    const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
+        : q == 1          ? kOnePieces + gender * (kSlots - 1) + slot - 1
+                          : kScalePieces + (slot - 1) * kGroupValues + q;
+    return q == 0 ? kEmptyPiece : at;
+}
+
+// The words of v (0 < |v| < 10^15) from a piece set, only while the record
+// bytes that each piece is made from equal the loaded record's.
+template <unsigned Windows>
 std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& lang,
     Gender gender, std::int64_t v)
 {
-    Appender<Windows, Check> out(buf, t, set, lang);
+    Appender<Windows> out(buf, t, set, lang);
     if (v < 0) {
         out.put(set.minus);
         v = -v;
     }
     const Piece* pieces = set.pieces.data();
+    const auto u = static_cast<std::uint64_t>(v);
     if (t.japanese) {
         // Each part of four digits: its thousands ("ni sen"), then its last
         // three digits with the part's unit word; a part of 0 says nothing.
         // Parts before the first non-zero one are not looked at.
-        const auto u = static_cast<std::uint64_t>(v);
-        const int parts[kJapaneseParts] = {
-            static_cast<int>(u / 1'000'000'000'000),
-            static_cast<int>(u / 100'000'000 % 10'000),
-            static_cast<int>(u / 10'000 % 10'000),
-            static_cast<int>(u % 10'000),
-        };
-        auto put = [&](int part) {
-            const int p = parts[part];
+        const JapaneseParts j = japaneseParts(u);
+        for (int part = j.highest; part < kJapaneseParts; ++part) {
+            const int p = j.parts[part];
             out.put(pieces[p >= 1000 ? kJapaneseThousands + p / 1000 : kJapaneseEmpty]);
             out.put(pieces[p != 0 ? part * kGroupValues + p % 1000 : kJapaneseEmpty]);
-        };
-        switch (u >= 1'000'000'000'000 ? 0 : u >= 100'000'000 ? 1 : u >= 10'000 ? 2 : 3) {
-        case 0:
-            put(0);
-            [[fallthrough]];
-        case 1:
-            put(1);
-            [[fallthrough]];
-        case 2:
-            put(2);
-            [[fallthrough]];
-        default:
-            put(3);
         }
         return out.result();
     }
-    const auto u = static_cast<std::uint64_t>(v);
-    const int groups[5] = {
-        static_cast<int>(u % 1000),
-        static_cast<int>(u / 1'000 % 1000),
-        static_cast<int>(u / 1'000'000 % 1000),
-        static_cast<int>(u / 1'000'000'000 % 1000),
-        static_cast<int>(u / 1'000'000'000'000),
-    };
-    // A count of 10^9 followed by millions is said as thousands, and a
-    // million after it as "one" with the counted word.
-    const bool thousandMillions = lang.ThousandMillions == 1 && groups[2] != 0;
-    const int slots[5] = {
-        kLast,
-        kThousands,
-        thousandMillions && groups[3] != 0 ? kMillionsAfterThousandMillions : kMillions,
-        thousandMillions ? kThousands : kBillions,
-        kTrillions,
-    };
-    // The piece of each group: a group of 0 takes the empty piece, so that
-    // only the number of groups decides the path taken.
-    auto piece = [&](int k) -> const Piece& {
-        const int q = groups[k];
-        const int slot = slots[k];
-        const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
-            : q == 1          ? kOnePieces + gender * (kSlots - 1) + slot - 1
-                              : kScalePieces + (slot - 1) * kGroupValues + q;
-        return pieces[q == 0 ? kEmptyPiece : at];
-    };
-    const int highest = u >= 1'000'000'000'000 ? 4
-        : u >= 1'000'000'000                   ? 3
-        : u >= 1'000'000                       ? 2
-        : u >= 1'000                           ? 1
-                                               : 0;
-    switch (highest) {
+    const Groups g = groupsOf(u, lang.ThousandMillions == 1);
+    switch (g.highest) {
     case 4:
-        out.put(piece(4));
+        out.put(pieces[pieceOf(g, 4, gender)]);
         [[fallthrough]];
     case 3:
-        out.put(piece(3));
+        out.put(pieces[pieceOf(g, 3, gender)]);
         [[fallthrough]];
     case 2:
-        out.put(piece(2));
+        out.put(pieces[pieceOf(g, 2, gender)]);
         [[fallthrough]];
     case 1:
-        out.put(piece(1));
+        out.put(pieces[pieceOf(g, 1, gender)]);
         [[fallthrough]];
     default:
-        out.put(piece(0));
+        out.put(pieces[pieceOf(g, 0, gender)]);
     }
     return out.result();
 }
 
 // compose() for the table's number of windows.
-template <bool Check>
-std::size_t composeWith(char* buf, const PreparedLanguage& t, const PieceSet& set,
-    const Idioma& lang, Gender gender, std::int64_t v)
+std::size_t composeChecked(
+    char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
 {
     static_assert(kMaxWindows == 6);
     switch (t.windows) {
     case 0:
     case 1:
     case 2:
-        return compose<2, Check>(buf, t, set, lang, gender, v);
+        return compose<2>(buf, t, t.bytes, lang, gender, v);
     case 3:
-        return compose<3, Check>(buf, t, set, lang, gender, v);
+        return compose<3>(buf, t, t.bytes, lang, gender, v);
     case 4:
-        return compose<4, Check>(buf, t, set, lang, gender, v);
+        return compose<4>(buf, t, t.bytes, lang, gender, v);
     case 5:
-        return compose<5, Check>(buf, t, set, lang, gender, v);
+        return compose<5>(buf, t, t.bytes, lang, gender, v);
     default:
-        return compose<6, Check>(buf, t, set, lang, gender, v);
+        return compose<6>(buf, t, t.bytes, lang, gender, v);
     }
+}
+
+// Writes packed pieces one after another, comparing no record bytes. The
+// first piece of a result is one of the pieces that start a result (its
+// leading blanks dropped already); every later piece is copied whole, to
+// where the result ends, or one byte earlier when it begins with a space and
+// the result ends in one: its space then takes the place of the one already
+// there. So the copy of a piece reads nothing that an earlier piece decides;
+// only where it goes depends on them.
+class Writer {
+public:
+    Writer(char* buf, const PieceSet& set)
+        : m_buf(buf)
+        , m_arena(set.packedTexts())
+    {
+    }
+
+    // Appends `length` bytes (at most 8) of a word of 8 bytes.
+    [[gnu::always_inline]] void append(const char (&word)[8], std::size_t length)
+    {
+        std::memcpy(m_buf + m_n, word, 8);
+        m_n += length;
+    }
+
+    [[gnu::always_inline]] void put(const Packed& p)
+    {
+        const std::size_t at = m_n - (p.space & m_endsInSpace);
+        const char* from = m_arena + p.text;
+        std::size_t i = 0;
+        do {
+            std::memcpy(m_buf + at + i, from + i, kCopy);
+            i += kCopy;
+        } while (i < p.length);
+        const std::size_t appended = std::size_t(0) - std::size_t(p.length != 0);
+        m_n = at + p.length;
+        m_endsInSpace = (p.endsInSpace & appended) | (m_endsInSpace & ~appended);
+    }
+
+    std::size_t length() const { return m_n; }
+
+private:
+    char* m_buf;
+    const char* m_arena;
+    std::size_t m_n = 0;
+    std::size_t m_endsInSpace = 0;
+};
+
+// The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
+// comparing no record bytes (WordsWriter, WriteLanguageWords).
+[[gnu::always_inline]] inline std::size_t composeLoaded(
+    char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
+{
+    Writer out(buf, set);
+    const Packed* later = set.packed.data();
+    // The pieces of the first words: those that start a result, unless the
+    // minus word does.
+    const Packed* first = set.packedStart.data();
+    if (v < 0) {
+        out.put(set.packedMinus);
+        first = later;
+        v = -v;
+    }
+    const auto u = static_cast<std::uint64_t>(v);
+    if (t.japanese) {
+        // Each part: its words, then its unit word unless the part is 0. The
+        // first part said may start the result.
+        static constexpr char kUnitWords[kJapaneseParts][8] = { " chou", " oku", " man", "" };
+        static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 5, 4, 4, 0 };
+        const JapaneseParts j = japaneseParts(u);
+        auto part = [&](int k, const Packed* pieces) {
+            const int p = j.parts[k];
+            out.put(pieces[p]);
+            out.append(kUnitWords[k], p != 0 ? kUnitLengths[k] : 0);
+        };
+        switch (j.highest) {
+        case 0:
+            part(0, first);
+            part(1, later);
+            part(2, later);
+            part(3, later);
+            break;
+        case 1:
+            part(1, first);
+            part(2, later);
+            part(3, later);
+            break;
+        case 2:
+            part(2, first);
+            part(3, later);
+            break;
+        default:
+            part(3, first);
+        }
+        return out.length();
+    }
+    const Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
+    const int inGender = placeOf(gender, 0, 0);
+    first += inGender;
+    later += inGender;
+    auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
+    switch (g.highest) {
+    case 4:
+        out.put(first[at(4)]);
+        out.put(later[at(3)]);
+        out.put(later[at(2)]);
+        out.put(later[at(1)]);
+        out.put(later[at(0)]);
+        break;
+    case 3:
+        out.put(first[at(3)]);
+        out.put(later[at(2)]);
+        out.put(later[at(1)]);
+        out.put(later[at(0)]);
+        break;
+    case 2:
+        out.put(first[at(2)]);
+        out.put(later[at(1)]);
+        out.put(later[at(0)]);
+        break;
+    case 1:
+        out.put(first[at(1)]);
+        out.put(later[at(0)]);
+        break;
+    default:
+        out.put(first[at(0)]);
+    }
+    return out.length();
 }
 
 // The pieces in UTF-8: each text converted on its own, which gives the
@@ -636,6 +879,7 @@ const PieceSet& utf8Pieces(PreparedLanguage& t)
         t.utf8.minus = convert(t.bytes.minus);
         arena.resize(arena.size() + kCopy, '\0');
         t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
+        pack(t.utf8, t.japanese);
     });
     return t.utf8;
 }
@@ -663,7 +907,7 @@ std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::i
     const PreparedLanguage* t = tableFor(lang.Id);
     if (t == nullptr || lang.ThousandMillions != t->loaded.ThousandMillions)
         return kNotPrepared;
-    return composeWith<true>(buf, *t, t->bytes, lang, gender, v);
+    return composeChecked(buf, *t, lang, gender, v);
 }
 
 WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
@@ -684,10 +928,53 @@ WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
         m_table = t;
 }
 
+char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+{
+    // The pieces to write from, per encoding and language, found once; a
+    // language whose words do not fit the pieces is remembered as having none.
+    struct Source {
+        const PreparedLanguage* table = nullptr;
+        const PieceSet* set = nullptr;
+    };
+    static std::atomic<const Source*> sources[2][kLanguageCount] {};
+    static std::once_flag once[2][kLanguageCount];
+    const Source* source = sources[utf8][language].load(std::memory_order_acquire);
+    if (source == nullptr) {
+        std::call_once(once[utf8][language], [&] {
+            auto* found = new Source;
+            if (const PreparedLanguage* t = tableFor(language)) {
+                const PieceSet* set
+                    = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+                if (!utf8 || t->utf8Fits)
+                    *found = { t, set };
+            }
+            sources[utf8][language].store(found, std::memory_order_release);
+        });
+        source = sources[utf8][language].load(std::memory_order_acquire);
+    }
+    const auto written = [&](std::string_view bytes) {
+        if (utf8)
+            return WriteUtf8(to, bytes, CodePageForLanguage(language));
+        return std::copy(bytes.begin(), bytes.end(), to);
+    };
+    if (const PreparedLanguage* t = source->table) {
+        if (v != 0)
+            return to + composeLoaded(to, *t, *source->set, gender, v);
+        return written(
+            std::string_view(t->loaded.ZeroWord, ::strnlen(t->loaded.ZeroWord, kShortWidth)));
+    }
+    // A language whose words do not fit the pieces: from its record.
+    Idioma rec {};
+    LoadLanguage(rec, language);
+    std::string words;
+    NumberToWords(words, v, rec, gender);
+    return written(words);
+}
+
 char* WordsWriter::write(char* to, std::int64_t v) const
 {
     if (m_table != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
-        return to + composeWith<false>(to, *m_table, *m_set, m_lang, m_gender, v);
+        return to + composeLoaded(to, *m_table, *m_set, m_gender, v);
     // The zero word, the range message, and every value of a record that
     // holds other words than the loaded language.
     NumberToWords(m_scratch, v, m_lang, m_gender);

@@ -30,7 +30,9 @@
 // record as it is. These comparisons are about a quarter of a call's time;
 // a caller that writes many values with one record that does not change
 // meanwhile (the command-line tool, a batch) uses a WordsWriter, which
-// compares the whole record once instead.
+// compares the whole record once instead; and a caller that names a language
+// rather than passing a record (the library's Language) compares nothing
+// (WriteLanguageWords).
 
 #include "codepage.h"
 #include "idioma.h"
@@ -88,6 +90,15 @@ private:
     const PieceSet* m_set = nullptr;
     mutable std::string m_scratch;
 };
+
+// Writes the words of v (magnitude at most 999,999,999,999,999) for a
+// language as LoadLanguage fills its record, which is what NumberToWords gives
+// with that record, at `to` (WordsWriter::kRoom bytes), and returns the end of
+// what it wrote: the engine's single bytes, or UTF-8. No record is compared,
+// since none is given: the words come straight from the prepared pieces. The
+// index must name a language and the gender be one of the three; safe to
+// call from any thread.
+char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8);
 
 // True when NumberToWords gives the words of a value for the text (then
 // `value` is that value, or one outside the range when the text gives the

@@ -12,13 +12,15 @@
 
 namespace {
 
-TEST(Choices, LanguagesByNameInAnyCaseOrByIndex)
+TEST(Choices, LanguagesByNameInAnyCaseByIndexOrByTag)
 {
     EXPECT_EQ(lq::ParseLanguage("spanish"), 15);
     EXPECT_EQ(lq::ParseLanguage("ENGLISH (GB)"), 3);
     EXPECT_EQ(lq::ParseLanguage("Portuguese (Br)"), 13);
     EXPECT_EQ(lq::ParseLanguage("0"), 0);
     EXPECT_EQ(lq::ParseLanguage("16"), 16);
+    EXPECT_EQ(lq::ParseLanguage("es"), 15);
+    EXPECT_EQ(lq::ParseLanguage("pt-BR"), 13);
     for (const char* refused : { "17", "-1", "span", "english", "", "1x" })
         EXPECT_EQ(lq::ParseLanguage(refused), std::nullopt) << refused;
 }
@@ -32,11 +34,13 @@ TEST(Choices, GendersAndCountries)
     EXPECT_EQ(lq::ParseGender("plural"), std::nullopt);
 
     EXPECT_EQ(lq::ParseCountry("spain"), 77);
+    EXPECT_EQ(lq::ParseCountry("DE"), 35);
     EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"),
         lq::ParseCountry("st. vicent and grenadines"));
     EXPECT_EQ(lq::ParseCountry("92"), 92);
     EXPECT_EQ(lq::ParseCountry("93"), std::nullopt);
     EXPECT_EQ(lq::ParseCountry("atlantis"), std::nullopt);
+    EXPECT_EQ(lq::ParseCountry("UK"), std::nullopt);
 }
 
 TEST(Choices, SeparatorsAreOneWindows1252Character)

@@ -75,6 +75,14 @@ expect amount-minus-cents "$(hex '-0.50\nminus zero dollar and fifty cents\n')" 
 expect list-languages-count "$(hex '17\n')" -- bash -c "'$cli' list languages | wc -l"
 expect list-countries-count "$(hex '93\n')" -- bash -c "'$cli' list countries | wc -l"
 expect list-any-case "$(hex '17\n')" -- bash -c "'$cli' list LANGUAGES | wc -l"
+# Languages by BCP 47 tag, countries by ISO 3166-1 code; the lists show them.
+expect language-tags "$(hex 'veinti\xc3\xban mil\nmil un millones\nvingt et un mille\n')" -- \
+    bash -c "'$cli' words -l es -g feminine 21000 && '$cli' words -l pt_br 1001000000 >/dev/null \
+        && '$cli' words -l ES-mx -g 0 1001000000 && '$cli' words -l fr-CA 21000"
+expect country-code "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9fig euro und f\xc3\xbcnfzig cent\n')" -- \
+    "$cli" amount -c de 1.234,50
+expect list-tags "$(hex '4\tEnglish (US)\ten-US en\n35\tGermany\tGerman\tEUR\tDE\n')" -- \
+    bash -c "'$cli' list languages | sed -n 5p && '$cli' list countries | sed -n 36p"
 
 # A refused number is its message on its record's words line, and the status
 # is 1; the message also goes to standard error with the input and its line.

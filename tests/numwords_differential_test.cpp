@@ -2,7 +2,9 @@
 // byte for byte: every group value in every scale position, language and
 // gender, the thousand-millions cases, Japanese's four-digit groups, negative
 // values, the range limits, a few million seeded random values, and records
-// that differ from the loaded ones.
+// that differ from the loaded ones. The composer of a language named by its
+// index (the library's Language, which compares no record) is checked on the
+// same values, in the engine's bytes and in UTF-8.
 
 #include "codepage.h"
 #include "idioma.h"
@@ -68,6 +70,17 @@ public:
         lq::NumberToWords(m_actual, text, rec, g, lq::Separators {});
         if (m_actual != m_expected)
             return report(rec, g, text, "text path");
+        if (isLoaded(rec) && v >= -kLargest && v <= kLargest) {
+            for (const bool utf8 : { false, true }) {
+                m_actual.assign(
+                    m_buf.data(), lq::detail::WriteLanguageWords(m_buf.data(), rec.Id, g, v, utf8));
+                const std::string expected
+                    = utf8 ? lq::ToUtf8(m_expected, lq::CodePageForLanguage(rec.Id)) : m_expected;
+                if (m_actual != expected)
+                    return report(rec, g, std::to_string(v),
+                        utf8 ? "language composer, UTF-8" : "language composer");
+            }
+        }
         return true;
     }
 
@@ -82,6 +95,15 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kLargest = 999'999'999'999'999;
+
+    // One of the records that LoadLanguage filled, whose words the language
+    // composer must give.
+    static bool isLoaded(const lq::Idioma& rec)
+    {
+        return &rec >= records().data() && &rec < records().data() + records().size();
+    }
+
     bool report(const lq::Idioma& rec, Gender g, const std::string& input, const char* path)
     {
         ADD_FAILURE() << path << ", " << lq::LanguageName(rec.Id) << ", gender " << int(g) << ", <"

@@ -8,12 +8,11 @@
 #include "pais.h"
 #include "scripting.h"
 #include "typed_number.h"
+#include "typed_verdicts.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,50 +20,6 @@ namespace {
 
 using lq::Separators;
 using lq::TypedError;
-
-// One row of tests/data/typed_verdicts.tsv.
-struct Verdict {
-    int line = 0;
-    std::string kind, choice, thousand, decimal, typed, echo, result;
-};
-
-// \xHH stands for that byte.
-std::string unescaped(const std::string& field)
-{
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field.compare(i, 2, "\\x") == 0 && i + 4 <= field.size()) {
-            out += static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16));
-            i += 3;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
-
-std::vector<Verdict> readVerdicts()
-{
-    std::ifstream in(LQ_TYPED_VERDICTS);
-    std::vector<Verdict> rows;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() == 6)
-            fields.insert(fields.begin() + 4, std::string()); // an empty typed text
-        EXPECT_EQ(fields.size(), 7u) << "line " << number;
-        if (fields.size() != 7)
-            continue;
-        rows.push_back({ number, fields[0], fields[1], unescaped(fields[2]), unescaped(fields[3]),
-            unescaped(fields[4]), fields[5], fields[6] });
-    }
-    return rows;
-}
 
 std::optional<char> given(const std::string& field)
 {
@@ -92,9 +47,9 @@ std::string errorName(TypedError error)
 
 TEST(TypedNumber, EveryFrontEndsVerdictTable)
 {
-    const std::vector<Verdict> rows = readVerdicts();
+    const std::vector<lq::test::Verdict> rows = lq::test::ReadVerdicts();
     ASSERT_GT(rows.size(), 50u);
-    for (const Verdict& row : rows) {
+    for (const lq::test::Verdict& row : rows) {
         SCOPED_TRACE("line " + std::to_string(row.line) + ": \"" + row.typed + "\"");
         const bool isAmount = row.kind == "amount";
         const lq::Pais* country = nullptr;

@@ -10,11 +10,14 @@
 #include "window_texts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
 
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -44,10 +47,39 @@ private:
     lq::Dialogs& m_dialogs;
 };
 
+// Answers --help and --version on the terminal, as a command-line program
+// does, before anything of the window is made, so that no display is needed;
+// QCommandLineParser prints the answer and ends the program. Any other
+// arguments are left to Qt's own options (-platform, -style...), as before.
+void answerHelpOrVersion(int argc, char* argv[])
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        asked = asked || arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?"
+            || arg == "-v" || arg == "--version";
+    }
+    if (!asked)
+        return;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lexiquanta"));
+    QCoreApplication::setApplicationVersion(lq::WidgetText(lq::kProductVersion));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes numbers and amounts of money out in words, in a window (see lexiquanta(1); "
+        "lexiquanta-cli does it on the command line).\n"
+        "Besides Qt's own options (-platform, -style...; see --help-all), it takes no "
+        "arguments."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    answerHelpOrVersion(argc, argv);
     lq::SystemDialogs dialogs;
     Application app(argc, argv, dialogs);
     const QString title = lq::WidgetText(lq::kProductName);

@@ -1,14 +1,18 @@
-"""The Python module as a script uses it: results, the errors it raises, and its stub.
+"""The Python package as a script uses it: results, the errors it raises, its stub and the
+README's examples.
 
-Run by ctest with Debian's interpreter and PYTHONPATH at the module; LEXIQUANTA_STUB names
-the stub to compare with the module.
+Run by ctest with Debian's interpreter and PYTHONPATH at the package; LEXIQUANTA_STUB names
+the stub to compare with the package, LEXIQUANTA_READMES the READMEs whose Python examples run.
 """
 
 import ast
+import decimal
 import doctest
 import inspect
 import os
+import random
 import re
+import threading
 import unittest
 
 import lexiquanta
@@ -87,6 +91,24 @@ class Words(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, "'ж'"):
             lexiquanta.words("1ж2")
 
+    def test_languages_by_tag(self):
+        for tag, expected in [("es", "veintiún mil"), ("ES-mx", "veintiún mil"),
+                              ("pt_BR", "vinte e um mil"), ("de-AT", "einundzwanzigtausend"),
+                              ("en", "twenty-one thousand"), ("ja", "ni man sen")]:
+            with self.subTest(tag=tag):
+                self.assertEqual(lexiquanta.words(21000, language=tag, gender="feminine"),
+                                 expected)
+        with self.assertRaisesRegex(ValueError, "'pt'"):
+            lexiquanta.words(1, language="pt")  # two languages: neither is meant
+
+    def test_a_long_text_is_read_as_a_short_one(self):
+        # Read with the GIL released: its words, and its refusals.
+        self.assertEqual(lexiquanta.words("0" * 5000 + "7"), "seven")
+        with self.assertRaisesRegex(ValueError, "is less than or equal"):
+            lexiquanta.words("1" * 5000)
+        with self.assertRaisesRegex(ValueError, "'ж'"):
+            lexiquanta.words("1" * 5000 + "ж")
+
     def test_a_cached_choice_is_not_mixed_up_with_the_next(self):
         self.assertEqual(lexiquanta.words(1, "spanish", "feminine"), "una")
         self.assertEqual(lexiquanta.words(1, "spanish", "masculine"), "un")
@@ -130,6 +152,81 @@ class Amount(unittest.TestCase):
                 self.assertEqual(str(raised.exception), message)
         self.assertRaisesRegex(ValueError, "'atlantis'", lexiquanta.amount, "1", country="atlantis")
         self.assertRaises(TypeError, lexiquanta.amount, 1.5)
+
+    def test_decimals_and_ints_are_written_as_their_values(self):
+        D = decimal.Decimal
+        rows = [
+            ((D("12.34"),), {}, ("12.34", "twelve dollars and thirty-four cents")),
+            ((D("12.340"),), {}, ("12.34", "twelve dollars and thirty-four cents")),
+            ((D("1E+3"),), {}, ("1,000", "one thousand dollars")),
+            ((D("-0.50"),), {}, ("-0.50", "minus zero dollar and fifty cents")),
+            ((D("1234.5"),), dict(country="DE"),
+             ("1.234,5", "eintausendzweihundertvierunddreißig euro und fünfzig cent")),
+            ((D("1.005"),), dict(country="bolivia"), ("1,005", "un boliviano, con cinco pesos")),
+            ((1234,), dict(country="DE"), ("1.234", "eintausendzweihundertvierunddreißig euro")),
+        ]
+        for args, kwargs, expected in rows:
+            with self.subTest(args=args, **kwargs):
+                self.assertEqual(lexiquanta.amount(*args, **kwargs), expected)
+        for value, message in [
+                (D("12.345"), "Decimal('12.345'): Not converted - at most 2 digits after the "
+                              "decimal separator"),
+                (D("NaN"), "Decimal('NaN'): is not a valid integer"),
+                (D("-Infinity"), "Decimal('-Infinity'): is not a valid integer"),
+                (D("1E+15"), "Decimal('1E+15'): " + RANGE)]:
+            with self.subTest(value=value):
+                with self.assertRaises(ValueError) as raised:
+                    lexiquanta.amount(value)
+                self.assertEqual(str(raised.exception), message)
+
+
+class WordsMany(unittest.TestCase):
+    def test_the_words_that_words_gives_each_number(self):
+        rng = random.Random(19)
+        numbers = [rng.randrange(-10**15 + 1, 10**15) for _ in range(2000)] + [0, 10**15 - 1]
+        for language, gender in [("en-US", "neuter"), ("es", "feminine"), ("hu", "neuter"),
+                                 ("ja", "neuter"), ("de", "masculine")]:
+            with self.subTest(language=language):
+                self.assertEqual(lexiquanta.words_many(numbers, language, gender),
+                                 [lexiquanta.words(n, language, gender) for n in numbers])
+
+    def test_any_iterable_of_ints_and_typed_strs(self):
+        class Count:
+            def __index__(self):
+                return 3
+
+        self.assertEqual(lexiquanta.words_many((n for n in [1, "1.000", Count()]),
+                                               language="de"), ["eins", "eintausend", "drei"])
+        self.assertEqual(lexiquanta.words_many(range(3), thousand=" "), ["zero", "one", "two"])
+        self.assertEqual(lexiquanta.words_many([]), [])
+
+    def test_the_first_number_that_cannot_be_written_raises_with_its_place(self):
+        for numbers, message in [
+                ([1, "12-3", "x"], "numbers[1]: '12-3': is not a valid integer"),
+                ([5, 10**15], "numbers[1]: 1000000000000000: " + RANGE),
+                ([2**70], "numbers[0]: " + RANGE)]:
+            with self.subTest(numbers=numbers):
+                with self.assertRaises(ValueError) as raised:
+                    lexiquanta.words_many(numbers)
+                self.assertEqual(str(raised.exception), message)
+        for wrong in ["123", b"12", 5, [1.5], [True], [None]]:
+            with self.subTest(wrong=wrong):
+                self.assertRaises(TypeError, lexiquanta.words_many, wrong)
+
+    def test_threads_share_the_prepared_words(self):
+        results = {}
+
+        def write(key):
+            results[key] = lexiquanta.words_many(range(key * 1000, key * 1000 + 500), "sv")
+
+        threads = [threading.Thread(target=write, args=(k,)) for k in range(4)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        for key, words in results.items():
+            self.assertEqual(words, [lexiquanta.words(n, "sv") for n in
+                                     range(key * 1000, key * 1000 + 500)])
 
 
 def verdicts():
@@ -210,15 +307,9 @@ class Lists(unittest.TestCase):
 
 
 def parameters(function):
-    """The parameter names and default texts of a function of the module."""
-    try:
-        return [(p.name, None if p.default is p.empty else repr(p.default))
-                for p in inspect.signature(function).parameters.values()]
-    except ValueError:  # pybind11 writes the signature as the first line of the docstring
-        first = function.__doc__.splitlines()[0]
-        inside = first[first.index("(") + 1:first.rindex(") ->")]
-        return [(m.group(1), m.group(2))
-                for m in re.finditer(r"(\w+): [^=,]+?(?: = ('[^']*'|None))?(?:, |$)", inside)]
+    """The parameter names and default texts of a function of the package."""
+    return [(p.name, None if p.default is p.empty else repr(p.default))
+            for p in inspect.signature(function).parameters.values()]
 
 
 class Stub(unittest.TestCase):
@@ -242,8 +333,23 @@ class Stub(unittest.TestCase):
         self.assertTrue(lexiquanta.__version__)
 
 
+class ReadmeExamples(unittest.TestCase):
+    def test_the_readmes_python_examples_give_what_they_show(self):
+        for readme in os.environ["LEXIQUANTA_READMES"].split(os.pathsep):
+            with open(readme, encoding="utf-8") as f:
+                text = f.read()
+            blocks = re.findall(r"^```(?:pycon|python)\n(>>> .*?)^```", text, re.M | re.S)
+            self.assertTrue(blocks, readme)
+            for block in blocks:
+                with self.subTest(readme=readme, block=block.splitlines()[0]):
+                    test = doctest.DocTestParser().get_doctest(block, {}, readme, readme, 0)
+                    runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
+                    runner.run(test, out=lambda _: None)
+                    self.assertEqual(runner.failures, 0, block)
+
+
 def load_tests(loader, tests, ignore):
-    """The examples in the module's docstrings run as tests too."""
+    """The examples in the package's docstrings run as tests too."""
     tests.addTests(doctest.DocTestSuite(lexiquanta))
     return tests
 

@@ -1,6 +1,7 @@
 // The WebAssembly module's functions for JavaScript: a small C interface over
-// the conversions for scripts (scripting.h), the choices (choices.h) and the
-// window's logic (window_logic.h).
+// the conversions for scripts (scripting.h) and the choices (choices.h), and
+// the buffers that every function of the module uses (binding.h). The window's
+// logic has its functions in window_binding.cpp.
 //
 // Text crosses in UTF-8 through two buffers that this file owns: JavaScript
 // writes a call's text into the input buffer (lq_input) and reads the result
@@ -13,15 +14,14 @@
 // results crosses as one block that JavaScript decodes in one step, and the
 // module needs no glue code of its own.
 
+#include "binding.h"
 #include "choices.h"
 #include "codepage.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
 #include "product.h"
-#include "profile_file.h"
 #include "scripting.h"
-#include "window_logic.h"
 
 #include <emscripten/emscripten.h>
 
@@ -104,89 +104,12 @@ std::optional<Status> typedBytes(std::uint32_t size, std::string& bytes)
 
 int indexOrMinusOne(std::optional<std::uint8_t> choice) { return choice ? *choice : -1; }
 
-// ---- The window's updates as JSON
-
-void appendJsonString(std::string& out, std::string_view utf8)
-{
-    out += '"';
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (b < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void appendJsonEngineText(std::string& out, std::string_view bytes, CodePage cp)
-{
-    appendJsonString(out, ToUtf8(bytes, cp));
-}
-
-// {"pane":{"text":…,"entries":…}|null,"field":…|null,"status":null|"…",
-//  "reminders":[…],"page":…,"language":…,"country":…,"gender":…,"symbol":…}
-// A status of null keeps the status bar, "" clears it.
-void writeUpdate(const WindowLogic& logic, const WindowUpdate& update)
-{
-    std::string& out = g_output;
-    out = "{\"pane\":";
-    if (update.pane) {
-        out += "{\"text\":";
-        appendJsonEngineText(out, update.pane->text, logic.codePage());
-        out += update.pane->entries ? ",\"entries\":true}" : ",\"entries\":false}";
-    } else {
-        out += "null";
-    }
-    out += ",\"field\":";
-    if (update.field)
-        appendJsonEngineText(out, *update.field, CodePage::Windows1252);
-    else
-        out += "null";
-    out += ",\"status\":";
-    switch (update.status) {
-    case StatusChange::Keep:
-        out += "null";
-        break;
-    case StatusChange::Clear:
-        out += "\"\"";
-        break;
-    case StatusChange::FormatNote:
-        appendJsonEngineText(out, kFormatNote, CodePage::Windows1252);
-        break;
-    }
-    out += ",\"reminders\":[";
-    for (std::size_t i = 0; i < update.reminders.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        appendJsonEngineText(out, ReminderText(update.reminders[i]), CodePage::Windows1252);
-    }
-    out += "],\"page\":";
-    out += logic.page() == Page::Currency ? "\"currency\"" : "\"integers\"";
-    out += ",\"language\":" + std::to_string(logic.languageIndex());
-    out += ",\"country\":" + std::to_string(logic.countryIndex());
-    out += ",\"gender\":" + std::to_string(logic.genderIndex());
-    out += ",\"symbol\":";
-    appendJsonEngineText(out, logic.symbol(), CodePage::Windows1252);
-    out += '}';
-    g_split = out.size();
-}
-
-// A widget's text (UTF-8) as the engine's bytes; a character without a byte
-// becomes '?', as in the desktop's widgets.
-std::string fieldBytes(std::uint32_t size)
-{
-    return FromUtf8(input(size), CodePage::Windows1252, '?');
-}
-
 } // namespace
+
+std::string_view lqweb::Input(std::uint32_t size) { return input(size); }
+std::string& lqweb::Output() { return g_output; }
+void lqweb::SetOutput(std::string_view bytes, CodePage cp) { setOutput(bytes, cp); }
+void lqweb::SetOutputSplit(std::size_t split) { g_split = split; }
 
 extern "C" {
 
@@ -340,35 +263,6 @@ EMSCRIPTEN_KEEPALIVE void lq_translate(
     const std::string pane = TranslateText(input(size), ClipboardTarget(lang, gender(g), pais),
         { static_cast<char>(thousand), static_cast<char>(decimal) });
     setOutput(pane, CodePageForLanguage(lang.Id));
-}
-
-// ---- The main window's logic
-
-// A window started with the regional separators and the settings file's text
-// (in the input buffer); the output is its first update.
-EMSCRIPTEN_KEEPALIVE WindowLogic* lq_window_new(std::uint32_t size, int thousand, int decimal)
-{
-    auto* logic
-        = new WindowLogic(Separators { static_cast<char>(thousand), static_cast<char>(decimal) });
-    writeUpdate(*logic, logic->startUp(ProfileFile::fromText(input(size))));
-    return logic;
-}
-
-EMSCRIPTEN_KEEPALIVE void lq_window_delete(WindowLogic* logic) { delete logic; }
-
-// Convert with the input field's text (in the input buffer); the output is
-// the update.
-EMSCRIPTEN_KEEPALIVE void lq_window_convert(WindowLogic* logic, std::uint32_t size)
-{
-    writeUpdate(*logic, logic->convert(fieldBytes(size)));
-}
-
-// Whether the key filter lets the character `key` (a Windows-1252 byte) into
-// the input field (its text in the input buffer) at `caret`.
-EMSCRIPTEN_KEEPALIVE int lq_window_key_accepted(
-    const WindowLogic* logic, std::uint32_t size, std::uint32_t caret, int key)
-{
-    return logic->keyAccepted(fieldBytes(size), caret, static_cast<char>(key));
 }
 
 } // extern "C"

@@ -92,7 +92,6 @@ void lqweb::WriteWindowUpdate(const WindowLogic& logic, const WindowUpdate& upda
     SetOutputSplit(out.size());
 }
 
-
 std::string lqweb::FieldBytes(std::uint32_t size)
 {
     return FromUtf8(Input(size), CodePage::Windows1252, '?');

@@ -33,7 +33,7 @@ LANGUAGES = [
 ]
 CATALAN, DANISH, DUTCH, ENGLISH_GB, ENGLISH_US, ESPERANTO, FINNISH, FRENCH, GERMAN, \
     HUNGARIAN, ITALIAN, JAPANESE, NORWEGIAN, PORTUGUESE_BR, PORTUGUESE_PT, SPANISH, \
-    SWEDISH = range(17)
+    SWEDISH = range(len(LANGUAGES))
 
 GERMANIC = [DANISH, DUTCH, ENGLISH_GB, ENGLISH_US, GERMAN, NORWEGIAN, SWEDISH]
 ROMANCE = [CATALAN, FRENCH, ITALIAN, PORTUGUESE_BR, PORTUGUESE_PT, SPANISH]
@@ -557,7 +557,7 @@ def build_all():
     }
     scales = {**GERMANIC_SCALES, **ROMANCE_SCALES, **OTHER_SCALES}
     result = {}
-    for lang in range(17):
+    for lang in range(len(LANGUAGES)):
         t = builders[lang]()
         put_scales(t, *scales[lang])
         result[lang] = t
@@ -817,7 +817,7 @@ def listing(encoded):
         "# text; tab-separated. Bytes outside printable ASCII, backslashes and a final space",
         "# are written as \\xHH. A cell without a line is empty.",
     ]
-    for lang in range(17):
+    for lang in range(len(LANGUAGES)):
         cells = encoded[lang]
         for table, entries, columns in TABLES:
             for entry in range(entries):

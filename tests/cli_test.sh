@@ -213,7 +213,7 @@ if [ "$st" = 1 ]; then pass; else fail "words into a closed pipe: status $st"; f
 # and both encodings.
 numbers=(0 1 -1 7 21 100 101 1000 1001 21000 -1000000 1001000000 2005000000
     1234567890123 999999999999999 -999999999999999 1000000000000000 12a4 1,234 -0 007 +5)
-for language in $(seq 0 16); do
+for language in $(seq 0 $((languages - 1))); do
     for encoding in utf-8 cp1252; do
         fromArgs=$("$cli" words -l "$language" -g feminine -e "$encoding" -- "${numbers[@]}" 2>/dev/null | od -An -v -tx1)
         fromLines=$(printf '%s\n' "${numbers[@]}" |

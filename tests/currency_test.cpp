@@ -162,7 +162,7 @@ TEST(CountryTable, EveryRowIsWellFormed)
 
 TEST(CountryTable, IndexOutOfRangeThrowsAndLeavesRecordUntouched)
 {
-    for (std::uint8_t index : { std::uint8_t { 93 }, std::uint8_t { 255 } }) {
+    for (std::uint8_t index : { lq::kCountryCount, std::uint8_t { 255 } }) {
         lq::Pais rec;
         std::memset(&rec, 0x5A, sizeof rec);
         lq::Pais before;

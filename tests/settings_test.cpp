@@ -468,7 +468,9 @@ TEST(Settings, RoundTripOfEveryKey)
     const ProfileFile reread = ProfileFile::fromFile(path);
     EXPECT_EQ(lq::LoadSettings(reread, '.', ','), all);
     EXPECT_EQ(reread.readString("extra", "keep", ""), "me");
-    EXPECT_NE(reread.text().find("[combos]\r\nLANG=16\r\n"), std::string::npos);
+    // The key keeps the section's and key's spelling of the older file.
+    const std::string lastLanguage = std::to_string(lq::kLanguageCount - 1);
+    EXPECT_NE(reread.text().find("[combos]\r\nLANG=" + lastLanguage + "\r\n"), std::string::npos);
     EXPECT_TRUE(reread.text().starts_with("[bkgrnd]\r\ncolor=-2147483624\r\n[extra]"));
 }
 

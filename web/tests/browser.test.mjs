@@ -17,7 +17,7 @@ import { buildDir, lq, webDir } from './support.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 // What Save As writes natively for a pane, given the settings file.
-const paneFileWriter = `${buildDir}/tests/pane_file_writer`;
+const paneFileWriter = `${buildDir}/pane_file_writer`;
 
 const desktop = { width: 1024, height: 768 };
 const phone = { width: 375, height: 667, isMobile: true, hasTouch: true };

@@ -62,6 +62,18 @@ PaneView PaneOf(std::string_view utf8, bool empty)
     return { empty, [text = std::string(utf8)](CodePage cp) { return FromUtf8(text, cp, '?'); } };
 }
 
+// A change of language or country: the input buffer holds the input
+// field's text (its first `fieldSize` bytes), then the pane's.
+using ListChange = WindowUpdate (WindowLogic::*)(int, std::string_view, const PaneView&);
+void ChangeList(WindowLogic* logic, ListChange change, int index, std::uint32_t size,
+    std::uint32_t fieldSize, int paneEmpty)
+{
+    const std::string_view both = Input(size);
+    const std::string field = lqweb::FieldBytes(fieldSize);
+    lqweb::WriteWindowUpdate(
+        *logic, (logic->*change)(index, field, PaneOf(both.substr(fieldSize), paneEmpty != 0)));
+}
+
 } // namespace
 
 void lqweb::AppendJsonString(std::string& out, std::string_view utf8)
@@ -214,24 +226,17 @@ EMSCRIPTEN_KEEPALIVE int lq_window_key_accepted(
     return logic->keyAccepted(lqweb::FieldBytes(size), caret, static_cast<char>(key));
 }
 
-// A change of language or country: the input buffer holds the input
-// field's text (its first `fieldSize` bytes), then the pane's.
+// A change of language or country, with the page's field and pane.
 EMSCRIPTEN_KEEPALIVE void lq_window_language(
     WindowLogic* logic, int index, std::uint32_t size, std::uint32_t fieldSize, int paneEmpty)
 {
-    const std::string_view both = Input(size);
-    const std::string field = lqweb::FieldBytes(fieldSize);
-    lqweb::WriteWindowUpdate(*logic,
-        logic->languageChanged(index, field, PaneOf(both.substr(fieldSize), paneEmpty != 0)));
+    ChangeList(logic, &WindowLogic::languageChanged, index, size, fieldSize, paneEmpty);
 }
 
 EMSCRIPTEN_KEEPALIVE void lq_window_country(
     WindowLogic* logic, int index, std::uint32_t size, std::uint32_t fieldSize, int paneEmpty)
 {
-    const std::string_view both = Input(size);
-    const std::string field = lqweb::FieldBytes(fieldSize);
-    lqweb::WriteWindowUpdate(*logic,
-        logic->countryChanged(index, field, PaneOf(both.substr(fieldSize), paneEmpty != 0)));
+    ChangeList(logic, &WindowLogic::countryChanged, index, size, fieldSize, paneEmpty);
 }
 
 // A change of gender, with the input field's text.

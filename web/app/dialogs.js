@@ -7,6 +7,13 @@ const $ = (id) => document.getElementById(id);
 /** Whether a dialog is open. */
 export const busy = () => document.querySelector('dialog[open]') !== null;
 
+/** Alt and a letter in a dialog: the field whose label underlines it takes the focus. */
+export function accessKey(key) {
+    const labels = document.querySelectorAll('dialog[open] label');
+    const label = [...labels].find((l) => l.querySelector('u')?.textContent.toLowerCase() === key);
+    label?.control?.focus();
+}
+
 // Opens `dialog` and settles with the value of the button that closed it
 // ('' for Escape).
 function run(dialog, back, focus = null) {

@@ -390,10 +390,15 @@ function accessKeyTarget(key) {
 }
 
 document.addEventListener('keydown', (event) => {
+    const key = event.key.toLowerCase();
+    const altLetter = event.altKey && !event.ctrlKey && !event.metaKey && key.length === 1;
     if (dialogs.busy()) {
+        if (altLetter) {
+            event.preventDefault();
+            dialogs.accessKey(key);
+        }
         return;
     }
-    const key = event.key.toLowerCase();
     if (event.ctrlKey && event.altKey && key === 'v') {
         event.preventDefault();
         fromClipboard();
@@ -403,7 +408,7 @@ document.addEventListener('keydown', (event) => {
     } else if (event.key === 'F10' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
         event.preventDefault();
         menubar.focus();
-    } else if (event.altKey && !event.ctrlKey && !event.metaKey && key.length === 1) {
+    } else if (altLetter) {
         event.preventDefault();
         if (menubar.openByKey(key)) {
             return;

@@ -4,9 +4,111 @@
 // Space runs a command, a letter runs the command it underlines, Escape
 // goes back a step and Tab leaves. Enter and Space are the buttons' own.
 
+// The menus as the desktop's window has them: each item's id, its caption
+// with "&" before the access key's letter, and the keys that run it
+// elsewhere; "-" is a separator line.
+const menus = [
+    [
+        'File1',
+        '&File',
+        [
+            ['FromClipboard1', '&Numbers from Clipboard', 'Ctrl+Alt+V'],
+            ['Generate1', '&Generate'],
+            '-',
+            ['SaveAs1', 'Save &As...'],
+            '-',
+            ['Print1', '&Print...', 'Ctrl+P'],
+            '-',
+            ['Open1', '&Close'],
+        ],
+    ],
+    [
+        'Edit4',
+        '&Edit',
+        [
+            ['Undo1', '&Undo', 'Ctrl+Z'],
+            '-',
+            ['Cut1', 'Cu&t', 'Ctrl+X'],
+            ['Copy1', '&Copy', 'Ctrl+C'],
+            ['Paste1', '&Paste', 'Ctrl+V'],
+            ['Delete1', '&Delete', 'Del'],
+            '-',
+            ['SelectAll1', 'Se&lect All', 'Ctrl+A'],
+            '-',
+            ['Font1', '&Font'],
+            ['Background1', '&Background'],
+        ],
+    ],
+    [
+        'Help1',
+        '&Help',
+        [
+            ['Licenseagriment1', '&License agreement'],
+            ['Homepage1', '&Home page'],
+            '-',
+            ['about1', '&About...'],
+        ],
+    ],
+];
+
+// An element with its attributes and children.
+function element(tag, attributes = {}, ...children) {
+    const e = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes)) {
+        e.setAttribute(name, value);
+    }
+    e.append(...children);
+    return e;
+}
+
+// A menu button or item: its caption with the access key underlined.
+function menuitem(id, caption) {
+    const at = caption.indexOf('&');
+    const key = caption[at + 1];
+    const text = [caption.slice(0, at), element('u', {}, key), caption.slice(at + 2)];
+    return element(
+        'button',
+        { id, role: 'menuitem', tabindex: '-1', 'data-key': key.toLowerCase() },
+        ...text,
+    );
+}
+
+// The keys as ARIA names them: "Ctrl+Alt+V" is "Control+Alt+V".
+const ariaKeys = (keys) => keys.replace('Ctrl', 'Control').replace('Del', 'Delete');
+
+function buildMenus(bar) {
+    for (const [id, caption, items] of menus) {
+        const button = menuitem(id, caption);
+        button.setAttribute('aria-haspopup', 'menu');
+        button.setAttribute('aria-expanded', 'false');
+        const menu = element('ul', { role: 'menu', 'aria-labelledby': id });
+        menu.hidden = true;
+        for (const item of items) {
+            if (item === '-') {
+                menu.append(element('li', { role: 'separator' }));
+                continue;
+            }
+            const [itemId, itemCaption, keys] = item;
+            const entry = menuitem(itemId, itemCaption);
+            entry.replaceChildren(element('span', {}, ...entry.childNodes));
+            if (keys) {
+                entry.append(element('kbd', {}, keys));
+                entry.setAttribute('aria-keyshortcuts', ariaKeys(keys));
+            }
+            menu.append(element('li', { role: 'none' }, entry));
+        }
+        bar.append(element('li', { role: 'none' }, button, menu));
+    }
+    bar.querySelector('[role=menuitem]').tabIndex = 0;
+}
+
 export class Menubar {
-    /** `bar`: the role=menubar element; `commands`: a function for each item's id. */
+    /**
+     * Builds the menus into `bar`, the role=menubar element; `commands`: a
+     * function for each item's id.
+     */
     constructor(bar, commands) {
+        buildMenus(bar);
         this.bar = bar;
         this.commands = commands;
         this.buttons = [...bar.querySelectorAll(':scope > li > [role=menuitem]')];

@@ -69,27 +69,19 @@ export class WindowLogic {
 
     /** The user picks a language: the pane's numbers are written again when the field is empty. */
     languageChanged(index, field, pane) {
-        return this.#json((fn) =>
-            fn.lq_window_language(
-                this.handle,
-                index,
-                this.wasm.input(field + pane),
-                byteLength(field),
-                pane === '' ? 1 : 0,
-            ),
-        );
+        return this.#listChanged('lq_window_language', index, field, pane);
     }
 
     /** The user picks a country: the pane's amounts are written again when the field is empty. */
     countryChanged(index, field, pane) {
+        return this.#listChanged('lq_window_country', index, field, pane);
+    }
+
+    // The field's text and the pane's cross in one buffer, the field's first.
+    #listChanged(name, index, field, pane) {
+        const size = this.wasm.input(field + pane);
         return this.#json((fn) =>
-            fn.lq_window_country(
-                this.handle,
-                index,
-                this.wasm.input(field + pane),
-                byteLength(field),
-                pane === '' ? 1 : 0,
-            ),
+            fn[name](this.handle, index, size, byteLength(field), pane === '' ? 1 : 0),
         );
     }
 

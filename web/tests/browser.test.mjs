@@ -64,11 +64,18 @@ describe('the page', () => {
     const focused = (page) => page.evaluate(() => document.activeElement?.id);
     const status = (page) => page.$eval('#StatusBar1', (e) => e.textContent);
 
-    async function alt(page, key) {
-        await page.keyboard.down('Alt');
+    // A key pressed with modifiers: chord(page, 'Control', 'Alt', 'v').
+    async function chord(page, ...keys) {
+        const key = keys.pop();
+        for (const modifier of keys) {
+            await page.keyboard.down(modifier);
+        }
         await page.keyboard.press(key);
-        await page.keyboard.up('Alt');
+        for (const modifier of keys.reverse()) {
+            await page.keyboard.up(modifier);
+        }
     }
+    const alt = (page, key) => chord(page, 'Alt', key);
     // A command of a menu, by its access keys: Alt and the menu's, then the item's.
     async function command(page, menuKey, itemKey) {
         await alt(page, menuKey);
@@ -80,9 +87,7 @@ describe('the page', () => {
     }
     async function clearField(page) {
         await page.focus('#Edit1');
-        await page.keyboard.down('Control');
-        await page.keyboard.press('a');
-        await page.keyboard.up('Control');
+        await chord(page, 'Control', 'a');
         await page.keyboard.press('Backspace');
     }
     // Picks `name` in the list reached with Alt+`key`, with the arrow keys.
@@ -250,11 +255,7 @@ describe('the page', () => {
         // The clipboard's own text, read with the user's leave.
         await page.evaluate(() => navigator.clipboard.writeText('no numbers here'));
         await page.focus('#Edit1');
-        await page.keyboard.down('Control');
-        await page.keyboard.down('Alt');
-        await page.keyboard.press('v');
-        await page.keyboard.up('Alt');
-        await page.keyboard.up('Control');
+        await chord(page, 'Control', 'Alt', 'v');
         await page.waitForFunction(
             () =>
                 document.getElementById('Memo1').value ===
@@ -265,12 +266,18 @@ describe('the page', () => {
 
     test('the menu bar: F10 and the arrows, Escape back, a letter runs a command', async () => {
         const page = await openPage();
-        await page.keyboard.press('F10');
-        assert.equal(await focused(page), 'File1');
-        await page.keyboard.press('ArrowRight');
-        assert.equal(await focused(page), 'Edit4');
-        await page.keyboard.press('ArrowDown');
-        assert.equal(await focused(page), 'Undo1');
+        // Each key, and where the focus goes; the Edit menu is open in between.
+        const walk = async (steps) => {
+            for (const [key, expected] of steps) {
+                await page.keyboard.press(key);
+                assert.equal(await focused(page), expected, `after ${key}`);
+            }
+        };
+        await walk([
+            ['F10', 'File1'],
+            ['ArrowRight', 'Edit4'],
+            ['ArrowDown', 'Undo1'],
+        ]);
         assert.equal(await page.$eval('#Edit4', (e) => e.ariaExpanded), 'true');
         // Nothing is selected in the pane: Cut, Copy and Delete are disabled.
         assert.deepEqual(
@@ -279,12 +286,11 @@ describe('the page', () => {
             ),
             [true, true, false, true],
         );
-        await page.keyboard.press('ArrowRight');
-        assert.equal(await focused(page), 'Licenseagriment1');
-        await page.keyboard.press('Escape');
-        assert.equal(await focused(page), 'Help1');
-        await page.keyboard.press('Escape');
-        assert.equal(await focused(page), 'Edit1');
+        await walk([
+            ['ArrowRight', 'Licenseagriment1'],
+            ['Escape', 'Help1'],
+            ['Escape', 'Edit1'],
+        ]);
 
         // Help, About: the box with the product's name and version; Escape
         // closes it and gives the field the focus back.
@@ -332,9 +338,7 @@ describe('the page', () => {
             };
         });
         await convert(page, '42');
-        await page.keyboard.down('Control');
-        await page.keyboard.press('p');
-        await page.keyboard.up('Control');
+        await chord(page, 'Control', 'p');
         const printed = await page.evaluate(() => window.printed);
         assert.deepEqual(printed, {
             title: 'Printing Lexiquanta',
@@ -385,9 +389,11 @@ describe('the page', () => {
             await command(page, 'f', 'a');
             await page.waitForSelector('#SaveDialog1[open]');
             assert.equal(await focused(page), 'SaveName');
-            await page.keyboard.down('Control');
-            await page.keyboard.press('a');
-            await page.keyboard.up('Control');
+            // Alt and a label's letter move within the box.
+            await alt(page, 't');
+            assert.equal(await focused(page), 'SaveType');
+            await alt(page, 'n');
+            await chord(page, 'Control', 'a');
             await page.keyboard.type(name);
             for (const key of typeKeys) {
                 await page.keyboard.press(key);
@@ -410,9 +416,7 @@ describe('the page', () => {
             // Edit, Font: Courier New, 12 points, bold; then the text colour: red.
             await command(page, 'e', 'f');
             await page.waitForSelector('#FontDialog1[open]');
-            await page.keyboard.down('Control');
-            await page.keyboard.press('a');
-            await page.keyboard.up('Control');
+            await chord(page, 'Control', 'a');
             await page.keyboard.type('Courier New');
             await page.keyboard.press('Tab');
             await page.keyboard.press('Backspace');

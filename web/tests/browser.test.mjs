@@ -20,7 +20,7 @@ const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const paneFileWriter = `${buildDir}/pane_file_writer`;
 
 const desktop = { width: 1024, height: 768 };
-const phone = { width: 375, height: 667, isMobile: true, hasTouch: true };
+const phone = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 describe('the page', () => {
     let server;

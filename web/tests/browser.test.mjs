@@ -496,6 +496,14 @@ describe('the page', () => {
             await page.keyboard.press('ArrowRight');
         }
         await page.keyboard.press('Enter');
+        // A font whose name has a letter beyond ASCII; the text colour is left.
+        await command(page, 'e', 'f');
+        await page.waitForSelector('#FontDialog1[open]');
+        await chord(page, 'Control', 'a');
+        await page.keyboard.type('Caf\u00e9 Sans');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ColorDialog1[open]');
+        await page.keyboard.press('Escape');
         await page.reload();
         await ready(page);
         assert.deepEqual(
@@ -509,6 +517,10 @@ describe('the page', () => {
         assert.equal(
             await page.$eval('#Memo1', (e) => getComputedStyle(e).backgroundColor),
             'rgb(255, 255, 0)',
+        );
+        assert.equal(
+            await page.$eval('#Memo1', (e) => getComputedStyle(e).fontFamily),
+            '"Caf\u00e9 Sans", sans-serif',
         );
         assert.match(
             await page.evaluate(() => localStorage.getItem('lexiquanta.settings')),

@@ -46,6 +46,14 @@ bool IsColorValue(std::uint32_t value)
     return value <= 0x00FFFFFFu;
 }
 
+SystemColors LightSystemColors()
+{
+    SystemColors colors;
+    colors.fill(PaneColor::rgb(0, 0, 0));
+    colors[kWindowColor.systemIndex] = PaneColor::rgb(0xFF, 0xFF, 0xFF);
+    return colors;
+}
+
 PaneColor RgbOf(PaneColor color, const SystemColors& desktop)
 {
     if (color.kind == PaneColor::Kind::Rgb)

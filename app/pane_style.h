@@ -66,6 +66,10 @@ bool IsColorValue(std::uint32_t value);
 // RGB colours: how a view's palette resolves them.
 using SystemColors = std::array<PaneColor, kSystemColorCount>;
 
+// The palette of a view without a desktop theme to follow (the web page, the
+// tools): the window white and every other system colour black.
+SystemColors LightSystemColors();
+
 // `color` as an RGB colour: a system colour as `desktop` shows it (one with
 // an unknown index as the window text).
 PaneColor RgbOf(PaneColor color, const SystemColors& desktop);

@@ -13,13 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <array>
-
 namespace {
-
-constexpr char kContactAddress[] = "lexiquanta@example.org";
-constexpr char kHomePage[] = "https://lexiquanta.example.org/";
-constexpr char kLicenseFile[] = "License.txt";
 
 // The box is placed this far right of and below the top-left corner of the
 // window that opens it.
@@ -64,18 +58,7 @@ QUrl LicenseUrl()
 
 QString VersionText(const QString& dottedVersion)
 {
-    std::array<unsigned, 4> parts {};
-    const QStringList fields = dottedVersion.split(QLatin1Char('.'));
-    for (std::size_t i = 0; i < parts.size() && i < std::size_t(fields.size()); ++i) {
-        bool ok = false;
-        const unsigned value = fields[qsizetype(i)].toUInt(&ok);
-        parts[i] = ok ? value : 0;
-    }
-    return QStringLiteral("Version: %1.%2  Build: %3.%4")
-        .arg(parts[0])
-        .arg(parts[1])
-        .arg(parts[2])
-        .arg(parts[3]);
+    return WidgetText(VersionText(std::string_view(dottedVersion.toStdString())));
 }
 
 QString ProgramVersion() { return WidgetText(kProductVersion); }
@@ -100,6 +83,7 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
 
     setWindowTitle(QStringLiteral("About ") + lq::WidgetText(lq::kProductName));
     m_ui->Label1->setText(lq::WidgetText(lq::kProductName));
+    m_ui->Label2->setText(lq::WidgetText(lq::kAboutNotice));
     SetTextColor(m_ui->Label1, Qt::black);
     SetTextColor(m_ui->Label2, Qt::black);
     SetTextColor(m_ui->Label3, Qt::blue);

@@ -26,9 +26,6 @@
 
 namespace {
 
-// The print job's title: "Printing Lexiquanta".
-QString PrintJobTitle() { return QStringLiteral("Printing ") + lq::WidgetText(lq::kProductName); }
-
 // Lets waiting paint and timer events run, so the window is drawn again
 // after a dialog closed; input waits, so no command starts in between.
 void LetWaitingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -288,7 +285,7 @@ bool PaneCommands::print(const QColor& textColor)
     const int pageCount = static_cast<int>(layout->pages().size());
     if (!m_dialogs.choosePrint(m_owner, device, 1, pageCount))
         return false;
-    device.setDocName(PrintJobTitle());
+    device.setDocName(WidgetText(PrintJobTitle()));
     const std::vector<int> pages = PagesToPrint(device, pageCount);
     if (pages.empty())
         return false;

@@ -2,12 +2,22 @@
 // actions and shows what the logic decides.
 
 import { WindowLogic } from './window.js';
+import { Menubar } from './menus.js';
+import * as dialogs from './dialogs.js';
 
-const field = document.getElementById('Edit1');
-const convertButton = document.getElementById('BitBtn1');
-const pane = document.getElementById('Memo1');
-const statusBar = document.getElementById('StatusBar');
-const reminder = document.getElementById('Reminder');
+const $ = (id) => document.getElementById(id);
+const field = $('Edit1');
+const pane = $('Memo1');
+const statusBar = $('StatusBar1');
+const languages = $('ComboBox1');
+const countries = $('ComboBox3');
+const genders = $('ComboBox4');
+const thousandField = $('Edit2');
+const decimalField = $('Edit3');
+const tabs = { integers: $('TabSheet1'), currency: $('TabSheet2') };
+
+// Where the settings file's text is kept between visits.
+const settingsKey = 'lexiquanta.settings';
 
 // The user's number format, as the desktop takes it from the regional
 // settings: a blank of any kind stands as a space.
@@ -20,20 +30,74 @@ function regionalSeparators() {
     return { thousand: part('group', ','), decimal: part('decimal', '.') };
 }
 
-const reminders = [];
-function nextReminder() {
-    if (reminder.open || reminders.length === 0) {
-        return;
+function storedSettings() {
+    try {
+        return localStorage.getItem(settingsKey) ?? '';
+    } catch {
+        return '';
     }
-    document.getElementById('ReminderText').textContent = reminders.shift();
-    reminder.showModal();
 }
-reminder.addEventListener('close', () => {
-    nextReminder();
-    if (!reminder.open) {
-        field.focus();
+
+const logic = await WindowLogic.create({ ...regionalSeparators(), settings: storedSettings() });
+const texts = logic.texts();
+
+// ---- Showing what the logic decides
+
+// The choices kept: the settings file's text, written again whenever a
+// command changed a choice, as the desktop writes its file.
+function keepSettings() {
+    const before = storedSettings();
+    const after = logic.settingsText(before);
+    if (after !== before) {
+        try {
+            localStorage.setItem(settingsKey, after);
+        } catch {
+            // Storage refused (a private window): the choices last for this visit.
+        }
     }
-});
+}
+
+// The page's pane text as the logic reads it back: lines end in LF.
+const paneText = () => pane.value;
+
+const reminders = [];
+async function showReminders() {
+    while (reminders.length > 0 && !dialogs.busy()) {
+        await dialogs.message('Reminder', reminders.shift(), field);
+    }
+}
+
+function showPage(page) {
+    const currency = page === 'currency';
+    for (const [name, tab] of Object.entries(tabs)) {
+        const selected = name === page;
+        tab.setAttribute('aria-selected', String(selected));
+        tab.tabIndex = selected ? 0 : -1;
+    }
+    $('Page').setAttribute('aria-labelledby', currency ? 'TabSheet2' : 'TabSheet1');
+    for (const element of document.querySelectorAll('[data-page]')) {
+        element.hidden = element.dataset.page !== page;
+    }
+}
+
+function showStyle() {
+    const style = logic.style();
+    const { font } = style;
+    const decoration = [font.underline && 'underline', font.strikeOut && 'line-through']
+        .filter(Boolean)
+        .join(' ');
+    for (const element of [pane, $('PrintOut')]) {
+        element.style.fontFamily = `"${font.name.replace(/["\\]/g, '')}", sans-serif`;
+        element.style.fontSize = `${font.size}pt`;
+        element.style.fontWeight = font.bold ? 'bold' : 'normal';
+        element.style.fontStyle = font.italic ? 'italic' : 'normal';
+        element.style.textDecoration = decoration || 'none';
+        element.style.color = style.text;
+        element.style.backgroundColor = style.background;
+    }
+    keepSettings();
+    return style;
+}
 
 function apply(update) {
     if (update.field !== null) {
@@ -45,13 +109,69 @@ function apply(update) {
     if (update.status !== null) {
         statusBar.textContent = update.status.trim();
     }
+    showPage(update.page);
+    languages.selectedIndex = update.language;
+    countries.selectedIndex = update.country;
+    genders.selectedIndex = update.gender;
+    $('Label11').textContent = update.symbol;
+    if (thousandField.value !== update.thousandField) {
+        thousandField.value = update.thousandField;
+    }
+    if (decimalField.value !== update.decimalField) {
+        decimalField.value = update.decimalField;
+    }
+    $('Label9').hidden = !update.spaceLabel;
+    keepSettings();
     reminders.push(...update.reminders);
-    nextReminder();
+    showReminders();
 }
 
-const logic = await WindowLogic.create(regionalSeparators());
+// ---- The lists, the pages and the separator fields
 
-document.getElementById('integers').addEventListener('submit', (event) => {
+const fill = (list, names) => list.replaceChildren(...names.map((n) => new Option(n)));
+const entries = logic.lists();
+fill(languages, entries.languages);
+fill(countries, entries.countries);
+fill(genders, entries.genders);
+
+languages.addEventListener('change', () =>
+    apply(logic.languageChanged(languages.selectedIndex, field.value, paneText())),
+);
+countries.addEventListener('change', () =>
+    apply(logic.countryChanged(countries.selectedIndex, field.value, paneText())),
+);
+genders.addEventListener('change', () =>
+    apply(logic.genderChanged(genders.selectedIndex, field.value)),
+);
+thousandField.addEventListener('input', () =>
+    apply(logic.thousandFieldChanged(thousandField.value)),
+);
+decimalField.addEventListener('input', () => apply(logic.decimalFieldChanged(decimalField.value)));
+
+function turnPage(page) {
+    apply(logic.pageChanged(page));
+    field.focus();
+}
+for (const [name, tab] of Object.entries(tabs)) {
+    tab.addEventListener('click', () => turnPage(name));
+}
+// The tabs follow the arrow keys, as a tab list does.
+$('PageControl1').addEventListener('keydown', (event) => {
+    const order = ['integers', 'currency'];
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+    if (step === undefined) {
+        return;
+    }
+    event.preventDefault();
+    const current = order.findIndex((name) => tabs[name] === document.activeElement);
+    const next = order[(current + step + order.length) % order.length];
+    apply(logic.pageChanged(next));
+    tabs[next].focus();
+});
+
+// ---- The input field
+
+$('Entry').addEventListener('submit', (event) => {
     event.preventDefault();
     apply(logic.convert(field.value));
 });
@@ -68,9 +188,253 @@ field.addEventListener('beforeinput', (event) => {
     }
 });
 
-field.disabled = false;
-convertButton.disabled = false;
+// ---- Hints: the short part as a tooltip, the long one in the status bar
+
+const hints = new Map([
+    [$('BitBtn2'), 'Load and translate numbers from Clipboard (Ctrl+Alt+V)'],
+    [thousandField, ' Thousand separator must match the numbers format'],
+    [decimalField, ' Decimal separator must match the numbers format'],
+]);
+for (const [element, hint] of hints) {
+    element.addEventListener('pointerenter', () => (statusBar.textContent = hint.trim()));
+    element.addEventListener('pointerleave', () => (statusBar.textContent = ''));
+}
+
+// ---- Numbers from Clipboard
+
+let clipboardBusy = false;
+function translateText(text) {
+    if (clipboardBusy) {
+        return;
+    }
+    clipboardBusy = true;
+    statusBar.textContent = texts.translating;
+    apply(logic.translateClipboard(text));
+    clipboardBusy = false;
+}
+
+async function fromClipboard() {
+    let text;
+    try {
+        text = await navigator.clipboard.readText();
+    } catch {
+        // The browser lets the page read the clipboard only on a paste:
+        // the user pastes into a box.
+        text = await dialogs.paste(field);
+        if (text === undefined) {
+            return;
+        }
+    }
+    translateText(text);
+    field.focus();
+}
+
+// A paste anywhere but into a field or the pane is a batch to translate.
+document.addEventListener('paste', (event) => {
+    const target = event.target;
+    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) {
+        return;
+    }
+    if (target instanceof Element && target.closest('dialog')) {
+        return;
+    }
+    event.preventDefault();
+    const text = event.clipboardData?.types.includes('text/plain')
+        ? event.clipboardData.getData('text/plain')
+        : null;
+    translateText(text);
+});
+
+$('BitBtn2').addEventListener('click', fromClipboard);
+
+// ---- The pane's commands
+
+function download(name, bytes) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+async function saveAs() {
+    const name = await dialogs.saveFileName(field);
+    if (!name) {
+        return;
+    }
+    const save = logic.saveAs(name, paneText());
+    if (save.question !== '' && !(await dialogs.confirmSave(save.question, field))) {
+        return;
+    }
+    download(name, save.bytes);
+}
+
+// Printing: the pane's text in its font and colours, with the print job's
+// title as the document's while the browser prints. The browser's own print
+// command comes through the same two steps.
+let titleBeforePrint = null;
+function preparePrint() {
+    $('PrintOut').textContent = paneText();
+    titleBeforePrint ??= document.title;
+    document.title = texts.printJobTitle;
+}
+function endPrint() {
+    if (titleBeforePrint !== null) {
+        document.title = titleBeforePrint;
+        titleBeforePrint = null;
+    }
+}
+window.addEventListener('beforeprint', preparePrint);
+window.addEventListener('afterprint', endPrint);
+function print() {
+    preparePrint();
+    window.print();
+    endPrint();
+}
+
+async function chooseFont() {
+    const style = logic.style();
+    const font = await dialogs.chooseFont(style.font, field);
+    if (!font) {
+        return;
+    }
+    logic.setFont(font);
+    const shown = showStyle();
+    // A cancelled colour keeps the chosen font.
+    const color = await dialogs.chooseColor('Text Colour', shown.text, field);
+    if (color) {
+        logic.setTextColor(color);
+        showStyle();
+    }
+}
+
+// The background's colour box opens on the colour last chosen in it.
+let lastBackground = '#000000';
+async function chooseBackground() {
+    const color = await dialogs.chooseColor('Background Colour', lastBackground, field);
+    if (color) {
+        lastBackground = color;
+        logic.setBackground(color);
+        showStyle();
+    }
+}
+
+function editCommand(command) {
+    pane.focus();
+    document.execCommand(command);
+}
+
+async function paste() {
+    pane.focus();
+    try {
+        document.execCommand('insertText', false, await navigator.clipboard.readText());
+    } catch {
+        statusBar.textContent = 'Paste with Ctrl+V';
+    }
+}
+
+function close() {
+    keepSettings();
+    window.close();
+    // A page that the browser keeps open ends its window all the same.
+    $('FormMain').hidden = true;
+    document.querySelector('header').hidden = true;
+    $('Closed').hidden = false;
+    $('Closed').querySelector('a').focus();
+}
+
+const menubar = new Menubar($('MainMenu1'), {
+    FromClipboard1: fromClipboard,
+    Generate1: async () => {
+        const { openGenerator } = await import('./generator.js');
+        await openGenerator({ logic, apply });
+    },
+    SaveAs1: saveAs,
+    Print1: print,
+    Open1: close,
+    Undo1: () => editCommand('undo'),
+    Cut1: () => editCommand('cut'),
+    Copy1: () => editCommand('copy'),
+    Paste1: paste,
+    Delete1: () => editCommand('delete'),
+    SelectAll1: () => editCommand('selectAll'),
+    Font1: chooseFont,
+    Background1: chooseBackground,
+    Licenseagriment1: () => window.open(texts.licenseFile, '_blank', 'noopener'),
+    Homepage1: () => window.open(texts.homePage, '_blank', 'noopener'),
+    about1: () => dialogs.about(texts, field),
+});
+// The Edit menu's items for the selection are enabled when there is one.
+menubar.beforeOpen = (menu) => {
+    if (menu.id === 'Edit4') {
+        const selected = pane.selectionStart !== pane.selectionEnd;
+        for (const id of ['Cut1', 'Copy1', 'Delete1']) {
+            $(id).setAttribute('aria-disabled', String(!selected));
+        }
+    }
+};
+
+// ---- Keys: access keys, shortcuts
+
+function accessKeyTarget(key) {
+    const label = [...document.querySelectorAll('main label[data-key], main [role=tab][data-key]')]
+        .filter((e) => e.dataset.key === key && !e.closest('[hidden]'))
+        .at(0);
+    if (!label) {
+        return null;
+    }
+    return label.htmlFor ? $(label.htmlFor) : label;
+}
+
+document.addEventListener('keydown', (event) => {
+    const key = event.key.toLowerCase();
+    const altLetter = event.altKey && !event.ctrlKey && !event.metaKey && key.length === 1;
+    if (dialogs.busy()) {
+        if (altLetter) {
+            event.preventDefault();
+            dialogs.accessKey(key);
+        }
+        return;
+    }
+    if (event.ctrlKey && event.altKey && key === 'v') {
+        event.preventDefault();
+        fromClipboard();
+    } else if (event.ctrlKey && !event.altKey && !event.shiftKey && key === 'p') {
+        event.preventDefault();
+        print();
+    } else if (event.key === 'F10' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
+        event.preventDefault();
+        menubar.focus();
+    } else if (altLetter) {
+        event.preventDefault();
+        if (menubar.openByKey(key)) {
+            return;
+        }
+        const target = accessKeyTarget(key);
+        if (target?.getAttribute('role') === 'tab') {
+            target.click();
+        } else if (target) {
+            target.focus();
+        }
+    }
+});
+
+// ---- The first show
+
+for (const element of [field, $('BitBtn1'), $('BitBtn2'), languages, countries, genders]) {
+    element.disabled = false;
+}
+thousandField.disabled = false;
+decimalField.disabled = false;
+showStyle();
 apply(logic.firstUpdate);
 field.focus();
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
 // The moment the page is usable, for the benchmark.
 performance.mark('lexiquanta-ready');

@@ -60,6 +60,12 @@ export class Wasm {
         const at = this.fn.lq_output();
         return decoder.decode(this.heap.subarray(at + begin, at + end));
     }
+
+    /** A copy of the output buffer's bytes, which the next call may overwrite. */
+    outputBytes(size = this.fn.lq_output_size()) {
+        const at = this.fn.lq_output();
+        return this.heap.slice(at, at + size);
+    }
 }
 
 /** Loads the module once; every caller gets the same one. */

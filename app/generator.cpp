@@ -110,8 +110,7 @@ GeneratorUpdate GeneratorLogic::fileChosen(const std::filesystem::path& path)
     // before anything is written.
     if (m_state == State::FileToName && !path.empty()) {
         const std::uint64_t size = SeriesFileSize(m_series);
-        if (const std::optional<std::uint64_t> free = FreeSpaceFor(path);
-            free && size > *free) {
+        if (const std::optional<std::uint64_t> free = FreeSpaceFor(path); free && size > *free) {
             m_state = State::Fields;
             return Step(GeneratorNext::Close,
                 "There is not enough free space for the series file:\n" + path.string()

@@ -155,9 +155,7 @@ function messageBox(text, { question = false } = {}) {
     const body = element('p', { id: newId('lq-text'), textContent: text });
     dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-describedby', body.id);
-    const buttons = question
-        ? [button('&Yes', keys), button('&No', keys)]
-        : [button('OK', keys)];
+    const buttons = question ? [button('&Yes', keys), button('&No', keys)] : [button('OK', keys)];
     dialog.append(body, element('div', { className: 'lq-buttons' }, ...buttons));
     const { settle, result } = showModal(dialog, false);
     buttons[0].addEventListener('click', () => settle(question));

@@ -50,6 +50,8 @@ function apply(update) {
 }
 
 const logic = await WindowLogic.create(regionalSeparators());
+// For commands that live in modules of their own, and for the tests.
+globalThis.lexiquanta = { logic, apply };
 
 document.getElementById('integers').addEventListener('submit', (event) => {
     event.preventDefault();

@@ -138,9 +138,12 @@ export function words(
     const l = languageIndex(language);
     const g = genderIndex(gender);
     switch (typeof number) {
-        case 'number':
+        case 'number': {
             integerNumber('number', number);
-            return result(fn.lq_words_value(number, l, g));
+            // The common case first, with no closure made for it.
+            const status = fn.lq_words_value(number, l, g);
+            return status === WORDS ? wasm.output() : result(status);
+        }
         case 'bigint':
             return result(fn.lq_words_digits(wasm.input(number.toString()), l, g));
         case 'string': {

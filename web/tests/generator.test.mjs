@@ -153,6 +153,22 @@ describe('the generator dialog', () => {
         await page.close();
     });
 
+    test('Random: equal limits give that value every time, How many 0 empties the pane', async () => {
+        for (const [fields, pane] of [
+            [['7', '7', '3'], '7\nseven\n\n'.repeat(3)],
+            [['0', '10', '0'], ''],
+        ]) {
+            const { page, problems } = await openDialog();
+            await page.$eval('#Memo1', (e) => (e.value = 'before'));
+            await alt(page, 'r');
+            await typeFields(page, ...fields);
+            await closed(page);
+            assert.equal(await paneText(page), pane);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
+    });
+
     test('a refused field: the error, then that field focused; Escape closes', async () => {
         const { page } = await openDialog();
         await typeFields(page, '0', '10', '0');

@@ -141,11 +141,11 @@ std::int64_t SeriesCount(const Series& s)
 
 namespace {
 
-// A value drawn uniformly from `from` to `to`, both included. Standard
-// libraries draw in ways of their own (std::uniform_int_distribution is not
-// specified to the bit); this is the way of the desktop's library (GNU's),
-// Lemire's multiply-and-reject over the engine's 64 bits, written out so that
-// a seed gives the same series wherever the program is built.
+// A value drawn uniformly from `from` to `to`, both included. The C++
+// standard leaves std::uniform_int_distribution's draws to each library, and
+// they differ; this is the way of the desktop's (GNU's), Lemire's
+// multiply-and-reject over the engine's 64 bits, written out so that a seed
+// gives the same series wherever the program is built.
 std::int64_t Draw(std::mt19937_64& engine, std::int64_t from, std::int64_t to)
 {
     const std::uint64_t range = static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);

@@ -228,6 +228,7 @@ void Language::appendWords(std::string& out, std::int64_t value, Gender gender) 
 {
     if (!inRange(value) || static_cast<std::uint8_t>(gender) > 2) [[unlikely]]
         refuseValue(value, gender);
+#if __cpp_lib_string_resize_and_overwrite >= 202110L
     // The words are written straight into the string's room, which it keeps
     // from call to call, so a batch neither allocates nor copies them again.
     const std::size_t at = out.size();
@@ -236,6 +237,13 @@ void Language::appendWords(std::string& out, std::int64_t value, Gender gender) 
             lq::WriteLanguageWords(p + at, m_index, static_cast<lq::Gender>(gender), value, true)
             - p);
     });
+#else
+    // A standard library without resize_and_overwrite (emscripten's) would
+    // clear the whole room on every call: the words are copied in instead.
+    char buf[kRoom];
+    out.append(
+        buf, lq::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
+#endif
 }
 
 std::string Language::words(std::int64_t value, Gender gender) const

@@ -106,23 +106,32 @@ GeneratorUpdate GeneratorLogic::afterCount()
 
 GeneratorUpdate GeneratorLogic::fileChosen(const std::filesystem::path& path)
 {
+    // A file that cannot fit in the free space of its file system is refused
+    // before anything is written.
+    if (m_state == State::FileToName && !path.empty()) {
+        const std::uint64_t size = SeriesFileSize(m_series);
+        if (const std::optional<std::uint64_t> free = FreeSpaceFor(path); free && size > *free) {
+            m_state = State::Fields;
+            return Step(GeneratorNext::Close,
+                "There is not enough free space for the series file:\n" + path.string()
+                    + "\nIt would take " + ByteSizeText(size) + ", and " + ByteSizeText(*free)
+                    + " are free.");
+        }
+    }
+    return fileNamed(path.string());
+}
+
+GeneratorUpdate GeneratorLogic::fileNamed(std::string_view name)
+{
     if (m_state != State::FileToName)
         return Step(GeneratorNext::Stay);
     m_state = State::Fields;
-    if (path.empty())
+    if (name.empty())
         return Step(GeneratorNext::Close);
-    // A file that cannot fit in the free space of its file system is refused
-    // before anything is written.
-    const std::uint64_t size = SeriesFileSize(m_series);
-    if (const std::optional<std::uint64_t> free = FreeSpaceFor(path); free && size > *free)
-        return Step(GeneratorNext::Close,
-            "There is not enough free space for the series file:\n" + path.string()
-                + "\nIt would take " + ByteSizeText(size) + ", and " + ByteSizeText(*free)
-                + " are free.");
     m_state = State::FileNamed;
-    m_file = path;
+    m_file = std::string(name);
     GeneratorUpdate write = Step(GeneratorNext::WriteFile);
-    write.progressLabel = "Writing " + path.string() + " ...";
+    write.progressLabel = "Writing " + m_file.string() + " ...";
     return write;
 }
 
@@ -130,9 +139,15 @@ GeneratorUpdate GeneratorLogic::writeFile(const SeriesProgress& progress)
 {
     if (m_state != State::FileNamed)
         return Step(GeneratorNext::Stay);
+    return fileWritten(WriteSeriesFile(m_file, m_series, m_seed, progress));
+}
+
+GeneratorUpdate GeneratorLogic::fileWritten(const SeriesFileResult& result)
+{
+    if (m_state != State::FileNamed)
+        return Step(GeneratorNext::Stay);
     m_state = State::Fields;
-    return Step(GeneratorNext::Close,
-        FileMessage(WriteSeriesFile(m_file, m_series, m_seed, progress), m_file.string()));
+    return Step(GeneratorNext::Close, FileMessage(result, m_file.string()));
 }
 
 } // namespace lq

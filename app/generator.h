@@ -18,8 +18,10 @@
 //
 // Deciding on the file is apart from writing it: writeFile() writes through
 // the atomic writer on the desktop; a view that writes the file another way
-// (a download) takes series() and seed() at ChooseFile and writes the lines
-// of SeriesValues itself.
+// (a download) names it with fileNamed() instead of fileChosen(), writes the
+// lines of SeriesValues from series() and seed() itself, and tells the
+// outcome to fileWritten(), which closes with the message writeFile() would
+// give.
 //
 // Texts for the view (questions, errors, the progress label) are UTF-8: the
 // errors may name a file.
@@ -92,6 +94,13 @@ public:
     // Writes the series file through the atomic writer, telling `progress`
     // how far it is; a cancel leaves an older file of that name as it was.
     GeneratorUpdate writeFile(const SeriesProgress& progress = {});
+
+    // For a view that writes the series file itself: the name it goes
+    // under (empty when the user gave none), as fileChosen() takes it but
+    // without its free-space check, which only that view's storage can make;
+    // then the outcome of the writing.
+    GeneratorUpdate fileNamed(std::string_view name);
+    GeneratorUpdate fileWritten(const SeriesFileResult& result);
 
     // The series of the last OK that passed the checks, and its seed.
     const Series& series() const { return m_series; }

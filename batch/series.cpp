@@ -139,10 +139,41 @@ std::int64_t SeriesCount(const Series& s)
     return s.step > 0 && s.to >= s.from ? (s.to - s.from) / s.step : 0;
 }
 
+namespace {
+
+// A value drawn uniformly from `from` to `to`, both included. The C++
+// standard leaves std::uniform_int_distribution's draws to each library, and
+// they differ; this is the way of the desktop's (GNU's), Lemire's
+// multiply-and-reject over the engine's 64 bits, written out so that a seed
+// gives the same series wherever the program is built.
+std::int64_t Draw(std::mt19937_64& engine, std::int64_t from, std::int64_t to)
+{
+    const std::uint64_t range = static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+    std::uint64_t offset;
+    if (range == std::numeric_limits<std::uint64_t>::max()) {
+        offset = engine();
+    } else {
+        using Wide = unsigned __int128;
+        const std::uint64_t span = range + 1;
+        Wide product = Wide { engine() } * span;
+        auto low = static_cast<std::uint64_t>(product);
+        if (low < span) {
+            const std::uint64_t threshold = -span % span;
+            while (low < threshold) {
+                product = Wide { engine() } * span;
+                low = static_cast<std::uint64_t>(product);
+            }
+        }
+        offset = static_cast<std::uint64_t>(product >> 64);
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + offset);
+}
+
+} // namespace
+
 SeriesValues::SeriesValues(const Series& series, std::uint64_t seed)
     : m_series(series)
     , m_engine(seed)
-    , m_draw(series.from, std::max(series.from, series.to))
 {
     const bool ordered = series.to >= series.from;
     if (series.mode == SeriesMode::List)
@@ -161,7 +192,7 @@ bool SeriesValues::next(std::int64_t& value)
         // top of the range.
         value = m_series.from + static_cast<std::int64_t>(m_index) * m_series.step;
     } else {
-        value = m_draw(m_engine);
+        value = Draw(m_engine, m_series.from, std::max(m_series.from, m_series.to));
     }
     ++m_index;
     return true;

@@ -56,7 +56,8 @@ std::int64_t SeriesCount(const Series& series);
 
 // The values of a series one at a time. Random values are uniform over the
 // whole range from `from` to `to`, both included, from a 64-bit generator
-// seeded with `seed`.
+// seeded with `seed`: the same values for a seed in every build, the
+// WebAssembly one included.
 class SeriesValues {
 public:
     SeriesValues(const Series& series, std::uint64_t seed);
@@ -67,7 +68,6 @@ private:
     std::uint64_t m_index = 0;
     std::uint64_t m_values; // how many values the series has
     std::mt19937_64 m_engine;
-    std::uniform_int_distribution<std::int64_t> m_draw;
 };
 
 // The clock's current time in seconds, the seed of every random series.

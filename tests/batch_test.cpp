@@ -612,6 +612,24 @@ TEST(Series, RandomValuesCoverTheWholeRange)
     EXPECT_EQ(valuesOf({ kRandom, 0, kMax64, 8 }, 7), valuesOf({ kRandom, 0, kMax64, 8 }, 7));
 }
 
+// A seed draws the same series in every build, whatever its standard
+// library: these are the desktop's first draws with seed 42.
+TEST(Series, RandomValuesOfASeedArePinned)
+{
+    const struct {
+        std::int64_t from, to;
+        std::vector<std::int64_t> first;
+    } cases[] = {
+        { 0, 10, { 8, 7, 8, 1 } },
+        { 5, 1'000'000'000'000, { 755155532956, 639031393857, 752145200750, 136272683636 } },
+        { 0, kMax64,
+            { 6965080426129060203, 5894024288751747412, 6937315012233870725,
+                1256893659602577831 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(valuesOf({ kRandom, c.from, c.to, 4 }, 42), c.first) << c.from << ".." << c.to;
+}
+
 TEST(Series, PaneEntries)
 {
     const lq::Idioma& en = language(kEnglishUS);

@@ -1,7 +1,14 @@
 // The WebAssembly module's functions for JavaScript: a small C interface over
-// the conversions for scripts (scripting.h) and the choices (choices.h), and
-// the buffers that every function of the module uses (binding.h). The window's
-// logic has its functions in window_binding.cpp.
+// the public library (lexiquanta/lexiquanta.h: its Language and Country values,
+// names and composer), the choices (choices.h) and, for amounts and texts,
+// the conversions for scripts (scripting.h); and the buffers that every
+// function of the module uses (binding.h). The window's logic has its
+// functions in window_binding.cpp, the generator's in generator_binding.cpp.
+//
+// The library reports a refusal by throwing, and the module is built without
+// exceptions: every call here is checked first, so that the library is only
+// asked what it can answer, and a refusal is given the program's own
+// sentence, as the desktop shows it.
 //
 // Text crosses in UTF-8 through two buffers that this file owns: JavaScript
 // writes a call's text into the input buffer (lq_input) and reads the result
@@ -22,10 +29,13 @@
 #include "pais.h"
 #include "product.h"
 #include "scripting.h"
+#include "typed_number.h"
 
 #include <emscripten/emscripten.h>
+#include <lexiquanta/lexiquanta.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -73,6 +83,10 @@ Gender gender(int index) { return static_cast<Gender>(index); }
 
 std::uint8_t index(int i) { return static_cast<std::uint8_t>(i); }
 
+lexiquanta::Language publicLanguage(int i) { return lexiquanta::Language::all()[index(i)]; }
+
+constexpr std::int64_t kLargest = 999'999'999'999'999;
+
 // The integer of a JavaScript number that holds one. Every magnitude of 10^15
 // or more gives the range message, so larger values all stand as 10^15.
 std::int64_t integerOf(double value)
@@ -80,12 +94,30 @@ std::int64_t integerOf(double value)
     return static_cast<std::int64_t>(std::clamp(value, -1e15, 1e15));
 }
 
-// The words of `value` into g_scratch, and the sentence of the message that
-// stands there instead of words, if any.
-std::optional<std::string_view> valueWords(double value, const Idioma& lang, Gender g)
+bool inRange(std::int64_t value) { return value >= -kLargest && value <= kLargest; }
+
+// The sentence of the message that stands in place of the words of `value`,
+// one out of range, into the output.
+void rangeMessage(std::int64_t value, const Idioma& lang, Gender g)
 {
-    NumberToWords(g_scratch, integerOf(value), lang, g);
-    return MessageSentence(g_scratch);
+    NumberToWords(g_scratch, value, lang, g);
+    setOutput(MessageSentence(g_scratch).value_or(g_scratch), CodePage::Windows1252);
+}
+
+// The words of `value` (in range) appended to the output, in UTF-8, by the
+// library's composer.
+void appendWords(std::int64_t value, int language, int g)
+{
+    publicLanguage(language).appendWords(g_output, value, static_cast<lexiquanta::Gender>(g));
+}
+
+// The words of an integer in range into the output, replacing it.
+Status valueWords(std::int64_t value, int language, int g)
+{
+    g_output.clear();
+    appendWords(value, language, g);
+    g_split = g_output.size();
+    return kWords;
 }
 
 // Typed text (UTF-8) as Windows-1252 bytes into `bytes`, or the status and
@@ -133,17 +165,27 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t lq_output_split() { return static_cast<std::u
 
 // ---- Names and choices
 
-EMSCRIPTEN_KEEPALIVE void lq_version() { setOutput(kProductVersion, CodePage::Windows1252); }
-EMSCRIPTEN_KEEPALIVE int lq_language_count() { return kLanguageCount; }
-EMSCRIPTEN_KEEPALIVE int lq_country_count() { return kCountryCount; }
-
-EMSCRIPTEN_KEEPALIVE void lq_language_name(int i)
+// The library's texts are UTF-8 already.
+void setOutputUtf8(std::string_view utf8)
 {
-    setOutput(LanguageName(index(i)), CodePage::Windows1252);
+    g_output = utf8;
+    g_split = g_output.size();
 }
+
+EMSCRIPTEN_KEEPALIVE void lq_version() { setOutputUtf8(lexiquanta::version()); }
+EMSCRIPTEN_KEEPALIVE int lq_language_count()
+{
+    return static_cast<int>(lexiquanta::Language::all().size());
+}
+EMSCRIPTEN_KEEPALIVE int lq_country_count()
+{
+    return static_cast<int>(lexiquanta::Country::all().size());
+}
+
+EMSCRIPTEN_KEEPALIVE void lq_language_name(int i) { setOutputUtf8(publicLanguage(i).name()); }
 EMSCRIPTEN_KEEPALIVE void lq_country_name(int i)
 {
-    setOutput(CountryName(index(i)), CodePage::Windows1252);
+    setOutputUtf8(lexiquanta::Country::all()[index(i)].name());
 }
 
 // The index a text (in the input buffer) names, or -1.
@@ -172,13 +214,12 @@ EMSCRIPTEN_KEEPALIVE int lq_parse_separator(std::uint32_t size)
 // An integer held by a JavaScript number.
 EMSCRIPTEN_KEEPALIVE int lq_words_value(double value, int language, int g)
 {
-    const Idioma& lang = LanguageRecord(index(language));
-    if (const auto message = valueWords(value, lang, gender(g))) {
-        setOutput(*message, CodePage::Windows1252);
+    const std::int64_t v = integerOf(value);
+    if (!inRange(v)) [[unlikely]] {
+        rangeMessage(v, LanguageRecord(index(language)), gender(g));
         return kMessage;
     }
-    setOutput(g_scratch, CodePageForLanguage(lang.Id));
-    return kWords;
+    return valueWords(v, language, g);
 }
 
 // The words of `count` numbers from the input buffer (8-byte floats holding
@@ -187,32 +228,32 @@ EMSCRIPTEN_KEEPALIVE int lq_words_value(double value, int language, int g)
 // the output.
 EMSCRIPTEN_KEEPALIVE std::uint32_t lq_words_values(std::uint32_t count, int language, int g)
 {
-    const Idioma& lang = LanguageRecord(index(language));
-    const CodePage cp = CodePageForLanguage(lang.Id);
     const auto* values = reinterpret_cast<const double*>(g_input.data());
     g_output.clear();
-    std::size_t size = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (const auto message = valueWords(values[i], lang, gender(g))) {
-            setOutput(*message, CodePage::Windows1252);
+        const std::int64_t v = integerOf(values[i]);
+        if (!inRange(v)) [[unlikely]] {
+            rangeMessage(v, LanguageRecord(index(language)), gender(g));
             return i;
         }
-        // Room for the longest UTF-8 form of the words and the NUL.
-        g_output.resize(size + 3 * g_scratch.size() + 4);
-        char* const end = WriteUtf8(g_output.data() + size, g_scratch, cp);
-        *end = '\0';
-        size = static_cast<std::size_t>(end + 1 - g_output.data());
+        appendWords(v, language, g);
+        g_output += '\0';
     }
-    g_output.resize(size);
-    g_split = size;
+    g_split = g_output.size();
     return count;
 }
 
 // An integer as decimal digits with an optional leading "-", of any length.
 EMSCRIPTEN_KEEPALIVE int lq_words_digits(std::uint32_t size, int language, int g)
 {
+    const std::string_view digits = input(size);
+    std::int64_t v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + size, v);
+    if (error == std::errc {} && end == digits.data() + size && inRange(v))
+        return valueWords(v, language, g);
+    // Beyond the range, or no integer at all: the composer's message.
     const Idioma& lang = LanguageRecord(index(language));
-    return spelled(SpellInteger(input(size), lang, gender(g)), CodePageForLanguage(lang.Id));
+    return spelled(SpellInteger(digits, lang, gender(g)), CodePageForLanguage(lang.Id));
 }
 
 // A number as a person types it (UTF-8).
@@ -222,10 +263,14 @@ EMSCRIPTEN_KEEPALIVE int lq_words_typed(
     std::string bytes;
     if (const auto status = typedBytes(size, bytes))
         return *status;
-    const Idioma& lang = LanguageRecord(index(language));
-    return spelled(SpellTyped(bytes, lang, gender(g),
-                       { static_cast<char>(thousand), static_cast<char>(decimal) }),
-        CodePageForLanguage(lang.Id));
+    const TypedNumber number
+        = ReadTypedInteger(bytes, { static_cast<char>(thousand), static_cast<char>(decimal) });
+    if (number.error != TypedError::None) {
+        const std::string message = TypedErrorMessage(number.error);
+        setOutput(MessageSentence(message).value_or(message), CodePage::Windows1252);
+        return kMessage;
+    }
+    return valueWords(number.value, language, g);
 }
 
 // An amount typed (UTF-8), or with `whole` the digits of an integer, which

@@ -297,4 +297,44 @@ TEST(Generator, RandomFileTakesTheSeed)
     EXPECT_EQ(ReadBytes(d.fileName), expected);
 }
 
+// A view that writes the series file itself names it and reports how the
+// writing went; the logic closes with the desktop's messages, and ignores
+// both steps out of turn.
+TEST(Generator, FileWrittenByTheView)
+{
+    using Status = lq::SeriesFileResult::Status;
+    const struct {
+        Status status;
+        std::string error;
+    } cases[] = {
+        { Status::Written, "" },
+        { Status::Cancelled, "" },
+        { Status::CannotOpen, "Cannot open output file.\nseries.txt\ndenied" },
+        { Status::Incomplete, "The series file was not written completely:\nseries.txt\ndenied" },
+    };
+    for (const auto& c : cases) {
+        lq::GeneratorLogic logic(',', 1);
+        EXPECT_EQ(logic.fileNamed("series.txt").next, GeneratorNext::Stay);
+        EXPECT_EQ(logic.fileWritten({ c.status, "denied" }).next, GeneratorNext::Stay);
+        ASSERT_EQ(logic.ok("0", "200000", "1").next, GeneratorNext::Ask);
+        ASSERT_EQ(logic.answered(true).next, GeneratorNext::Ask);
+        ASSERT_EQ(logic.answered(true).next, GeneratorNext::ChooseFile);
+        const lq::GeneratorUpdate write = logic.fileNamed("series.txt");
+        EXPECT_EQ(write.next, GeneratorNext::WriteFile);
+        EXPECT_EQ(write.progressLabel, "Writing series.txt ...");
+        const lq::GeneratorUpdate closed = logic.fileWritten({ c.status, "denied" });
+        EXPECT_EQ(closed.next, GeneratorNext::Close);
+        EXPECT_EQ(closed.error, c.error);
+        EXPECT_EQ(logic.fileWritten({ c.status, "denied" }).next, GeneratorNext::Stay);
+    }
+    // No name given: the dialog closes without a word.
+    lq::GeneratorLogic logic(',', 1);
+    logic.ok("0", "200000", "1");
+    logic.answered(true);
+    logic.answered(true);
+    const lq::GeneratorUpdate unnamed = logic.fileNamed("");
+    EXPECT_EQ(unnamed.next, GeneratorNext::Close);
+    EXPECT_EQ(unnamed.error, "");
+}
+
 } // namespace

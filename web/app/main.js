@@ -126,6 +126,9 @@ function apply(update) {
     showReminders();
 }
 
+// For commands that live in modules of their own, and for the tests.
+globalThis.lexiquanta = { logic, apply };
+
 // ---- The lists, the pages and the separator fields
 
 const fill = (list, names) => list.replaceChildren(...names.map((n) => new Option(n)));

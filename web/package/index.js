@@ -138,9 +138,12 @@ export function words(
     const l = languageIndex(language);
     const g = genderIndex(gender);
     switch (typeof number) {
-        case 'number':
+        case 'number': {
             integerNumber('number', number);
-            return result(fn.lq_words_value(number, l, g));
+            // The common case first, with no closure made for it.
+            const status = fn.lq_words_value(number, l, g);
+            return status === WORDS ? wasm.output() : result(status);
+        }
         case 'bigint':
             return result(fn.lq_words_digits(wasm.input(number.toString()), l, g));
         case 'string': {
@@ -177,19 +180,24 @@ export function wordsMany(numbers, options = {}) {
     }
     const l = languageIndex(options.language ?? LANGUAGE);
     const g = genderIndex(options.gender ?? GENDER);
-    const all = [];
+    let all = [];
     for (let begin = 0; begin < items.length; begin += CHUNK) {
         const count = Math.min(CHUNK, items.length - begin);
-        wasm.inputNumbers(count).set(items.slice(begin, begin + count));
+        wasm.inputNumbers(count).set(
+            count === items.length ? items : items.slice(begin, begin + count),
+        );
         const done = fn.lq_words_values(count, l, g);
         if (done !== count) {
             const e = new RangeError(wasm.output());
             e.index = begin + done;
             throw e;
         }
-        const text = wasm.output(0, fn.lq_output_size() - 1);
-        for (const w of text.split('\0')) {
-            all.push(w);
+        // One decoding for the whole block, cut at the NULs.
+        const words = wasm.output(0, fn.lq_output_size() - 1).split('\0');
+        if (begin === 0) {
+            all = words;
+        } else {
+            all.push(...words);
         }
     }
     return all;

@@ -1,7 +1,7 @@
 // Loads lexiquanta.wasm and moves text in and out of its memory.
 //
-// The module is a plain WebAssembly file: it needs no glue code, only two
-// imports (proc_exit, and a notice that its memory has grown). It is read
+// The module is a plain WebAssembly file: it needs no glue code, only three
+// imports (the clock, proc_exit, and a notice that its memory has grown). It is read
 // from beside this file: with fetch() in a browser or a worker, from the file
 // system under Node.js, so the same code runs in both without a bundler.
 
@@ -60,6 +60,12 @@ export class Wasm {
         const at = this.fn.lq_output();
         return decoder.decode(this.heap.subarray(at + begin, at + end));
     }
+
+    /** A copy of the output buffer's bytes, which the next call may overwrite. */
+    outputBytes(size = this.fn.lq_output_size()) {
+        const at = this.fn.lq_output();
+        return this.heap.slice(at, at + size);
+    }
 }
 
 /** Loads the module once; every caller gets the same one. */
@@ -72,6 +78,16 @@ export function load() {
                 emscripten_notify_memory_growth: () => wasm?.grown(),
             },
             wasi_snapshot_preview1: {
+                // The clock, which seeds a Random series: nanoseconds since
+                // 1970 at `at`, whichever clock is asked for.
+                clock_time_get: (id, precision, at) => {
+                    new DataView(wasm.memory.buffer).setBigUint64(
+                        at,
+                        BigInt(Date.now()) * 1000000n,
+                        true,
+                    );
+                    return 0;
+                },
                 proc_exit: (code) => {
                     throw new Error(`lexiquanta.wasm stopped with status ${code}`);
                 },

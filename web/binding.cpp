@@ -208,6 +208,13 @@ EMSCRIPTEN_KEEPALIVE int lq_parse_separator(std::uint32_t size)
     const std::optional<char> c = ParseSeparator(input(size));
     return c ? static_cast<unsigned char>(*c) : -1;
 }
+// The same for a separator that numbers are typed with, which may be no
+// digit or sign.
+EMSCRIPTEN_KEEPALIVE int lq_parse_typed_separator(std::uint32_t size)
+{
+    const std::optional<char> c = ParseTypedSeparator(input(size));
+    return c ? static_cast<unsigned char>(*c) : -1;
+}
 
 // ---- Conversions: each returns a Status, with its text in the output
 

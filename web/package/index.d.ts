@@ -5,7 +5,7 @@ export type Country = string | number;
 /** A grammatical gender: 'feminine', 'masculine', 'neuter' (any case) or 0, 1, 2. */
 export type Gender = string | number;
 
-/** The separators a string is typed with: one character each that Windows-1252 holds. */
+/** The separators a string is typed with: one character each that Windows-1252 holds, other than a digit or a sign, and not the same for both. */
 export interface TypedOptions {
     /** Stands between groups of three digits (default ","). */
     thousand?: string;

@@ -91,13 +91,26 @@ function separator(what, value) {
     if (typeof value !== 'string') {
         throw new TypeError(`the ${what} separator must be a string, not ${typeName(value)}`);
     }
-    const byte = fn.lq_parse_separator(wasm.input(value));
+    const byte = fn.lq_parse_typed_separator(wasm.input(value));
     if (byte < 0) {
         throw new RangeError(
-            `the ${what} separator must be one character that Windows-1252 holds, not ${shown(value)}`,
+            `the ${what} separator must be one character that Windows-1252 holds, other than a digit or a sign, not ${shown(value)}`,
         );
     }
     return byte;
+}
+
+// The two separators a typed number is read with, as bytes. They must
+// differ: with one character for both, "1,234" could be read two ways.
+function separators(thousand, decimal) {
+    const t = separator('thousand', thousand);
+    const d = separator('decimal', decimal);
+    if (t === d) {
+        throw new RangeError(
+            `the thousand and decimal separators must differ, not both ${shown(thousand)}`,
+        );
+    }
+    return [t, d];
 }
 
 // The result of a conversion, or its message raised.
@@ -147,8 +160,7 @@ export function words(
         case 'bigint':
             return result(fn.lq_words_digits(wasm.input(number.toString()), l, g));
         case 'string': {
-            const t = separator('thousand', thousand);
-            const d = separator('decimal', decimal);
+            const [t, d] = separators(thousand, decimal);
             return result(fn.lq_words_typed(wasm.input(number), l, g, t, d));
         }
         default:
@@ -219,8 +231,7 @@ export function amount(value, { country = COUNTRY, thousand = ',', decimal = '.'
             break;
         case 'string': {
             // The separators first: reading them uses the input buffer too.
-            const t = separator('thousand', thousand);
-            const d = separator('decimal', decimal);
+            const [t, d] = separators(thousand, decimal);
             status = fn.lq_amount(wasm.input(value), c, t, d, 0);
             break;
         }
@@ -252,8 +263,7 @@ export function translate(text, { language, gender, country, thousand = ',', dec
     const l = languageIndex(language ?? LANGUAGE);
     const g = genderIndex(gender ?? GENDER);
     const c = country === undefined ? -1 : countryIndex(country);
-    const t = separator('thousand', thousand);
-    const d = separator('decimal', decimal);
+    const [t, d] = separators(thousand, decimal);
     fn.lq_translate(wasm.input(text), l, g, c, t, d);
     return wasm.output();
 }

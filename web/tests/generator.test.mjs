@@ -145,7 +145,7 @@ describe('the generator dialog', () => {
                 .toString()
                 .replace(/\r\n/g, '\n'),
         );
-        assert.equal(await page.$eval('#StatusBar', (e) => e.textContent), '');
+        assert.equal(await page.$eval('#StatusBar1', (e) => e.textContent), '');
         assert.equal((await focused(page)).tag, 'INPUT');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
         assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')), null);

@@ -109,6 +109,24 @@ describe('words', () => {
             /^the decimal separator/,
         ],
         [
+            'a digit as a separator',
+            () => amount('1', { decimal: '5' }),
+            RangeError,
+            /^the decimal separator must be one character .* other than a digit or a sign, not "5"$/,
+        ],
+        [
+            'two equal separators',
+            () => words('1.234', { thousand: '.' }),
+            RangeError,
+            'the thousand and decimal separators must differ, not both "."',
+        ],
+        [
+            'two equal separators for a text',
+            () => translate('1 2', { thousand: ' ', decimal: ' ' }),
+            RangeError,
+            /^the thousand and decimal separators must differ/,
+        ],
+        [
             'a separator Windows-1252 lacks',
             () => words('1', { thousand: '\u2009' }),
             RangeError,

@@ -4,7 +4,8 @@
 #   ./build.sh web    builds the web edition into build/web/ and serves its page
 #                     on http://localhost:8080 until stopped
 #   ./build.sh test   checks the sources' layout, then runs every test, the web
-#                     edition's included
+#                     edition's included, and builds and tests once more
+#                     without the desktop program, into build-nogui/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,6 +42,14 @@ native_build() {
     cmake --build build -j"$(nproc)"
 }
 
+# The build of a machine without Qt: everything but the desktop program and
+# its tests (and the benchmarks, which the first build has built).
+nogui_build() {
+    cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=Release -DLQ_WERROR=ON \
+        -DLQ_BUILD_GUI=OFF -DLQ_BUILD_BENCH=OFF
+    cmake --build build-nogui -j"$(nproc)"
+}
+
 # The web edition (web/): the WebAssembly module, the npm package and its
 # tarball, and the page, into build/web/. The module is linked without
 # emscripten's JavaScript; should that ever be written, Debian's emscripten
@@ -66,6 +75,9 @@ test)
     web_build
     (cd web && npm ci --no-audit --no-fund && npm run --silent check-format)
     node --test web/tests/
+    # The packages' tests ran in the first build; they build everything again.
+    nogui_build
+    (cd build-nogui && ctest --output-on-failure -j"$(nproc)" -LE package)
     ;;
 *)
     echo "usage: $0 [run|web|test]" >&2

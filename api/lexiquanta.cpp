@@ -9,10 +9,10 @@
 #include "choices.h"
 #include "codepage.h"
 #include "identities.h"
-#include "prepared_words.h"
 #include "product.h"
 #include "scripting.h"
 #include "typed_number.h"
+#include "words_writer.h"
 
 #include <array>
 #include <cstddef>
@@ -27,7 +27,7 @@ namespace {
 constexpr std::int64_t kLargest = 999'999'999'999'999;
 
 // Room that the words of one value need while they are written.
-constexpr std::size_t kRoom = lq::detail::WordsWriter::kRoom;
+constexpr std::size_t kRoom = lq::WordsWriter::kRoom;
 
 // The engine's gender, or an Error for a value outside the enum.
 lq::Gender engineGender(Gender gender)
@@ -233,16 +233,16 @@ void Language::appendWords(std::string& out, std::int64_t value, Gender gender) 
     // from call to call, so a batch neither allocates nor copies them again.
     const std::size_t at = out.size();
     out.resize_and_overwrite(at + kRoom, [&](char* p, std::size_t) {
-        return static_cast<std::size_t>(lq::detail::WriteLanguageWords(p + at, m_index,
-                                            static_cast<lq::Gender>(gender), value, true)
+        return static_cast<std::size_t>(
+            lq::WriteLanguageWords(p + at, m_index, static_cast<lq::Gender>(gender), value, true)
             - p);
     });
 #else
     // A standard library without resize_and_overwrite (emscripten's) would
     // clear the whole room on every call: the words are copied in instead.
     char buf[kRoom];
-    out.append(buf,
-        lq::detail::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
+    out.append(
+        buf, lq::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
 #endif
 }
 
@@ -251,8 +251,8 @@ std::string Language::words(std::int64_t value, Gender gender) const
     if (!inRange(value) || static_cast<std::uint8_t>(gender) > 2) [[unlikely]]
         refuseValue(value, gender);
     char buf[kRoom];
-    return std::string(buf,
-        lq::detail::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
+    return std::string(
+        buf, lq::WriteLanguageWords(buf, m_index, static_cast<lq::Gender>(gender), value, true));
 }
 
 std::string Language::words(std::string_view typed, Gender gender, Separators typedWith) const

@@ -1,6 +1,7 @@
 #include "profile_file.h"
 
 #include "choices.h"
+#include "digits.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,33 +18,22 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool SameName(std::string_view a, std::string_view b)
 {
-    return EqualsIgnoringCase(Trim(a), Trim(b));
+    return EqualsIgnoringCase(TrimWhiteSpace(a), TrimWhiteSpace(b));
 }
 
 // The name of the section that `line` opens: the text between a leading '['
 // and the first ']' after it, without blanks. Other lines have none.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimWhiteSpace(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return TrimWhiteSpace(line.substr(1, close - 1));
 }
 
 struct Entry {
@@ -55,16 +45,16 @@ struct Entry {
 // before the first '=' are not entries.
 std::optional<Entry> KeyEntry(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimWhiteSpace(line);
     if (line.empty() || line.front() == ';')
         return std::nullopt;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    const std::string_view key = Trim(line.substr(0, equals));
+    const std::string_view key = TrimWhiteSpace(line.substr(0, equals));
     if (key.empty())
         return std::nullopt;
-    return Entry { key, Trim(line.substr(equals + 1)) };
+    return Entry { key, TrimWhiteSpace(line.substr(equals + 1)) };
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts)
@@ -252,11 +242,11 @@ void ProfileFile::writeString(
 {
     value = value.substr(
         0, std::min(value.find_first_of(std::string_view("\r\n\0", 3)), value.size()));
-    const std::string_view keyName = Trim(key);
+    const std::string_view keyName = TrimWhiteSpace(key);
 
     const auto range = findSection(section);
     if (!range) {
-        insertLine(m_lines.size(), Concat({ "[", Trim(section), "]" }));
+        insertLine(m_lines.size(), Concat({ "[", TrimWhiteSpace(section), "]" }));
         insertLine(m_lines.size(), Concat({ keyName, "=", value }));
         return;
     }
@@ -269,7 +259,7 @@ void ProfileFile::writeString(
             m_lines[i].text = Concat({ entry->key, "=", value });
             return;
         }
-        if (!Trim(m_lines[i].text).empty())
+        if (!TrimWhiteSpace(m_lines[i].text).empty())
             insertAt = i + 1;
     }
     insertLine(insertAt, Concat({ keyName, "=", value }));

@@ -19,10 +19,10 @@ constexpr std::string_view kBackground = "bkgrnd";
 // clang-format off
 constexpr SettingKey kSettingKeys[] = {
     { .section = kCombos, .key = "Lang", .type = SettingType::Integer,
-      .integer = &Settings::language, .defaultValue = 4 /* English (US) */,
+      .integer = &Settings::language, .defaultValue = Index(LanguageId::EnglishUS),
       .min = 0, .max = kLanguageCount - 1 },
     { .section = kCombos, .key = "country", .type = SettingType::Integer,
-      .integer = &Settings::country, .defaultValue = 89 /* United States */,
+      .integer = &Settings::country, .defaultValue = Index(CountryId::UnitedStates),
       .min = 0, .max = kCountryCount - 1 },
     { .section = kCombos, .key = "gender", .type = SettingType::Integer,
       .integer = &Settings::gender, .defaultValue = Neuter, .min = 0, .max = kGenderCount - 1 },

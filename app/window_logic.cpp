@@ -176,7 +176,7 @@ WindowUpdate WindowLogic::convert(std::string_view field)
     WindowUpdate update;
     if (field.empty())
         return update;
-    const std::string_view trimmed = TrimBlanks(field);
+    const std::string_view trimmed = TrimControlsAndSpaces(field);
     update.field = std::string(trimmed);
     if (m_page == Page::Integers) {
         ResultText.clear();
@@ -202,7 +202,7 @@ void WindowLogic::convertIntegerInput(std::string_view field, WindowUpdate& upda
 void WindowLogic::convertAmount(std::string_view field, WindowUpdate& update)
 {
     // Blanks are no amount: the pane is emptied rather than showing zero units.
-    if (TrimBlanks(field).empty()) {
+    if (TrimControlsAndSpaces(field).empty()) {
         update.pane = PaneContent {};
         return;
     }
@@ -234,7 +234,8 @@ WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, con
         update.pane = PaneContent { ResultText };
         return update;
     }
-    showBatch(RetranslatePane(pane.text(codePage()), CurrentLanguage, CurrentGender, previous),
+    showBatch(TranslateBatch(pane.text(codePage()),
+                  BatchTarget::paneIntegers(CurrentLanguage, CurrentGender), previous),
         StatusChange::Keep, update);
     return update;
 }
@@ -267,8 +268,8 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
         return update;
     }
     if (!pane.empty)
-        showBatch(
-            RetranslateAmounts(pane.text(codePage()), CurrentCurrency, CurrentLanguage, previous),
+        showBatch(TranslateBatch(pane.text(codePage()),
+                      BatchTarget::amounts(CurrentCurrency, CurrentLanguage), previous),
             StatusChange::Keep, update);
     return update;
 }

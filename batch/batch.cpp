@@ -5,6 +5,7 @@
 #include "digits.h"
 #include "input_rules.h"
 #include "prepared_words.h"
+#include "words_writer.h"
 
 #include <algorithm>
 
@@ -170,8 +171,7 @@ BatchTranslator::BatchTranslator(const BatchTarget& target, Separators sep, std:
     m_lineEnd = lineEnds == LineEnds::Lf ? "\n" : "\r\n";
     m_cp = CodePageForLanguage(target.language->Id);
     if (target.kind != BatchTarget::Kind::Amounts)
-        m_writer
-            = std::make_shared<const detail::WordsWriter>(*target.language, target.gender, m_utf8);
+        m_writer = std::make_shared<const WordsWriter>(*target.language, target.gender, m_utf8);
     // A thousand separator that is itself a digit makes digits ambiguous.
     m_plainIntegers = target.kind != BatchTarget::Kind::Amounts
         && !(sep.thousand >= '0' && sep.thousand <= '9');
@@ -354,7 +354,7 @@ void BatchTranslator::appendEntryBytes(std::string_view candidate, std::string& 
     // prepared words (a candidate that does not read as one keeps its message).
     std::int64_t value;
     std::string_view words;
-    char buf[detail::WordsWriter::kRoom];
+    char buf[WordsWriter::kRoom];
     // (With UTF-8 output the writer's words are UTF-8 already, and this
     // entry is converted as a whole below; such candidates are rare.)
     if (!m_utf8 && detail::ReadValue(candidate, m_sep, value)) {
@@ -408,7 +408,7 @@ bool BatchTranslator::appendPlainInteger(std::string_view candidate, std::string
 
     const char shownSeparator = m_target.language->ThousandSep;
     m_formatsDiffer = m_formatsDiffer || shownSeparator != m_sep.thousand;
-    char words[detail::WordsWriter::kRoom];
+    char words[WordsWriter::kRoom];
     const std::size_t wordsLength = std::size_t(m_writer->write(words, value) - words);
     const std::size_t groups = n > 3 ? (n - 1) / 3 : 0;
     const std::size_t start = out.size();
@@ -539,30 +539,6 @@ BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Sep
     result.formatsDiffer = translator.m_formatsDiffer;
     result.resultText = std::move(translator.m_resultText);
     return result;
-}
-
-BatchResult TranslateClipboardIntegers(
-    std::string_view text, const Idioma& lang, Gender gender, Separators sep)
-{
-    return TranslateBatch(text, BatchTarget::clipboardIntegers(lang, gender), sep);
-}
-
-BatchResult TranslateAmounts(
-    std::string_view text, const Pais& country, const Idioma& lang, Separators sep)
-{
-    return TranslateBatch(text, BatchTarget::amounts(country, lang), sep);
-}
-
-BatchResult RetranslatePane(
-    std::string_view paneText, const Idioma& lang, Gender gender, Separators previous)
-{
-    return TranslateBatch(paneText, BatchTarget::paneIntegers(lang, gender), previous);
-}
-
-BatchResult RetranslateAmounts(
-    std::string_view paneText, const Pais& country, const Idioma& lang, Separators previous)
-{
-    return TranslateBatch(paneText, BatchTarget::amounts(country, lang), previous);
 }
 
 BatchResult TranslateClipboard(

@@ -37,9 +37,7 @@
 
 namespace lq {
 
-namespace detail {
 class WordsWriter;
-}
 
 inline constexpr std::string_view kNoTextMessage = "The clipboard does not contain text.";
 inline constexpr std::string_view kNoNumbersMessage = "The clipboard does not contain numbers.";
@@ -109,21 +107,13 @@ struct BatchResult {
     std::optional<std::string> resultText;
 };
 
-// The batch over a whole text. `sep` is the format the numbers are read in.
+// The batch over a whole text, the one entry into a batch besides
+// BatchTranslator: `sep` is the format the numbers are read in. The pane after
+// a change of language or country is the batch over the pane's text with
+// BatchTarget::paneIntegers or ::amounts of the new one and `sep` the
+// outgoing one's ThousandSep and DecimalSep, with which its numbers were
+// written.
 BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Separators sep);
-
-BatchResult TranslateClipboardIntegers(
-    std::string_view text, const Idioma& lang, Gender gender, Separators sep);
-BatchResult TranslateAmounts(
-    std::string_view text, const Pais& country, const Idioma& lang, Separators sep);
-// The pane after a change of language: `previous` are the outgoing language's
-// ThousandSep and DecimalSep, with which the pane's numbers were written.
-BatchResult RetranslatePane(
-    std::string_view paneText, const Idioma& lang, Gender gender, Separators previous);
-// The pane after a change of country: `previous` are the outgoing country's
-// separators; `lang` is the record of the new country's Language.
-BatchResult RetranslateAmounts(
-    std::string_view paneText, const Pais& country, const Idioma& lang, Separators previous);
 
 // The clipboard command: `clipboard` is the clipboard's text as single bytes,
 // or nothing when it holds no text. The pane text is the entries, or
@@ -213,7 +203,7 @@ private:
     std::size_t m_decimalAt; // amounts: first decimal separator in the candidate
     std::string m_candidate;
     std::string m_words;
-    std::shared_ptr<const detail::WordsWriter> m_writer; // integers: the words of a value
+    std::shared_ptr<const WordsWriter> m_writer; // integers: the words of a value
     bool m_plainIntegers = false; // the one-pass path for integers may be taken
     bool m_utf8 = false;
     std::string_view m_lineEnd = "\r\n";

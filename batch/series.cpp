@@ -3,7 +3,7 @@
 #include "atomic_file.h"
 #include "digits.h"
 #include "numwords.h"
-#include "prepared_words.h"
+#include "words_writer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -234,8 +234,8 @@ std::string SeriesPaneText(
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count + 10, 1 << 20)) * 96);
     // The record keeps its words while the pane text is made: its words are
     // checked once, not for every value.
-    const detail::WordsWriter words(lang, gender, false);
-    char buffer[detail::WordsWriter::kRoom];
+    const WordsWriter words(lang, gender, false);
+    char buffer[WordsWriter::kRoom];
     char digits[24];
     std::int64_t v;
     while (values.next(v)) {

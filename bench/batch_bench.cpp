@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint8_t kSpain = 77;
+constexpr std::uint8_t kSpain = lq::Index(lq::CountryId::Spain);
 constexpr lq::Separators kCommaDot { ',', '.' };
 
 using lq::bench::english;
@@ -28,8 +28,8 @@ void BM_ClipboardIntegers1MB(benchmark::State& state)
     const std::string& text = oneMegabyte();
     std::size_t paneBytes = 0;
     for (auto _ : state) {
-        const lq::BatchResult r
-            = lq::TranslateClipboardIntegers(text, english(), lq::Neuter, kCommaDot);
+        const lq::BatchResult r = lq::TranslateBatch(
+            text, lq::BatchTarget::clipboardIntegers(english(), lq::Neuter), kCommaDot);
         paneBytes = r.paneText.size();
         benchmark::DoNotOptimize(r.paneText.data());
     }
@@ -46,7 +46,8 @@ void BM_ClipboardAmounts1MB(benchmark::State& state)
     lq::LoadLanguage(spanish, spain.Language);
     const std::string& text = oneMegabyte();
     for (auto _ : state) {
-        const lq::BatchResult r = lq::TranslateAmounts(text, spain, spanish, kCommaDot);
+        const lq::BatchResult r
+            = lq::TranslateBatch(text, lq::BatchTarget::amounts(spain, spanish), kCommaDot);
         benchmark::DoNotOptimize(r.paneText.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -9,7 +9,7 @@
 
 namespace lq::bench {
 
-inline constexpr std::uint8_t kEnglishUS = 4;
+inline constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
 
 // Lines of prose, dates, amounts, long and misplaced numbers, and numbers from
 // a fixed-seed generator, up to `bytes`.

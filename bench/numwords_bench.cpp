@@ -170,31 +170,13 @@ void LanguagePath(benchmark::State& state, std::uint8_t language, const Set* set
 }
 
 #ifdef LQ_HAVE_ICU
-// ICU's spellout locale for each language index.
-constexpr const char* kIcuLocale[lq::kLanguageCount] = {
-    "ca",
-    "da",
-    "nl",
-    "en_GB",
-    "en_US",
-    "eo",
-    "fi",
-    "fr",
-    "de",
-    "hu",
-    "it",
-    "ja",
-    "nb",
-    "pt_BR",
-    "pt_PT",
-    "es",
-    "sv",
-};
-
 void Icu(benchmark::State& state, std::uint8_t language, const Set* set)
 {
+    // ICU's spellout for the language's BCP 47 tag.
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(kIcuLocale[language]);
+    const std::string_view tag = lq::kLanguageIdentities[language].tag;
+    const icu::Locale locale
+        = icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), tag.size()), status);
     icu::RuleBasedNumberFormat fmt(icu::URBNF_SPELLOUT, locale, status);
     UErrorCode actualStatus = U_ZERO_ERROR;
     const icu::Locale actual = fmt.getLocale(ULOC_ACTUAL_LOCALE, actualStatus);

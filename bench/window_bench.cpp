@@ -244,8 +244,9 @@ void plainAssignment(benchmark::State& state, const std::string& bytes)
 
 void BM_PlainAssignmentClipboard1MB(benchmark::State& state)
 {
-    static const std::string bytes
-        = lq::TranslateClipboardIntegers(oneMegabyte(), english(), lq::Neuter, kCommaDot).paneText;
+    static const std::string bytes = lq::TranslateBatch(
+        oneMegabyte(), lq::BatchTarget::clipboardIntegers(english(), lq::Neuter), kCommaDot)
+                                         .paneText;
     plainAssignment(state, bytes);
 }
 BENCHMARK(BM_PlainAssignmentClipboard1MB)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "series.h"
 #include "stream.h"
 #include "typed_number.h"
+#include "words_writer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,6 +47,11 @@ using namespace lq;
 using namespace lq::cli;
 
 constexpr char kToolName[] = "lexiquanta-cli";
+
+// "index 0-<last>" for a list of `count` entries, as the options' help shows it.
+std::string IndexRange(std::uint8_t count) { return "index 0-" + std::to_string(count - 1); }
+const std::string kLanguageIndexes = IndexRange(lq::kLanguageCount);
+const std::string kCountryIndexes = IndexRange(lq::kCountryCount);
 
 // A usage error: one line on standard error, exit status 2.
 struct UsageError {
@@ -365,7 +371,7 @@ struct IntegerCommand : Command {
         const char* inputName, const char* inputHelp)
     {
         app = parent.add_subcommand(name, description);
-        choice.addTo(*app, "language: index 0-16, name or tag (es, pt-BR)");
+        choice.addTo(*app, "language: " + kLanguageIndexes + ", name or tag (es, pt-BR)");
         separators.addTo(*app, "the language's own", "the language's own");
         results.addTo(*app);
         app->add_option(inputName, inputs, inputHelp);
@@ -402,7 +408,7 @@ struct WordsCommand final : IntegerCommand {
         // digits goes from its value straight into the output block; answers
         // go out whenever no more lines are waiting.
         const Encoding enc = encodingOption(results.encoding);
-        const detail::WordsWriter fast(lang, gender, enc == Encoding::Utf8);
+        const WordsWriter fast(lang, gender, enc == Encoding::Utf8);
         StreamDestination stdoutDestination(stdout);
         Answers answers(stdoutDestination, results, cp);
         LineReader reader(stdin, [&] { answers.writer().flush(); });
@@ -440,7 +446,8 @@ struct AmountCommand final : Command {
     explicit AmountCommand(CLI::App& parent)
     {
         app = parent.add_subcommand("amount", "write money amounts in words");
-        app->add_option("-c,--country", country, "country: index 0-92, name or code (DE)")
+        app->add_option(
+               "-c,--country", country, "country: " + kCountryIndexes + ", name or code (DE)")
             ->capture_default_str();
         separators.addTo(*app, "the country's own", "the country's own");
         results.addTo(*app);
@@ -497,8 +504,9 @@ struct TranslateCommand final : Command {
     {
         app = parent.add_subcommand(
             "translate", "translate every number in a text, as the clipboard command does");
-        choice.addTo(*app, "language: index 0-16, name or tag (es, pt-BR)");
-        app->add_option("-c,--country", country, "amounts of a country: index 0-92, name or code")
+        choice.addTo(*app, "language: " + kLanguageIndexes + ", name or tag (es, pt-BR)");
+        app->add_option("-c,--country", country,
+               "amounts of a country: " + kCountryIndexes + ", name or code")
             ->excludes(choice.languageFlag)
             ->excludes(choice.genderFlag);
         separators.addTo(*app, ",", ".");
@@ -606,7 +614,7 @@ struct SeriesCommand final : Command {
         app->add_option("--random", random, "Random: how many values")->excludes(stepFlag);
         CLI::Option* wordsFlag
             = app->add_flag("--words", words, "the pane's entries: value, words, empty line");
-        choice.addTo(*app, "language of the words: index 0-16, name or tag");
+        choice.addTo(*app, "language of the words: " + kLanguageIndexes + ", name or tag");
         choice.languageFlag->needs(wordsFlag);
         choice.genderFlag->needs(wordsFlag);
         app->add_option("-e,--encoding", encoding, "output encoding of the words: utf-8 or cp1252")

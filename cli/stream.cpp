@@ -244,9 +244,9 @@ void ResultWriter::write(std::string_view firstLine, std::string_view secondLine
     write(secondLine);
 }
 
-void ResultWriter::write(const detail::WordsWriter& words, std::int64_t value)
+void ResultWriter::write(const WordsWriter& words, std::int64_t value)
 {
-    char* to = words.write(m_out.room(detail::WordsWriter::kRoom + 2), value);
+    char* to = words.write(m_out.room(WordsWriter::kRoom + 2), value);
     to = std::copy(m_terminator.begin(), m_terminator.end(), to);
     m_out.finish(to);
 }

@@ -6,7 +6,7 @@
 #include "idioma.h"
 #include "numwords.h"
 #include "options.h"
-#include "prepared_words.h"
+#include "words_writer.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -145,7 +145,7 @@ public:
     void write(std::string_view engineBytes);
     void write(std::string_view firstLine, std::string_view secondLine);
     // The words of a value, written straight into the block.
-    void write(const detail::WordsWriter& words, std::int64_t value);
+    void write(const WordsWriter& words, std::int64_t value);
     void flush() { m_out.flush(); }
 
 private:

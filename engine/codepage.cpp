@@ -1,5 +1,7 @@
 #include "codepage.h"
 
+#include "identities.h"
+
 #include <array>
 #include <cstring>
 #if defined(__SSE2__)
@@ -154,7 +156,8 @@ constexpr Utf8Table kUtf8From1250 = utf8Table(kHigh1250);
 
 CodePage CodePageForLanguage(std::uint8_t languageIndex)
 {
-    return languageIndex == 9 ? CodePage::Windows1250 : CodePage::Windows1252;
+    return languageIndex == Index(LanguageId::Hungarian) ? CodePage::Windows1250
+                                                         : CodePage::Windows1252;
 }
 
 char32_t ToUnicode(unsigned char byte, CodePage cp)

@@ -1,6 +1,7 @@
 #include "currency.h"
 
 #include "digits.h"
+#include "text_field.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,18 +10,7 @@ namespace lq {
 
 namespace {
 
-// The text of a fixed-width field, up to its terminator.
-template <std::size_t N> std::string_view fieldText(const char (&field)[N])
-{
-    std::size_t n = 0;
-    while (n < N && field[n] != '\0')
-        ++n;
-    return { field, n };
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads a text made only of leading blanks, an optional sign and decimal
 // digits whose value fits a signed 64-bit integer, as every integer the
@@ -29,7 +19,7 @@ bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 std::int64_t readInt64(std::string_view s)
 {
     std::size_t i = 0;
-    while (i < s.size() && isBlank(s[i]))
+    while (i < s.size() && IsWhiteSpace(s[i]))
         ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -119,17 +109,17 @@ CurrencyResult CurrencyToWords(
     const std::int64_t units = readInt64(normalized);
     if (units != 0 && units % 1'000'000 == 0)
         text += millionsSuffix(country.Language);
-    text += units <= 1 ? fieldText(country.UnitOne) : fieldText(country.UnitMany);
+    text += units <= 1 ? FieldText(country.UnitOne) : FieldText(country.UnitMany);
 
     if (hasDecimal && readInt64(fraction) != 0) {
-        text += fieldText(lang.Connector);
+        text += FieldText(lang.Connector);
         result.gender = country.SubunitGender;
         // With two subunit digits a single typed digit counts tens.
         if (country.SubunitsPerUnit == 100 && fraction.size() == 1)
             fraction += '0';
         text += NumberToWords(fraction, lang, country.SubunitGender, sep);
         const std::int64_t subunits = readInt64(fraction);
-        text += subunits <= 1 ? fieldText(country.SubunitOne) : fieldText(country.SubunitMany);
+        text += subunits <= 1 ? FieldText(country.SubunitOne) : FieldText(country.SubunitMany);
     }
     return result;
 }

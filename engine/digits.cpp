@@ -4,15 +4,25 @@
 
 namespace lq {
 
-std::string_view TrimBlanks(std::string_view text)
+namespace {
+
+template <bool (*IsTrimmed)(char)> std::string_view Trimmed(std::string_view text)
 {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsTrimmed(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsTrimmed(text.back()))
         text.remove_suffix(1);
     return text;
 }
+
+} // namespace
+
+std::string_view TrimControlsAndSpaces(std::string_view text)
+{
+    return Trimmed<IsControlOrSpace>(text);
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) { return Trimmed<IsWhiteSpace>(text); }
 
 bool SeparatorsWellPlaced(std::string_view integerPart, char thousandSep)
 {

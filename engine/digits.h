@@ -15,9 +15,21 @@ inline constexpr std::string_view kNotValidInteger = "\r\n(is not a valid intege
 inline constexpr std::string_view kFormatNote
     = " Note the different format of the input and output numbers.";
 
-// The text without its leading and trailing blanks and control characters,
-// as Convert trims the input field and a typed number is trimmed.
-std::string_view TrimBlanks(std::string_view text);
+// The program reads two kinds of blank:
+// - a control character or a space (a byte up to 32): what Convert trims from
+//   the input field and from a typed number, and what the composer trims
+//   from words;
+// - white space as C's isspace knows it in the "C" locale (a space, \t, \n,
+//   \v, \f, \r): what a number's reader skips before the number and what
+//   the settings file's lines are trimmed of.
+constexpr bool IsControlOrSpace(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The text without its leading and trailing controls and spaces, as Convert
+// trims the input field and a typed number is trimmed.
+std::string_view TrimControlsAndSpaces(std::string_view text);
+// The text without its leading and trailing white space.
+std::string_view TrimWhiteSpace(std::string_view text);
 
 // True when every thousand separator in the integer part has a multiple of
 // four characters from itself to the end (itself included). A part without

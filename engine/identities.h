@@ -289,6 +289,11 @@ template <typename Row, std::size_t N> constexpr bool InIndexOrder(const Row (&r
 static_assert(InIndexOrder(kLanguageIdentities));
 static_assert(InIndexOrder(kCountryIdentities));
 
+// The index of a language or country in the tables and lists (the number
+// saved settings store).
+constexpr std::uint8_t Index(LanguageId id) { return static_cast<std::uint8_t>(id); }
+constexpr std::uint8_t Index(CountryId id) { return static_cast<std::uint8_t>(id); }
+
 // Whether two names are the same but for the case of ASCII letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

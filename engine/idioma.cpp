@@ -1,5 +1,6 @@
 #include "idioma.h"
 
+#include "text_field.h"
 #include "word_tables.h"
 
 #include <cstring>
@@ -44,17 +45,6 @@ constexpr LanguageParams kParams[kLanguageCount] = {
 };
 static_assert(InIndexOrder(kParams));
 
-// Copies a text field up to and including its terminator.
-template <std::size_t N> void copyText(char (&dst)[N], const char (&src)[N])
-{
-    std::size_t i = 0;
-    while (i < N - 1 && src[i] != '\0') {
-        dst[i] = src[i];
-        ++i;
-    }
-    dst[i] = '\0';
-}
-
 // The Hungarian cells whose "ketto" ends in 0xF4 in the constant tables and
 // in 0xF5 (Windows-1250 o with double acute) in the record.
 void patchHungarian(WordTables& t)
@@ -86,24 +76,24 @@ Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decima
     rec.ThousandSep = thousandSep;
     rec.DecimalSep = decimalSep;
     rec.ThousandMillions = thousandMillions;
-    copyText(rec.ZeroWord, zeroWord);
-    copyText(rec.Mark, mark);
-    copyText(rec.MinusWord, minusWord);
-    copyText(rec.Connector, connector);
+    CopyText(rec.ZeroWord, zeroWord);
+    CopyText(rec.Mark, mark);
+    CopyText(rec.MinusWord, minusWord);
+    CopyText(rec.Connector, connector);
     for (int n = 0; n < 100; ++n)
         for (int g = 0; g < 3; ++g)
-            copyText(rec.Units[n][g], t.Units[n][g]);
+            CopyText(rec.Units[n][g], t.Units[n][g]);
     for (int h = 0; h < 10; ++h)
         for (int g = 0; g < 3; ++g)
-            copyText(rec.Hundreds[h][g], t.Hundreds[h][g]);
+            CopyText(rec.Hundreds[h][g], t.Hundreds[h][g]);
     for (int h = 0; h < 10; ++h)
         for (int g = 0; g < 3; ++g)
-            copyText(rec.HundredsAnd[h][g], t.HundredsAnd[h][g]);
+            CopyText(rec.HundredsAnd[h][g], t.HundredsAnd[h][g]);
     for (int k = 0; k < 5; ++k)
         for (int g = 0; g < 3; ++g)
-            copyText(rec.ScaleOne[k][g], t.ScaleOne[k][g]);
+            CopyText(rec.ScaleOne[k][g], t.ScaleOne[k][g]);
     for (int k = 0; k < 5; ++k)
-        copyText(rec.ScaleMany[k], t.ScaleMany[k]);
+        CopyText(rec.ScaleMany[k], t.ScaleMany[k]);
     return rec;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The language record: every word and parameter the integer composer needs
-// for one of the seventeen languages, as one flat block of fixed-width,
+// for one language, as one flat block of fixed-width,
 // zero-terminated text fields (Windows-1252 bytes; Hungarian words hold 0xF5
 // for the Windows-1250 letter o with double acute).
 
@@ -22,8 +22,8 @@ std::string_view GenderName(Gender gender);
 
 inline constexpr std::size_t kCellWidth = 30; // bytes of a word cell, terminator included
 inline constexpr std::size_t kShortWidth = 10; // bytes of ZeroWord, MinusWord, Connector
-inline constexpr auto kJapanese = static_cast<std::uint8_t>(LanguageId::Japanese);
-inline constexpr auto kHungarian = static_cast<std::uint8_t>(LanguageId::Hungarian);
+inline constexpr auto kJapanese = Index(LanguageId::Japanese);
+inline constexpr auto kHungarian = Index(LanguageId::Hungarian);
 
 using Cell = char[kCellWidth];
 
@@ -59,7 +59,7 @@ Idioma& FillLanguage(Idioma& rec, std::uint8_t id, char thousandSep, char decima
     const char (&minusWord)[kShortWidth], const char (&connector)[kShortWidth],
     std::uint8_t thousandMillions, const WordTables& tables);
 
-// Fills the record for a language index 0..16. Any other index writes
+// Fills the record for a language index below kLanguageCount. Any other index writes
 // nothing and throws std::out_of_range, so that no caller goes on with a
 // record that was never filled.
 Idioma& LoadLanguage(Idioma& rec, std::uint8_t index);

@@ -45,12 +45,7 @@ std::string_view cellText(const char* cell)
     return std::string_view(cell, ::strnlen(cell, kCellWidth));
 }
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpaceForReader(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // What reading the normalised text as a decimal number gave.
 struct Reading {
@@ -68,7 +63,7 @@ Reading readDecimal(std::string_view s)
 {
     Reading r;
     std::size_t i = 0;
-    while (i < s.size() && isSpaceForReader(s[i]))
+    while (i < s.size() && IsWhiteSpace(s[i]))
         ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -191,7 +186,7 @@ struct Sink {
     void put(const char* w, std::size_t len)
     {
         if (n == 0) {
-            while (len > 0 && isBlank(*w)) {
+            while (len > 0 && IsControlOrSpace(*w)) {
                 ++w;
                 --len;
             }
@@ -214,9 +209,9 @@ struct Sink {
         const bool dropSpace = cell[0] == ' ' && (pos == 0 || (collapse && text()[pos - 1] == ' '));
         std::memcpy(text() + pos - (dropSpace ? 1 : 0), cell, kCellWidth);
         std::size_t len = cellLen - (dropSpace ? 1 : 0);
-        if (pos == 0 && len != 0 && isBlank(text()[0])) {
+        if (pos == 0 && len != 0 && IsControlOrSpace(text()[0])) {
             std::size_t from = 0;
-            while (from < len && isBlank(text()[from]))
+            while (from < len && IsControlOrSpace(text()[from]))
                 ++from;
             std::memmove(text(), text() + from, len - from);
             len -= from;
@@ -255,8 +250,6 @@ void appendGroup(Sink& out, const Idioma& lang, int n, int column)
         out.put(resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column));
     out.put(resolve(lang.Units[t], column));
 }
-
-constexpr std::int64_t kDivisors[] = { 1'000'000'000'000, 1'000'000'000, 1'000'000, 1'000, 1 };
 
 // Writes v (1 .. 10^15 - 1) group by group from the highest. Group k counts
 // units of 10^(3k); zero groups say nothing.
@@ -347,9 +340,9 @@ std::size_t stripInto(std::string_view text, Separators sep, char* buf, std::siz
 {
     std::size_t b = 0;
     std::size_t e = text.size();
-    while (b < e && isBlank(text[b]))
+    while (b < e && IsControlOrSpace(text[b]))
         ++b;
-    while (e > b && isBlank(text[e - 1]))
+    while (e > b && IsControlOrSpace(text[e - 1]))
         --e;
     if (b < e && (text[b] == sep.decimal || text[b] == sep.thousand))
         ++b;
@@ -526,42 +519,6 @@ std::string StripSeparators(std::string_view text, Separators sep)
     std::string out(text.size(), '\0');
     out.resize(stripInto(text, sep, out.data(), out.size()));
     return out;
-}
-
-std::string GroupToWords(const Idioma& lang, int n, int column)
-{
-    // The group's words as stored, leading space included.
-    std::string r;
-    if (n != 0) {
-        const int h = n / 100;
-        const int t = n % 100;
-        if (h != 0)
-            r += cellText(resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column));
-        r += cellText(resolve(lang.Units[t], column));
-    }
-    return r;
-}
-
-std::int64_t ScaleDivisor(std::int64_t v)
-{
-    for (std::int64_t d : kDivisors)
-        if (d <= v)
-            return d;
-    return 1;
-}
-
-std::string_view ScaleOneWord(const Idioma& lang, int k, Gender gender)
-{
-    return cellText(resolve(lang.ScaleOne[k], gender));
-}
-
-std::string_view ScaleManyWord(const Idioma& lang, int k) { return cellText(lang.ScaleMany[k]); }
-
-std::string JapaneseToWords(const Idioma& lang, std::int64_t v)
-{
-    Sink out;
-    appendJapanese(out, lang, v);
-    return std::string(out.text(), out.n);
 }
 
 void NumberToWords(

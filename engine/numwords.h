@@ -37,11 +37,4 @@ void NumberToWords(
 // decimal digits (the range message for a magnitude of 10^15 or more).
 void NumberToWords(std::string& out, std::int64_t value, const Idioma& lang, Gender gender);
 
-// Parts of the composer, exposed for the currency composer and for tests.
-std::string GroupToWords(const Idioma& lang, int n, int column);
-std::int64_t ScaleDivisor(std::int64_t v);
-std::string_view ScaleOneWord(const Idioma& lang, int k, Gender gender);
-std::string_view ScaleManyWord(const Idioma& lang, int k);
-std::string JapaneseToWords(const Idioma& lang, std::int64_t v);
-
 } // namespace lq

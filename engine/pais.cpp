@@ -1,6 +1,7 @@
 #include "pais.h"
 
 #include "identities.h"
+#include "text_field.h"
 
 #include <stdexcept>
 #include <string>
@@ -223,17 +224,6 @@ constexpr CountryRow kCountries[kCountryCount] = {
 // clang-format on
 static_assert(InIndexOrder(kCountries));
 
-// Copies a text field up to and including its terminator.
-template <std::size_t N> void copyText(char (&dst)[N], const char (&src)[N])
-{
-    std::size_t i = 0;
-    while (i < N - 1 && src[i] != '\0') {
-        dst[i] = src[i];
-        ++i;
-    }
-    dst[i] = '\0';
-}
-
 } // namespace
 
 Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char decimalSep,
@@ -244,12 +234,12 @@ Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char deci
     rec.Language = language;
     rec.ThousandSep = thousandSep;
     rec.DecimalSep = decimalSep;
-    copyText(rec.Symbol, symbol);
-    copyText(rec.UnitOne, unitOne);
-    copyText(rec.UnitMany, unitMany);
+    CopyText(rec.Symbol, symbol);
+    CopyText(rec.UnitOne, unitOne);
+    CopyText(rec.UnitMany, unitMany);
     rec.UnitGender = unitGender;
-    copyText(rec.SubunitOne, subunitOne);
-    copyText(rec.SubunitMany, subunitMany);
+    CopyText(rec.SubunitOne, subunitOne);
+    CopyText(rec.SubunitMany, subunitMany);
     rec.SubunitsPerUnit = subunitsPerUnit;
     rec.SubunitGender = subunitGender;
     return rec;

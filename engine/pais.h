@@ -1,5 +1,5 @@
 #pragma once
-// The country record: how amounts of one of the ninety-three countries are
+// The country record: how amounts of one country are
 // written (language, echo separators, currency symbol, unit and subunit
 // names with their genders, subunits per unit), as one flat block of
 // fixed-width, zero-terminated text fields of Windows-1252 bytes.
@@ -37,7 +37,7 @@ Pais& FillCurrency(Pais& rec, std::uint8_t language, char thousandSep, char deci
     const char (&unitMany)[kUnitWidth], Gender unitGender, const char (&subunitOne)[kSubunitWidth],
     const char (&subunitMany)[kSubunitWidth], std::int32_t subunitsPerUnit, Gender subunitGender);
 
-// Fills the record for a country index 0..92. Any other index writes nothing
+// Fills the record for a country index below kCountryCount. Any other index writes nothing
 // and throws std::out_of_range.
 Pais& LoadCurrency(Pais& rec, std::uint8_t index);
 

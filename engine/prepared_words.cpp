@@ -4,6 +4,8 @@
 #include "prepared_words.h"
 
 #include "codepage.h"
+#include "digits.h"
+#include "words_writer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -97,8 +99,6 @@ struct Packed {
     std::uint8_t endsInSpace = 0;
 };
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 } // namespace
 
 // The pieces' texts in one encoding.
@@ -183,7 +183,7 @@ void pack(PieceSet& set, bool japanese)
             Piece p;
             p.text = static_cast<std::uint32_t>(texts.size());
             p.length = static_cast<std::uint8_t>(joined.size());
-            while (p.lead < p.length && isBlank(joined[p.lead]))
+            while (p.lead < p.length && IsControlOrSpace(joined[p.lead]))
                 ++p.lead;
             texts.insert(texts.end(), joined.begin(), joined.end());
             set.packed.push_back(packed(p));
@@ -303,7 +303,7 @@ public:
         p = Piece {};
         p.text = intern(std::string_view(s, n));
         p.length = static_cast<std::uint8_t>(n);
-        while (p.lead < n && isBlank(s[p.lead]))
+        while (p.lead < n && IsControlOrSpace(s[p.lead]))
             ++p.lead;
         p.space = collapse && n != 0 && s[0] == ' ';
         p.endsInSpace = collapse && n != 0 && s[n - 1] == ' ';
@@ -910,6 +910,13 @@ std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::i
     return composeChecked(buf, *t, lang, gender, v);
 }
 
+} // namespace lq::detail
+
+namespace lq {
+
+// The writers of words_writer.h, over the prepared pieces above.
+using namespace detail;
+
 WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
     : m_lang(lang)
     , m_gender(gender)
@@ -983,4 +990,4 @@ char* WordsWriter::write(char* to, std::int64_t v) const
     return std::copy(m_scratch.begin(), m_scratch.end(), to);
 }
 
-} // namespace lq::detail
+} // namespace lq

@@ -29,7 +29,8 @@
 // fast path gives up and the reference composer writes the result from the
 // record as it is. These comparisons are about a quarter of a call's time;
 // a caller that writes many values with one record that does not change
-// meanwhile (the command-line tool, a batch) uses a WordsWriter, which
+// meanwhile (the command-line tool, a batch) uses a WordsWriter
+// (words_writer.h), which
 // compares the whole record once instead; and a caller that names a language
 // rather than passing a record (the library's Language) compares nothing
 // (WriteLanguageWords).
@@ -45,9 +46,6 @@
 
 namespace lq::detail {
 
-struct PreparedLanguage;
-struct PieceSet;
-
 // Room that ComposePrepared needs: the longest result plus the slack its
 // fixed-size copies write past the end.
 inline constexpr std::size_t kComposeBuffer = 1024;
@@ -60,45 +58,6 @@ inline constexpr std::size_t kNotPrepared = static_cast<std::size_t>(-1);
 // differ from the loaded language's. Builds the language's table on first
 // use; safe to call from any thread.
 std::size_t ComposePrepared(char* buf, const Idioma& lang, Gender gender, std::int64_t v);
-
-// Words for many values with one record that does not change meanwhile (the
-// command-line tool's, a batch's): every record byte that some piece is made
-// from is compared with the loaded language's once, when the writer is made,
-// and not again for each value; a record that differs gets each value through
-// NumberToWords. Writes the engine's single bytes, or UTF-8 (through
-// CodePageForLanguage) from pieces converted once, on first use.
-class WordsWriter {
-public:
-    // Room that write() needs at `to`: the longest result in UTF-8 plus the
-    // slack of its fixed-size copies.
-    static constexpr std::size_t kRoom = 4096;
-
-    WordsWriter(const Idioma& lang, Gender gender, bool utf8);
-
-    // Writes the words of v (what NumberToWords gives) at `to` and returns the
-    // end of what it wrote.
-    char* write(char* to, std::int64_t v) const;
-
-private:
-    static constexpr std::int64_t kLargest = 999'999'999'999'999;
-
-    const Idioma& m_lang;
-    Gender m_gender;
-    bool m_utf8;
-    CodePage m_cp;
-    const PreparedLanguage* m_table = nullptr; // none: each value through NumberToWords
-    const PieceSet* m_set = nullptr;
-    mutable std::string m_scratch;
-};
-
-// Writes the words of v (magnitude at most 999,999,999,999,999) for a
-// language as LoadLanguage fills its record, which is what NumberToWords gives
-// with that record, at `to` (WordsWriter::kRoom bytes), and returns the end of
-// what it wrote: the engine's single bytes, or UTF-8. No record is compared,
-// since none is given: the words come straight from the prepared pieces. The
-// index must name a language and the gender be one of the three; safe to
-// call from any thread.
-char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8);
 
 // True when NumberToWords gives the words of a value for the text (then
 // `value` is that value, or one outside the range when the text gives the

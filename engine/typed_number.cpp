@@ -26,7 +26,7 @@ TypedNumber refused(TypedError error)
 // separators, and the fraction's characters (not yet checked).
 TypedNumber readNumber(std::string_view typed, Separators sep)
 {
-    const std::string_view text = TrimBlanks(typed);
+    const std::string_view text = TrimControlsAndSpaces(typed);
     std::string_view whole = text;
     std::string_view fraction;
     const bool hasDecimal
@@ -140,7 +140,7 @@ TypedAnswer ConvertTypedInteger(
     const TypedNumber r = ReadTypedInteger(typed, sep);
     answer.error = r.error;
     if (!answer.ok()) {
-        answer.echo = TrimBlanks(typed);
+        answer.echo = TrimControlsAndSpaces(typed);
         answer.words = TypedErrorMessage(r.error);
         return answer;
     }
@@ -158,7 +158,7 @@ TypedAnswer ConvertTypedAmount(
     const TypedNumber r = ReadTypedAmount(typed, sep, subunitDigits);
     answer.error = r.error;
     if (!answer.ok()) {
-        answer.echo = TrimBlanks(typed);
+        answer.echo = TrimControlsAndSpaces(typed);
         answer.words = TypedErrorMessage(r.error, subunitDigits);
         return answer;
     }

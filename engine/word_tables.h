@@ -1,5 +1,5 @@
 #pragma once
-// The constant word tables of the seventeen languages, one per language index.
+// The constant word tables of the languages, one per language index.
 // Hungarian words built on "ketto" hold byte 0xF4 here; the loader turns it
 // into 0xF5 in the record.
 
@@ -8,24 +8,24 @@
 namespace lq::tables {
 
 // Germanic languages
-extern const WordTables kDanish; // 1
-extern const WordTables kDutch; // 2
-extern const WordTables kEnglishGB; // 3
-extern const WordTables kEnglishUS; // 4
-extern const WordTables kGerman; // 8
-extern const WordTables kNorwegian; // 12
-extern const WordTables kSwedish; // 16
+extern const WordTables kDanish;
+extern const WordTables kDutch;
+extern const WordTables kEnglishGB;
+extern const WordTables kEnglishUS;
+extern const WordTables kGerman;
+extern const WordTables kNorwegian;
+extern const WordTables kSwedish;
 // Romance languages
-extern const WordTables kCatalan; // 0
-extern const WordTables kFrench; // 7
-extern const WordTables kItalian; // 10
-extern const WordTables kPortugueseBr; // 13
-extern const WordTables kPortuguesePt; // 14
-extern const WordTables kSpanish; // 15
+extern const WordTables kCatalan;
+extern const WordTables kFrench;
+extern const WordTables kItalian;
+extern const WordTables kPortugueseBr;
+extern const WordTables kPortuguesePt;
+extern const WordTables kSpanish;
 // Esperanto, Finnish, Hungarian, Japanese
-extern const WordTables kEsperanto; // 5
-extern const WordTables kFinnish; // 6
-extern const WordTables kHungarian; // 9
-extern const WordTables kJapanese; // 11
+extern const WordTables kEsperanto;
+extern const WordTables kFinnish;
+extern const WordTables kHungarian;
+extern const WordTables kJapanese;
 
 } // namespace lq::tables

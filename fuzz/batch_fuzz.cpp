@@ -79,23 +79,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The named forms are the same batch.
     if (kind == 0) {
-        LQ_CHECK(lq::TranslateClipboardIntegers(text, lang, gender, sep).paneText == whole.paneText,
+        LQ_CHECK(
+            lq::TranslateBatch(text, lq::BatchTarget::clipboardIntegers(lang, gender), sep).paneText
+                == whole.paneText,
             text);
         const lq::BatchResult cb = lq::TranslateClipboard(std::string_view(text), target, sep);
         LQ_CHECK(cb.paneText == (whole.found ? whole.paneText : std::string(lq::kNoNumbersMessage)),
             text);
         // The pane written now, read back with the language's own separators.
         const lq::Idioma& next = lqfuzz::language(static_cast<std::uint8_t>(seed >> 24));
-        const lq::BatchResult again = lq::RetranslatePane(
-            whole.paneText, next, gender, { lang.ThousandSep, lang.DecimalSep });
+        const lq::BatchResult again = lq::TranslateBatch(whole.paneText,
+            lq::BatchTarget::paneIntegers(next, gender), { lang.ThousandSep, lang.DecimalSep });
         LQ_CHECK(again.found == whole.found, whole.paneText);
     } else if (kind == 1) {
-        LQ_CHECK(lq::RetranslatePane(text, lang, gender, sep).paneText == whole.paneText, text);
+        LQ_CHECK(lq::TranslateBatch(text, lq::BatchTarget::paneIntegers(lang, gender), sep).paneText
+                == whole.paneText,
+            text);
     } else {
         LQ_CHECK(
-            lq::TranslateAmounts(text, country, countryLang, sep).paneText == whole.paneText, text);
+            lq::TranslateBatch(text, lq::BatchTarget::amounts(country, countryLang), sep).paneText
+                == whole.paneText,
+            text);
         const lq::Pais& next = lqfuzz::country(static_cast<std::uint8_t>(seed >> 24));
-        lq::RetranslateAmounts(whole.paneText, next, lqfuzz::language(next.Language),
+        lq::TranslateBatch(whole.paneText,
+            lq::BatchTarget::amounts(next, lqfuzz::language(next.Language)),
             { country.ThousandSep, country.DecimalSep });
     }
 

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LQ_CHECK(!integer.words.empty() && integer.words.front() != '(', typed);
         // The integer part's sign and digits, the fraction (zeros) left out;
         // blanks and control characters at either end do not count.
-        const std::string_view text = lq::TrimBlanks(typed);
+        const std::string_view text = lq::TrimControlsAndSpaces(typed);
         const std::size_t cut
             = sep.decimal == sep.thousand ? std::string::npos : text.find(sep.decimal);
         // Only a fraction typed (".0"): the integer part is 0.

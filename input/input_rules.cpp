@@ -32,7 +32,7 @@ bool AppendDisplayNumber(
 std::optional<DisplayNumber> ConvertIntegerInput(
     std::string_view fieldText, const Idioma& lang, Gender gender, Separators sep)
 {
-    if (TrimBlanks(fieldText).empty())
+    if (TrimControlsAndSpaces(fieldText).empty())
         return std::nullopt;
 
     // With equal separators the character is a thousand separator, so the whole

@@ -15,10 +15,10 @@
 #include "codepage.h"
 #include "idioma.h"
 #include "pais.h"
-#include "prepared_words.h"
 #include "product.h"
 #include "scripting.h"
 #include "typed_number.h"
+#include "words_writer.h"
 
 #include <pybind11/pybind11.h>
 
@@ -262,8 +262,8 @@ py::object wordsOf(py::handle number, std::uint8_t language, lq::Gender gender, 
     const ArgumentText n(number, "number");
     if (n.value && *n.value >= -kLargest && *n.value <= kLargest) {
         // From the prepared words of the language, which no record can change.
-        char buf[lq::detail::WordsWriter::kRoom];
-        const char* end = lq::detail::WriteLanguageWords(buf, language, gender, *n.value, false);
+        char buf[lq::WordsWriter::kRoom];
+        const char* end = lq::WriteLanguageWords(buf, language, gender, *n.value, false);
         return decoded(
             std::string_view(buf, std::size_t(end - buf)), lq::CodePageForLanguage(language));
     }
@@ -458,7 +458,7 @@ PyObject* wordsManyEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
         const Py_ssize_t count = PySequence_Fast_GET_SIZE(numbers.ptr());
         PyObject** items = PySequence_Fast_ITEMS(numbers.ptr());
         auto result = checked<py::list>(PyList_New(count));
-        char buf[lq::detail::WordsWriter::kRoom];
+        char buf[lq::WordsWriter::kRoom];
         const lq::CodePage cp = lq::CodePageForLanguage(c.language);
         std::string where;
         for (Py_ssize_t i = 0; i < count; ++i) {
@@ -475,8 +475,7 @@ PyObject* wordsManyEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
             }
             if (n >= -kLargest && n <= kLargest) {
                 // The common case, an int, straight from the prepared words.
-                const char* end
-                    = lq::detail::WriteLanguageWords(buf, c.language, c.gender, n, false);
+                const char* end = lq::WriteLanguageWords(buf, c.language, c.gender, n, false);
                 words = newStr(std::string_view(buf, std::size_t(end - buf)), cp);
                 if (!words)
                     throw py::error_already_set();
@@ -601,8 +600,8 @@ number    an int, or a str as a person types it: an optional sign, then
           digits with `thousand` only where a group of three digits ends
           ("1.234.567" with thousand="."); a fraction after `decimal` may hold
           zeros only ("12.00"). Magnitudes up to 999,999,999,999,999.
-language  a name of languages() in any case, its index 0-16, or its BCP 47
-          tag: 'es', 'pt-BR', 'en-GB', 'en' (English (US)), 'ja', 'no'; a
+language  a name of languages() in any case, its index in that list, or its
+          BCP 47 tag: 'es', 'pt-BR', 'en-GB', 'en' (English (US)), 'ja', 'no'; a
           longer tag such as 'de-AT' finds the language of its first part.
 gender    'feminine', 'masculine', 'neuter' (any case) or 0, 1, 2: the
           grammatical gender of the counted thing.
@@ -656,8 +655,8 @@ dropped. A single subunit digit counts tens: "0.5" is fifty cents.
 text     a str as a person types it; an int, a whole amount; or a
          decimal.Decimal, written as its value (zeros beyond the subunit
          digits are dropped, other digits there refused: quantize first).
-country  a name of countries() in any case, its index 0-92, or its ISO
-         3166-1 alpha-2 code ('DE', 'US'); it decides the language, the
+country  a name of countries() in any case, its index in that list, or
+         its ISO 3166-1 alpha-2 code ('DE', 'US'); it decides the language, the
          echo's separators and the currency's names.
 thousand, decimal
          the separators a str is typed with, as for words(). Not given: the
@@ -697,17 +696,17 @@ The GIL is released while the text is translated.)";
 constexpr char kLanguagesDoc[] = R"(languages($module, /)
 --
 
-The 17 languages, in index order: the names language= takes.)";
+The languages, in index order: the names language= takes.)";
 
 constexpr char kCountriesDoc[] = R"(countries($module, /)
 --
 
-The 93 countries, in index order: the names country= takes.)";
+The countries, in index order: the names country= takes.)";
 
 constexpr char kModuleDoc[] = R"(Numbers and money amounts written out in words.
 
-words() writes an integer in one of 17 languages and 3 genders, words_many()
-many of them at once, amount() an amount of money for one of 93 countries (in
+words() writes an integer in one of the languages and 3 genders, words_many()
+many of them at once, amount() an amount of money for one of the countries (in
 the country's language, with its separators and its currency's names),
 translate() every number in a text. languages() and countries() list the names
 that language= and country= take, in index order; a name in any case, an

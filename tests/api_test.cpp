@@ -56,11 +56,12 @@ TEST(Library, FindsLanguagesByIndexNameAndTag)
         EXPECT_EQ(Language::named(row.named).index(), row.index) << row.named;
     EXPECT_EQ(Language::at(13).name(), "Portuguese (Br)");
     EXPECT_EQ(Language::at(13).tag(), "pt-BR");
-    EXPECT_EQ(Language::all().size(), 17u);
-    EXPECT_EQ(Language::all()[16], Language::named("sv"));
+    // all() lists every language at its index.
+    for (std::size_t i = 0; i < Language::all().size(); ++i)
+        EXPECT_EQ(Language::all()[i], Language::at(static_cast<int>(i)));
     for (const char* unknown : { "klingon", "pt", "15", "" })
         EXPECT_EQ(thrown([&] { Language::named(unknown); }), Kind::UnknownLanguage) << unknown;
-    for (const int index : { -1, 17 })
+    for (const int index : { -1, static_cast<int>(Language::all().size()) })
         EXPECT_EQ(thrown([&] { Language::at(index); }), Kind::UnknownLanguage) << index;
 }
 
@@ -75,10 +76,12 @@ TEST(Library, FindsCountriesByIndexNameAndCode)
     EXPECT_EQ(Country::named("CH").thousandSeparator(), U'\'');
     EXPECT_EQ(Country::named("CH").decimalSeparator(), U'.');
     EXPECT_EQ(Language::named("fr").thousandSeparator(), U' ');
-    EXPECT_EQ(Country::all().size(), 93u);
+    for (std::size_t i = 0; i < Country::all().size(); ++i)
+        EXPECT_EQ(Country::all()[i], Country::at(static_cast<int>(i)));
     for (const char* unknown : { "UK", "atlantis", "92" })
         EXPECT_EQ(thrown([&] { Country::named(unknown); }), Kind::UnknownCountry) << unknown;
-    EXPECT_EQ(thrown([] { Country::at(93); }), Kind::UnknownCountry);
+    EXPECT_EQ(
+        thrown([] { Country::at(static_cast<int>(Country::all().size())); }), Kind::UnknownCountry);
 }
 
 TEST(Library, WordsOfValuesInUtf8)

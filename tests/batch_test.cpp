@@ -36,8 +36,13 @@ using lq::Separators;
 using lq::Series;
 using lq::SeriesMode;
 
-constexpr std::uint8_t kEnglishUS = 4, kFrench = 7, kGerman = 8, kHungarian = 9;
-constexpr std::uint8_t kHungary = 43, kSpain = 77, kUnitedStates = 89;
+constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
+                       kFrench = lq::Index(lq::LanguageId::French),
+                       kGerman = lq::Index(lq::LanguageId::German),
+                       kHungarian = lq::Index(lq::LanguageId::Hungarian);
+constexpr std::uint8_t kHungary = lq::Index(lq::CountryId::Hungary),
+                       kSpain = lq::Index(lq::CountryId::Spain),
+                       kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 
 constexpr Separators kCommaDot { ',', '.' };
 constexpr Separators kDotComma { '.', ',' };
@@ -122,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Scan,
 
 TEST(Batch, ClipboardIntegersEntries)
 {
-    const lq::BatchResult r = lq::TranslateClipboardIntegers(
-        "Pay 1,234 now; 5, 6\n-17 12345678901234567", language(kEnglishUS), lq::Neuter, kCommaDot);
+    const lq::BatchResult r = lq::TranslateBatch("Pay 1,234 now; 5, 6\n-17 12345678901234567",
+        BatchTarget::clipboardIntegers(language(kEnglishUS), lq::Neuter), kCommaDot);
     EXPECT_EQ(r.paneText,
         "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
         "5,\r\n(Misplaced Thousand separator)\r\n\r\n"
@@ -138,8 +143,8 @@ TEST(Batch, ClipboardIntegersEntries)
 
 TEST(Batch, RegroupsWithTheLanguageSeparatorAndNotesIt)
 {
-    const lq::BatchResult r
-        = lq::TranslateClipboardIntegers("1,234", language(kGerman), lq::Neuter, kCommaDot);
+    const lq::BatchResult r = lq::TranslateBatch(
+        "1,234", BatchTarget::clipboardIntegers(language(kGerman), lq::Neuter), kCommaDot);
     EXPECT_EQ(r.paneText.substr(0, 7), "1.234\r\n");
     EXPECT_TRUE(r.formatsDiffer);
 }
@@ -147,16 +152,18 @@ TEST(Batch, RegroupsWithTheLanguageSeparatorAndNotesIt)
 TEST(Batch, MisplacedEntryKeepsThePreviousResultText)
 {
     const lq::Idioma& en = language(kEnglishUS);
-    EXPECT_EQ(
-        lq::TranslateClipboardIntegers("7 1,2", en, lq::Neuter, kCommaDot).resultText, "seven");
-    EXPECT_EQ(
-        lq::TranslateClipboardIntegers("1,2", en, lq::Neuter, kCommaDot).resultText, std::nullopt);
+    EXPECT_EQ(lq::TranslateBatch("7 1,2", BatchTarget::clipboardIntegers(en, lq::Neuter), kCommaDot)
+                  .resultText,
+        "seven");
+    EXPECT_EQ(lq::TranslateBatch("1,2", BatchTarget::clipboardIntegers(en, lq::Neuter), kCommaDot)
+                  .resultText,
+        std::nullopt);
 }
 
 TEST(Batch, AmountEntries)
 {
-    const lq::BatchResult r = lq::TranslateAmounts(
-        "12.5 and 1,00.5 and 3", country(kUnitedStates), language(kEnglishUS), kCommaDot);
+    const lq::BatchResult r = lq::TranslateBatch("12.5 and 1,00.5 and 3",
+        BatchTarget::amounts(country(kUnitedStates), language(kEnglishUS)), kCommaDot);
     EXPECT_EQ(r.paneText,
         "12.5\r\ntwelve dollars and fifty cents\r\n\r\n"
         "1,00\r\n(Misplaced Thousand separator)\r\n\r\n"
@@ -180,8 +187,8 @@ TEST(Batch, MessagesWhenNothingIsFound)
                   .paneText,
         lq::kNoNumbersMessage);
     // A re-translated pane without numbers becomes empty.
-    const lq::BatchResult pane
-        = lq::RetranslatePane("only words", language(kGerman), lq::Neuter, kCommaDot);
+    const lq::BatchResult pane = lq::TranslateBatch(
+        "only words", BatchTarget::paneIntegers(language(kGerman), lq::Neuter), kCommaDot);
     EXPECT_FALSE(pane.found);
     EXPECT_EQ(pane.paneText, "");
     EXPECT_EQ(lq::TranslateClipboard("1", integers, kCommaDot).paneText, "1\r\none\r\n\r\n");
@@ -205,12 +212,12 @@ TEST_P(RoundTrip, RetranslatedPaneEqualsDirectBatch)
     const std::string clipboard = "Pay 1,234 now, 5,678,901 and 42 or 999,999,999,999,999; 0";
     const lq::Idioma& from = language(GetParam().from);
     const lq::Idioma& to = language(GetParam().to);
-    const lq::BatchResult first
-        = lq::TranslateClipboardIntegers(clipboard, from, lq::Feminine, kCommaDot);
-    const lq::BatchResult direct
-        = lq::TranslateClipboardIntegers(clipboard, to, lq::Feminine, kCommaDot);
-    const lq::BatchResult again
-        = lq::RetranslatePane(first.paneText, to, lq::Feminine, separatorsOf(from));
+    const lq::BatchResult first = lq::TranslateBatch(
+        clipboard, BatchTarget::clipboardIntegers(from, lq::Feminine), kCommaDot);
+    const lq::BatchResult direct = lq::TranslateBatch(
+        clipboard, BatchTarget::clipboardIntegers(to, lq::Feminine), kCommaDot);
+    const lq::BatchResult again = lq::TranslateBatch(
+        first.paneText, BatchTarget::paneIntegers(to, lq::Feminine), separatorsOf(from));
     EXPECT_EQ(again.paneText, direct.paneText);
     EXPECT_EQ(again.formatsDiffer, from.ThousandSep != to.ThousandSep);
 }
@@ -226,12 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, RoundTrip,
 
 TEST(Retranslate, RangeMessageDigitsBecomeANumber)
 {
-    const lq::BatchResult english = lq::TranslateClipboardIntegers(
-        "1234567890123456789", language(kEnglishUS), lq::Neuter, kCommaDot);
+    const lq::BatchResult english = lq::TranslateBatch("1234567890123456789",
+        BatchTarget::clipboardIntegers(language(kEnglishUS), lq::Neuter), kCommaDot);
     EXPECT_EQ(lq::ScanNumberCandidates(english.paneText, kCommaDot, BatchPage::Integers).candidates,
         (std::vector<std::string> { "1234567,890,123,456,789", "999,999,999,999,999" }));
-    const lq::BatchResult german
-        = lq::RetranslatePane(english.paneText, language(kGerman), lq::Neuter, kCommaDot);
+    const lq::BatchResult german = lq::TranslateBatch(
+        english.paneText, BatchTarget::paneIntegers(language(kGerman), lq::Neuter), kCommaDot);
     EXPECT_NE(german.paneText.find("\r\n\r\n999.999.999.999.999\r\n"), std::string::npos);
 }
 
@@ -242,12 +249,15 @@ TEST(Retranslate, AmountsForTheNewCountry)
     const lq::Pais& spain = country(kSpain);
     const lq::Idioma& spanish = language(spain.Language);
     const lq::BatchResult first
-        = lq::TranslateAmounts(clipboard, us, language(us.Language), kCommaDot);
-    const lq::BatchResult again
-        = lq::RetranslateAmounts(first.paneText, spain, spanish, separatorsOf(us));
-    EXPECT_EQ(again.paneText, lq::TranslateAmounts(clipboard, spain, spanish, kCommaDot).paneText);
+        = lq::TranslateBatch(clipboard, BatchTarget::amounts(us, language(us.Language)), kCommaDot);
+    const lq::BatchResult again = lq::TranslateBatch(
+        first.paneText, BatchTarget::amounts(spain, spanish), separatorsOf(us));
+    EXPECT_EQ(again.paneText,
+        lq::TranslateBatch(clipboard, BatchTarget::amounts(spain, spanish), kCommaDot).paneText);
     EXPECT_TRUE(again.formatsDiffer);
-    EXPECT_EQ(lq::RetranslateAmounts("no amounts", spain, spanish, kCommaDot).paneText, "");
+    EXPECT_EQ(
+        lq::TranslateBatch("no amounts", BatchTarget::amounts(spain, spanish), kCommaDot).paneText,
+        "");
 }
 
 // The streaming form gives the whole-text form's bytes however the text is

@@ -21,7 +21,8 @@ TEST(Choices, LanguagesByNameInAnyCaseByIndexOrByTag)
     EXPECT_EQ(lq::ParseLanguage("16"), 16);
     EXPECT_EQ(lq::ParseLanguage("es"), 15);
     EXPECT_EQ(lq::ParseLanguage("pt-BR"), 13);
-    for (const char* refused : { "17", "-1", "span", "english", "", "1x" })
+    for (const std::string& refused : { std::to_string(lq::kLanguageCount), std::string("-1"),
+             std::string("span"), std::string("english"), std::string(), std::string("1x") })
         EXPECT_EQ(lq::ParseLanguage(refused), std::nullopt) << refused;
 }
 
@@ -38,7 +39,7 @@ TEST(Choices, GendersAndCountries)
     EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"),
         lq::ParseCountry("st. vicent and grenadines"));
     EXPECT_EQ(lq::ParseCountry("92"), 92);
-    EXPECT_EQ(lq::ParseCountry("93"), std::nullopt);
+    EXPECT_EQ(lq::ParseCountry(std::to_string(lq::kCountryCount)), std::nullopt);
     EXPECT_EQ(lq::ParseCountry("atlantis"), std::nullopt);
     EXPECT_EQ(lq::ParseCountry("UK"), std::nullopt);
 }

@@ -72,9 +72,19 @@ expect amount-two-lines-one-record "$(hex '1.234,50\neintausendzweihundertvierun
 expect numbers-like-options "$(hex 'minus one\nzero\nminus two\nminus seven\n')" -- \
     "$cli" words -1 -0 -2 -07
 expect amount-minus-cents "$(hex '-0.50\nminus zero dollar and fifty cents\n')" -- "$cli" amount -0.50
-expect list-languages-count "$(hex '17\n')" -- bash -c "'$cli' list languages | wc -l"
-expect list-countries-count "$(hex '93\n')" -- bash -c "'$cli' list countries | wc -l"
-expect list-any-case "$(hex '17\n')" -- bash -c "'$cli' list LANGUAGES | wc -l"
+# The lists number their rows from 0 and hold every index the tool takes,
+# and none beyond.
+languages=$("$cli" list languages | wc -l)
+countries=$("$cli" list countries | wc -l)
+expect list-languages-indexes "$(hex "$(seq -s ' ' 0 $((languages - 1)))\n")" -- \
+    bash -c "'$cli' list languages | cut -f1 | paste -sd ' '"
+expect list-countries-indexes "$(hex "$(seq -s ' ' 0 $((countries - 1)))\n")" -- \
+    bash -c "'$cli' list countries | cut -f1 | paste -sd ' '"
+status list-last-language 0 -- "$cli" words -l $((languages - 1)) 1
+status list-no-further-language 2 -- "$cli" words -l "$languages" 1
+status list-last-country 0 -- "$cli" amount -c $((countries - 1)) 1
+status list-no-further-country 2 -- "$cli" amount -c "$countries" 1
+expect list-any-case "$(hex "$("$cli" list languages)\n")" -- "$cli" list LANGUAGES
 # Languages by BCP 47 tag, countries by ISO 3166-1 code; the lists show them.
 expect language-tags "$(hex 'veinti\xc3\xban mil\nmil un millones\nvingt et un mille\n')" -- \
     bash -c "'$cli' words -l es -g feminine 21000 && '$cli' words -l pt_br 1001000000 >/dev/null \
@@ -203,7 +213,7 @@ if [ "$st" = 1 ]; then pass; else fail "words into a closed pipe: status $st"; f
 # and both encodings.
 numbers=(0 1 -1 7 21 100 101 1000 1001 21000 -1000000 1001000000 2005000000
     1234567890123 999999999999999 -999999999999999 1000000000000000 12a4 1,234 -0 007 +5)
-for language in $(seq 0 16); do
+for language in $(seq 0 $((languages - 1))); do
     for encoding in utf-8 cp1252; do
         fromArgs=$("$cli" words -l "$language" -g feminine -e "$encoding" -- "${numbers[@]}" 2>/dev/null | od -An -v -tx1)
         fromLines=$(printf '%s\n' "${numbers[@]}" |

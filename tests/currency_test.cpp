@@ -21,11 +21,23 @@ namespace {
 
 using lq::Gender;
 
-constexpr std::uint8_t kAndorra = 0, kArgentina = 3, kBolivia = 11, kElSalvador = 29, kFrance = 33,
-                       kGermany = 35, kHonduras = 42, kHungary = 43, kItaly = 45, kJapan = 48,
-                       kLiechtenstein = 51, kLuxembourg = 52, kParaguay = 65, kSanMarino = 71,
-                       kSaoTome = 72, kSpain = 77, kStVincent = 80, kSwitzerland = 82,
-                       kUnitedKingdom = 88, kUnitedStates = 89;
+constexpr std::uint8_t kAndorra
+    = lq::Index(lq::CountryId::Andorra),
+    kArgentina = lq::Index(lq::CountryId::Argentina), kBolivia = lq::Index(lq::CountryId::Bolivia),
+    kElSalvador = lq::Index(lq::CountryId::ElSalvador), kFrance = lq::Index(lq::CountryId::France),
+    kGermany = lq::Index(lq::CountryId::Germany), kHonduras = lq::Index(lq::CountryId::Honduras),
+    kHungary = lq::Index(lq::CountryId::Hungary), kItaly = lq::Index(lq::CountryId::Italy),
+    kJapan = lq::Index(lq::CountryId::Japan),
+    kLiechtenstein = lq::Index(lq::CountryId::Liechtenstein),
+    kLuxembourg = lq::Index(lq::CountryId::Luxembourg),
+    kParaguay = lq::Index(lq::CountryId::Paraguay),
+    kSanMarino = lq::Index(lq::CountryId::SanMarino),
+    kSaoTome = lq::Index(lq::CountryId::SaoTomeAndPrincipe),
+    kSpain = lq::Index(lq::CountryId::Spain),
+    kStVincent = lq::Index(lq::CountryId::StVincentAndGrenadines),
+    kSwitzerland = lq::Index(lq::CountryId::Switzerland),
+    kUnitedKingdom = lq::Index(lq::CountryId::UnitedKingdom),
+    kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 
 constexpr lq::Separators kCommaPoint { ',', '.' }; // 1,234.56
 constexpr lq::Separators kPointComma { '.', ',' }; // 1.234,56
@@ -150,7 +162,7 @@ TEST(CountryTable, EveryRowIsWellFormed)
 
 TEST(CountryTable, IndexOutOfRangeThrowsAndLeavesRecordUntouched)
 {
-    for (std::uint8_t index : { std::uint8_t { 93 }, std::uint8_t { 255 } }) {
+    for (std::uint8_t index : { lq::kCountryCount, std::uint8_t { 255 } }) {
         lq::Pais rec;
         std::memset(&rec, 0x5A, sizeof rec);
         lq::Pais before;

@@ -18,7 +18,9 @@ using lq::Gender;
 using lq::Reminder;
 using lq::Separators;
 
-constexpr std::uint8_t kEnglishUS = 4, kGerman = 8, kSpanish = 15;
+constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
+                       kGerman = lq::Index(lq::LanguageId::German),
+                       kSpanish = lq::Index(lq::LanguageId::Spanish);
 
 constexpr Separators kDotComma { '.', ',' };
 constexpr Separators kCommaDot { ',', '.' };

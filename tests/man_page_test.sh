@@ -59,6 +59,13 @@ for status in 0 1 2; do
     printf '%s\n' "$exit_status" | grep -qE "^ +$status +[A-Z]"
     check "exit status $status described" $?
 done
+# The counts the page states are those of the tool's lists.
+flowing=$(printf '%s\n' "$text" | tr -s ' \n' '  ')
+for list in languages countries; do
+    count=$("$cli" list "$list" | wc -l)
+    printf '%s\n' "$flowing" | grep -qF "writes the $count $list"
+    check "the page counts the $list as the tool lists them" $?
+done
 printf '%s\n' "$text" | head -n 1 | grep -q 'LEXIQUANTA-CLI(1)' && printf '%s\n' "$text" \
     | tail -n 1 | grep -qF "$("$cli" --version)"
 check "the page names the tool's version" $?

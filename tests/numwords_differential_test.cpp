@@ -10,6 +10,7 @@
 #include "idioma.h"
 #include "numwords.h"
 #include "prepared_words.h"
+#include "words_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,10 @@ namespace {
 
 using lq::Gender;
 
-constexpr std::uint8_t kEnglishUS = 4, kGerman = 8, kJapanese = 11, kSpanish = 15;
+constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
+                       kGerman = lq::Index(lq::LanguageId::German),
+                       kJapanese = lq::Index(lq::LanguageId::Japanese),
+                       kSpanish = lq::Index(lq::LanguageId::Spanish);
 
 lq::Idioma load(std::uint8_t index)
 {
@@ -60,9 +64,9 @@ public:
         lq::NumberToWords(m_actual, v, rec, g);
         if (m_actual != m_expected)
             return report(rec, g, std::to_string(v), "integer path");
-        std::unique_ptr<lq::detail::WordsWriter>& writer = m_writers[{ &rec, g }];
+        std::unique_ptr<lq::WordsWriter>& writer = m_writers[{ &rec, g }];
         if (!writer)
-            writer = std::make_unique<lq::detail::WordsWriter>(rec, g, false);
+            writer = std::make_unique<lq::WordsWriter>(rec, g, false);
         m_actual.assign(m_buf.data(), writer->write(m_buf.data(), v));
         if (m_actual != m_expected)
             return report(rec, g, std::to_string(v), "writer");
@@ -73,7 +77,7 @@ public:
         if (isLoaded(rec) && v >= -kLargest && v <= kLargest) {
             for (const bool utf8 : { false, true }) {
                 m_actual.assign(
-                    m_buf.data(), lq::detail::WriteLanguageWords(m_buf.data(), rec.Id, g, v, utf8));
+                    m_buf.data(), lq::WriteLanguageWords(m_buf.data(), rec.Id, g, v, utf8));
                 const std::string expected
                     = utf8 ? lq::ToUtf8(m_expected, lq::CodePageForLanguage(rec.Id)) : m_expected;
                 if (m_actual != expected)
@@ -114,8 +118,8 @@ private:
     std::string m_expected;
     std::string m_actual;
     // The writers, made once for each record and gender.
-    std::map<std::pair<const lq::Idioma*, int>, std::unique_ptr<lq::detail::WordsWriter>> m_writers;
-    std::vector<char> m_buf = std::vector<char>(lq::detail::WordsWriter::kRoom);
+    std::map<std::pair<const lq::Idioma*, int>, std::unique_ptr<lq::WordsWriter>> m_writers;
+    std::vector<char> m_buf = std::vector<char>(lq::WordsWriter::kRoom);
 };
 
 TEST(FastComposer, EveryGroupValueInEveryScalePosition)
@@ -308,11 +312,11 @@ TEST(WordsWriter, WritesWhatNumberToWordsGives)
         values.push_back(
             static_cast<std::int64_t>(random() % 2'000'000'000'000'000) - 1'000'000'000'000'000);
     std::string expected;
-    std::vector<char> buf(lq::detail::WordsWriter::kRoom);
+    std::vector<char> buf(lq::WordsWriter::kRoom);
     for (const lq::Idioma& rec : recs) {
         for (int g = 0; g < 3; ++g) {
             for (const bool utf8 : { false, true }) {
-                const lq::detail::WordsWriter writer(rec, Gender(g), utf8);
+                const lq::WordsWriter writer(rec, Gender(g), utf8);
                 for (const std::int64_t v : values) {
                     lq::NumberToWords(expected, v, rec, Gender(g));
                     if (utf8)

@@ -13,8 +13,14 @@ namespace {
 
 using lq::Gender;
 
-constexpr std::uint8_t kCatalan = 0, kDutch = 2, kEnglishGB = 3, kEnglishUS = 4, kGerman = 8,
-                       kHungarian = 9, kJapanese = 11, kPortuguesePt = 14, kSpanish = 15;
+constexpr std::uint8_t kCatalan
+    = lq::Index(lq::LanguageId::Catalan),
+    kDutch = lq::Index(lq::LanguageId::Dutch), kEnglishGB = lq::Index(lq::LanguageId::EnglishGB),
+    kEnglishUS = lq::Index(lq::LanguageId::EnglishUS), kGerman = lq::Index(lq::LanguageId::German),
+    kHungarian = lq::Index(lq::LanguageId::Hungarian),
+    kJapanese = lq::Index(lq::LanguageId::Japanese),
+    kPortuguesePt = lq::Index(lq::LanguageId::PortuguesePt),
+    kSpanish = lq::Index(lq::LanguageId::Spanish);
 
 const std::string kRange = std::string(lq::kRangeMessage);
 

@@ -20,8 +20,12 @@ namespace {
 
 using lq::Separators;
 
-constexpr std::uint8_t kEnglishUS = 4, kHungarian = 9, kSpanish = 15;
-constexpr std::uint8_t kBolivia = 11, kSpain = 77, kUnitedStates = 89;
+constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
+                       kHungarian = lq::Index(lq::LanguageId::Hungarian),
+                       kSpanish = lq::Index(lq::LanguageId::Spanish);
+constexpr std::uint8_t kBolivia = lq::Index(lq::CountryId::Bolivia),
+                       kSpain = lq::Index(lq::CountryId::Spain),
+                       kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 constexpr Separators kCommaDot { ',', '.' };
 constexpr Separators kDotComma { '.', ',' };
 

@@ -468,7 +468,9 @@ TEST(Settings, RoundTripOfEveryKey)
     const ProfileFile reread = ProfileFile::fromFile(path);
     EXPECT_EQ(lq::LoadSettings(reread, '.', ','), all);
     EXPECT_EQ(reread.readString("extra", "keep", ""), "me");
-    EXPECT_NE(reread.text().find("[combos]\r\nLANG=16\r\n"), std::string::npos);
+    // The key keeps the section's and key's spelling of the older file.
+    const std::string lastLanguage = std::to_string(lq::kLanguageCount - 1);
+    EXPECT_NE(reread.text().find("[combos]\r\nLANG=" + lastLanguage + "\r\n"), std::string::npos);
     EXPECT_TRUE(reread.text().starts_with("[bkgrnd]\r\ncolor=-2147483624\r\n[extra]"));
 }
 
@@ -508,7 +510,7 @@ TEST(Settings, DamageIsNotWrittenBack)
 TEST(Settings, LoadedValues)
 {
     struct Case {
-        const char* ini;
+        std::string ini;
         std::function<void(Settings&)> expect; // changes from the defaults
     };
     const Case cases[] = {
@@ -518,7 +520,9 @@ TEST(Settings, LoadedValues)
         { "[Combos]\nLang=0x10\ncountry=92\ngender=0",
             [](Settings& s) { s.language = 16, s.country = 92, s.gender = 0; } },
         // An index outside its list falls back to that key's default.
-        { "[Combos]\nLang=17\ncountry=93\ngender=3", [](Settings&) {} },
+        { "[Combos]\nLang=" + std::to_string(lq::kLanguageCount)
+                + "\ncountry=" + std::to_string(lq::kCountryCount) + "\ngender=3",
+            [](Settings&) {} },
         { "[Combos]\nLang=-1\ncountry=-1\ngender=-1", [](Settings&) {} },
         { "[Combos]\nLang=0x80000004\ncountry=abc\ngender=", [](Settings&) {} },
         { "[Combos]\nLang=-1\ncountry=5", [](Settings& s) { s.country = 5; } },

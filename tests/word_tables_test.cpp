@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LanguageLoadEdgeTest, LoadOutOfRangeIndexThrowsAndWritesNothing)
 {
-    for (int index : { 17, 255 }) {
+    for (int index : { int { kLanguageCount }, 255 }) {
         Idioma rec;
         auto* bytes = reinterpret_cast<unsigned char*>(&rec);
         for (std::size_t i = 0; i < sizeof rec; ++i)

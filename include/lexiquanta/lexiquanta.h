@@ -11,7 +11,7 @@
 //   const Country spain = Country::named("ES");         // or "Spain"
 //   spain.amount("2.000.000,01").words                   // "dos millones de euros, con un céntimo"
 //
-// Languages (17) and countries (93) are small immutable values, found by
+// Languages and countries are small immutable values, found by
 // index, by the name of the program's lists (any case) or by a standard tag:
 // a BCP 47 language tag ("en-GB", "pt-BR", "de-AT" finds German) or an ISO
 // 3166-1 alpha-2 country code ("DE"). A country decides the language of its
@@ -98,12 +98,12 @@ private:
 
 class Country;
 
-// One of the 17 languages.
+// One of the languages of the program's list.
 class LEXIQUANTA_EXPORT Language {
 public:
     // Every language, in index order.
     static std::span<const Language> all() noexcept;
-    // The language with an index 0-16.
+    // The language with an index below Language::all().size().
     static Language at(int index);
     // The language with a name of the list ("English (GB)", any case) or a
     // BCP 47 tag, matched as RFC 4647's lookup does: "pt-BR", "en" (English
@@ -154,12 +154,12 @@ struct Amount {
     std::string words; // "dos millones de euros, con un céntimo"
 };
 
-// One of the 93 countries.
+// One of the countries of the program's list.
 class LEXIQUANTA_EXPORT Country {
 public:
     // Every country, in index order.
     static std::span<const Country> all() noexcept;
-    // The country with an index 0-92.
+    // The country with an index below Country::all().size().
     static Country at(int index);
     // The country with a name of the list ("United States", any case) or an
     // ISO 3166-1 alpha-2 code ("US", any case). "Congo", whose currency is the

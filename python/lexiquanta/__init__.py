@@ -1,4 +1,4 @@
-"""Numbers and money amounts written out in words (17 languages, 3 genders, 93 countries).
+"""Numbers and money amounts written out in words, in many languages, for many countries.
 
 The functions are those of the extension module lexiquanta._lexiquanta; help(lexiquanta) and
 help(lexiquanta.words) tell how each reads its arguments and what it raises.

@@ -1,4 +1,4 @@
-"""Numbers and money amounts written out in words (17 languages, 3 genders, 93 countries).
+"""Numbers and money amounts written out in words, in many languages, for many countries.
 
 Numbers given as str are read strictly as a person types them, with `thousand` between digit
 groups and `decimal` before a fraction (by default the language's or the country's own). A
@@ -24,7 +24,7 @@ def words(
 
     `number` is an int or a str as typed ("1.234" with thousand="."); a fraction may hold
     zeros only. `thousand` and `decimal` default to the language's own separators.
-    `language` is a name of languages() (any case), an index 0-16 or a BCP 47 tag; `gender`
+    `language` is a name of languages() (any case), its index there or a BCP 47 tag; `gender`
     is 'feminine', 'masculine', 'neuter' or 0, 1, 2.
 
     >>> words(21000, language="es", gender="feminine")
@@ -56,7 +56,7 @@ def amount(
 ) -> tuple[str, str]:
     """Writes an amount of money: (the amount in the country's format, the words).
 
-    `country` is a name of countries() (any case), an index 0-92 or an ISO 3166-1 alpha-2
+    `country` is a name of countries() (any case), its index there or an ISO 3166-1 alpha-2
     code; it decides the language, the echo's separators and the currency's names, and by
     default the separators the amount is typed with. More subunit digits than two (three where
     a unit has 1000 subunits) are refused, not dropped; a Decimal is written as its value.
@@ -86,7 +86,7 @@ def translate(
     """
 
 def languages() -> list[str]:
-    """The 17 languages, in index order."""
+    """The languages, in index order."""
 
 def countries() -> list[str]:
-    """The 93 countries, in index order."""
+    """The countries, in index order."""

@@ -25,8 +25,15 @@ using lq::CodePage;
 using lq::Page;
 using lq::Reminder;
 
-constexpr int kFrench = 7, kGerman = 8, kHungarian = 9, kSpanish = 15, kEnglishUS = 4;
-constexpr int kAndorra = 0, kHungary = 43, kSpain = 77, kUnitedStates = 89;
+constexpr int kFrench = lq::Index(lq::LanguageId::French),
+              kGerman = lq::Index(lq::LanguageId::German),
+              kHungarian = lq::Index(lq::LanguageId::Hungarian),
+              kSpanish = lq::Index(lq::LanguageId::Spanish),
+              kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
+constexpr int kAndorra = lq::Index(lq::CountryId::Andorra),
+              kHungary = lq::Index(lq::CountryId::Hungary),
+              kSpain = lq::Index(lq::CountryId::Spain),
+              kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 
 const std::string kNote(lq::kFormatNote);
 

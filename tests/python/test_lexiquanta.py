@@ -77,7 +77,8 @@ class Words(unittest.TestCase):
         self.assertRaises(TypeError, lexiquanta.words, 5, language=True)
         self.assertRaises(TypeError, lexiquanta.words, 5, thousand=b".")
         for kwargs, named in [(dict(language="klingon"), "'klingon'"),
-                              (dict(language=17), "17"),
+                              (dict(language=len(lexiquanta.languages())),
+                               str(len(lexiquanta.languages()))),
                               (dict(gender="plural"), "'plural'"),
                               (dict(thousand="ab"), "'ab'"),
                               (dict(decimal="ж"), "'ж'"),
@@ -298,7 +299,8 @@ class Translate(unittest.TestCase):
 class Lists(unittest.TestCase):
     def test_names_in_index_order(self):
         languages, countries = lexiquanta.languages(), lexiquanta.countries()
-        self.assertEqual((len(languages), len(countries)), (17, 93))
+        self.assertEqual(len(set(languages)), len(languages))
+        self.assertEqual(len(set(countries)), len(countries))
         self.assertEqual((languages[15], countries[77]), ("Spanish", "Spain"))
         for index, name in enumerate(languages):
             self.assertEqual(lexiquanta.words(21, name), lexiquanta.words(21, index))

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int kGerman = 8;
-constexpr int kEnglishUS = 4;
-constexpr int kAndorra = 0;
-constexpr int kSpain = 77;
-constexpr int kUnitedStates = 89;
+constexpr int kGerman = lq::Index(lq::LanguageId::German);
+constexpr int kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
+constexpr int kAndorra = lq::Index(lq::CountryId::Andorra);
+constexpr int kSpain = lq::Index(lq::CountryId::Spain);
+constexpr int kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 
 const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
 

@@ -13,7 +13,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kHungarian = 9;
+constexpr int kHungarian = lq::Index(lq::LanguageId::Hungarian);
 }
 
 class MainWindowMenusTest : public QObject {

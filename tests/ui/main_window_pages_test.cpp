@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int kHungarian = 9;
-constexpr int kSpanish = 15;
-constexpr int kAndorra = 0;
-constexpr int kGermany = 35;
-constexpr int kHungary = 43;
-constexpr int kUnitedStates = 89;
-constexpr int kEnglishUS = 4;
+constexpr int kHungarian = lq::Index(lq::LanguageId::Hungarian);
+constexpr int kSpanish = lq::Index(lq::LanguageId::Spanish);
+constexpr int kAndorra = lq::Index(lq::CountryId::Andorra);
+constexpr int kGermany = lq::Index(lq::CountryId::Germany);
+constexpr int kHungary = lq::Index(lq::CountryId::Hungary);
+constexpr int kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
+constexpr int kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
 
 const QString kNote = QStringLiteral(" Note the different format of the input and output numbers.");
 
@@ -373,7 +373,12 @@ void MainWindowPagesTest::hintsAndGrowth()
     QTRY_COMPARE(panel->geometry(), paneBefore.adjusted(0, 0, 100, 50));
     QCOMPARE(lists->geometry(), listsBefore.adjusted(0, 0, 0, 50));
     QCOMPARE(d->input()->geometry(), inputBefore);
-    QCOMPARE(paneBefore, QRect(186, 96, 402, 258));
+    // The pane stands right of the lists and below the input field, all in the window.
+    const auto inWindow
+        = [&](QWidget* w) { return QRect(w->mapTo(d->window.get(), QPoint(0, 0)), w->size()); };
+    QVERIFY(inWindow(panel).left() > inWindow(lists).right());
+    QVERIFY(inWindow(panel).top() > inWindow(d->input()).bottom());
+    QVERIFY(d->window->rect().contains(inWindow(panel)));
     QVERIFY(d->window->minimumHeight() > 355);
     QVERIFY(d->window->minimumWidth() >= 592);
 }

@@ -17,9 +17,9 @@
 #include <csignal>
 
 namespace {
-constexpr int kFrench = 7;
+constexpr int kFrench = lq::Index(lq::LanguageId::French);
 int RunProgram(QWidget& window, const std::function<void()>& user);
-constexpr int kSpain = 77;
+constexpr int kSpain = lq::Index(lq::CountryId::Spain);
 } // namespace
 
 class MainWindowSettingsTest : public QObject {

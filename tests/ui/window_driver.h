@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -180,8 +181,9 @@ public:
     }
 
     // Runs "Generate", in whose dialog `answer` acts as the user; false when
-    // the dialog never showed, or was still open after 10 s (it is then
-    // closed).
+    // the dialog never showed, or when it or any other modal dialog was still
+    // open after 10 s (it is then closed, so that a hang fails the test
+    // instead of waiting).
     bool generate(const std::function<void(TFGenerate&)>& answer)
     {
         bool answered = false;
@@ -191,11 +193,14 @@ public:
         QTimer user;
         user.setInterval(10);
         QObject::connect(&user, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget());
-            if (waited.elapsed() > 10'000 && dialog) {
-                late = true;
-                dialog->reject();
+            if (waited.elapsed() > 10'000) {
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    late = true;
+                    modal->reject();
+                }
+                return;
             }
+            auto* dialog = qobject_cast<TFGenerate*>(QApplication::activeModalWidget());
             if (answered || !dialog || !dialog->isVisible())
                 return;
             answered = true;

@@ -1,5 +1,5 @@
-// lexiquanta: numbers and money amounts written out in words, in 17 languages
-// and 3 genders, for 93 countries' money, from the program's own engine
+// lexiquanta: numbers and money amounts written out in words, in the languages
+// and for the countries of its lists, from the program's own engine
 // compiled to WebAssembly.
 //
 // Every function is synchronous: the module is loaded when this file is

@@ -76,6 +76,13 @@ describe('the page', () => {
         }
     }
     const alt = (page, key) => chord(page, 'Alt', key);
+    // Waits until the dialogs are closed and the input field has the focus
+    // back: a key pressed earlier could reach a dialog that is closing.
+    async function settled(page) {
+        await page.waitForFunction(
+            () => !document.querySelector('dialog[open]') && document.activeElement?.id === 'Edit1',
+        );
+    }
     // A command of a menu, by its access keys: Alt and the menu's, then the item's.
     async function command(page, menuKey, itemKey) {
         await alt(page, menuKey);
@@ -496,6 +503,7 @@ describe('the page', () => {
             await page.keyboard.press('ArrowRight');
         }
         await page.keyboard.press('Enter');
+        await settled(page);
         // A font whose name has a letter beyond ASCII; the text colour is left.
         await command(page, 'e', 'f');
         await page.waitForSelector('#FontDialog1[open]');
@@ -504,6 +512,7 @@ describe('the page', () => {
         await page.keyboard.press('Enter');
         await page.waitForSelector('#ColorDialog1[open]');
         await page.keyboard.press('Escape');
+        await settled(page);
         await page.reload();
         await ready(page);
         assert.deepEqual(

@@ -60,7 +60,7 @@ describe('against lexiquanta-cli', () => {
 
     test('seeded random values as numbers, bigints and typed text', () => {
         const next = random32(22);
-        const values = uniformDigits(20_000, 2022).map((v) => (next() % 4 === 0 ? -v : v));
+        const values = uniformDigits(100_000, 2022).map((v) => (next() % 4 === 0 ? -v : v));
         // Each value in a language and gender of its own.
         const byChoice = new Map();
         values.forEach((v) => {

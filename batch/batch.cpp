@@ -206,17 +206,27 @@ void BatchTranslator::feed(std::string_view text, std::string& out)
         switch (m_state) {
         case State::Outside: {
             unsigned char cls = kOther;
-            while (p < end && (cls = m_classes[u8(*p)]) != kDigit) {
-                if (cls == kNul) {
-                    m_stopped = true;
-                    return;
+            if (!m_signs) {
+                while (p < end && (cls = m_classes[u8(*p)]) != kDigit) {
+                    if (cls == kNul) {
+                        m_stopped = true;
+                        return;
+                    }
+                    ++p;
                 }
-                ++p;
-                if (cls == kMinus && m_lineStart) {
-                    m_state = State::Minus;
-                    break;
+            } else {
+                while (p < end && (cls = m_classes[u8(*p)]) != kDigit) {
+                    if (cls == kNul) {
+                        m_stopped = true;
+                        return;
+                    }
+                    ++p;
+                    if (cls == kMinus && m_lineStart) {
+                        m_state = State::Minus;
+                        break;
+                    }
+                    m_lineStart = cls == kLineEnd;
                 }
-                m_lineStart = cls == kLineEnd;
             }
             if (p == end || m_state == State::Minus)
                 break;
@@ -225,17 +235,38 @@ void BatchTranslator::feed(std::string_view text, std::string& out)
             [[fallthrough]];
         }
         case State::Number: {
-            const char* run = p;
-            while (p < end && m_classes[u8(*p)] == kDigit)
-                ++p;
-            take(std::string_view(run, std::size_t(p - run)), out);
-            if (p == end)
+            // The candidate's bytes in this piece: digits, and separators
+            // that a digit follows.
+            const char* const start = p;
+            for (;;) {
+                while (p < end && m_classes[u8(*p)] == kDigit)
+                    ++p;
+                if (end - p > 1 && m_classes[u8(p[0])] == kSeparator
+                    && m_classes[u8(p[1])] == kDigit)
+                    p += 2;
+                else
+                    break;
+            }
+            const std::string_view bytes(start, std::size_t(p - start));
+            if (p == end) {
+                take(bytes, out); // the piece ends within the candidate
                 break;
-            if (m_classes[u8(*p)] == kSeparator) {
+            }
+            if (end - p == 1 && m_classes[u8(*p)] == kSeparator) {
+                // Whether the piece's last byte belongs waits for the next.
+                take(bytes, out);
                 m_separator = *p++;
                 m_state = State::Separator;
+                break;
+            }
+            // The candidate ends here; the byte that ends it is looked at
+            // again. One that began and ended in this piece, and is short, is
+            // written from where it lies.
+            if (m_length == 0 && (m_holdLimit == 0 || bytes.size() <= m_holdLimit)) {
+                appendEntry(bytes, out);
+                m_state = State::Outside;
             } else {
-                // The byte that ends the candidate is looked at again.
+                take(bytes, out);
                 endCandidate(out);
             }
             break;
@@ -370,9 +401,28 @@ void BatchTranslator::settleEncoding(std::string& out, std::size_t start)
 
 void BatchTranslator::appendEntry(std::string_view candidate, std::string& out)
 {
-    if (!m_target.isAmounts() && !m_readWhole && appendPlainInteger(candidate, out))
-        return;
+    const bool amounts = m_target.isAmounts();
     const std::size_t start = out.size();
+    if (!m_readWhole) {
+        if (!amounts && appendPlainInteger(candidate, out))
+            return;
+        // A refused candidate in one pass, without the reader's copies: the
+        // verdict over its bytes is the reader's.
+        Verdict verdict;
+        verdict.take(candidate, m_sep);
+        const TypedError error = candidate.size() > kMaxTypedLength
+            ? TypedError::OutOfRange
+            : verdict.error(amounts, m_subunitDigits);
+        if (error != TypedError::None) {
+            out += candidate;
+            appendRefusal(out, error);
+            settleEncoding(out, start);
+            if (m_keepResult && amounts)
+                m_resultText
+                    = std::string(candidate) + "\r\n" + TypedErrorMessage(error, m_subunitDigits);
+            return;
+        }
+    }
     appendEntryBytes(candidate, out);
     settleEncoding(out, start);
 }

@@ -173,7 +173,12 @@ describe('against lexiquanta-cli', () => {
             return run.stdout;
         };
         assert.equal(
-            translate(text, { language: 'French', gender: 'feminine', thousand: ',', decimal: '.' }),
+            translate(text, {
+                language: 'French',
+                gender: 'feminine',
+                thousand: ',',
+                decimal: '.',
+            }),
             nativeTranslate(['-l', 'French', '-g', 'feminine', '-t', ',', '-d', '.']),
         );
         assert.equal(

@@ -213,7 +213,8 @@ describe('the generator dialog', () => {
         await page.$eval('#Memo1', (e) => (e.value = 'kept'));
         await typeFields(page, '0', '400000', '2');
         await waitForBox(page, 'Lexiquanta');
-        assert.match((await topBox(page)).text, /^Lexiquanta200,000 numbers\./);
+        // 0, 2, ... 400,000: the count of values the file gets.
+        assert.match((await topBox(page)).text, /^Lexiquanta200,001 numbers\./);
         await page.keyboard.press('y');
         await page.waitForFunction(() =>
             document.querySelector('dialog[open]:last-of-type')?.textContent.includes('Would I?'),

@@ -643,7 +643,8 @@ Writes an amount of money for a country.
 Returns (the amount echoed in the country's number format, the words). The
 amount is read as words() reads a str, with up to two subunit digits after
 `decimal` (three where a unit has 1000 subunits); more are refused, not
-dropped. A single subunit digit counts tens: "0.5" is fifty cents.
+dropped; fewer count subunits all the same: "0.5" is fifty cents, and with
+1000 subunits five hundred.
 
 text     a str as a person types it; an int, a whole amount; or a
          decimal.Decimal, written as its value (zeros beyond the subunit

@@ -6,6 +6,7 @@
 #include "words_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace lq {
@@ -65,6 +66,32 @@ char nonNumberByte(Separators sep)
     return '?';
 }
 
+// A letter or a digit: a decimal separator right after one is punctuation
+// ("No.5"), not the start of a fraction. Windows-1252's letters are the
+// bytes from 0xC0 (× and ÷ among them) and a few below.
+bool isWordByte(char c)
+{
+    const unsigned char b = u8(c);
+    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0xC0
+        || b == 0x83 || b == 0x8A || b == 0x8C || b == 0x8E || b == 0x9A || b == 0x9C || b == 0x9E
+        || b == 0x9F || b == 0xAA || b == 0xB5 || b == 0xBA;
+}
+
+// Whether a decimal separator `before` a digit begins a number's fraction
+// (".50", "$.50"): it stands after a blank, a mark or the start of a line, not
+// after a letter, a digit or a separator. `beforeThat` is the byte before it
+// (none at the start of the text).
+bool beginsAFraction(const unsigned char (&classes)[256], Separators sep,
+    std::optional<char> before, std::optional<char> beforeThat)
+{
+    if (!before || *before != sep.decimal || sep.decimal == sep.thousand
+        || classes[u8(sep.decimal)] != kSeparator)
+        return false;
+    return !beforeThat
+        || (!isWordByte(*beforeThat) && classes[u8(*beforeThat)] != kSeparator
+            && classes[u8(*beforeThat)] != kDigit);
+}
+
 // A line of the pane that holds one of the program's messages: every message
 // stands in parentheses, and no number or word begins with one.
 bool isMessageLine(std::string_view line) { return !line.empty() && line.front() == '('; }
@@ -85,9 +112,13 @@ CandidateList ScanNumberCandidates(std::string_view text, Separators sep, NulByt
             ++i;
             continue;
         }
-        // A digit starts a candidate; a separator stays in it only before a
-        // digit.
-        const std::size_t start = i;
+        // A digit starts a candidate (or the decimal separator before it that
+        // begins a fraction); a separator stays in it only before a digit.
+        std::size_t start = i;
+        if (i > 0
+            && beginsAFraction(
+                classes, sep, text[i - 1], i > 1 ? std::optional<char>(text[i - 2]) : std::nullopt))
+            --start;
         while (i < text.size()) {
             if (classes[u8(text[i])] == kDigit)
                 ++i;
@@ -200,6 +231,19 @@ void BatchTranslator::init(const BatchTarget& target, Separators sep, std::size_
 
 void BatchTranslator::feed(std::string_view text, std::string& out)
 {
+    feedBytes(text, out);
+    // The last two bytes, for a number that begins in the next piece.
+    if (text.size() >= 2) {
+        m_before[0] = text[text.size() - 2];
+        m_before[1] = text.back();
+    } else if (text.size() == 1) {
+        m_before[0] = m_before[1];
+        m_before[1] = text.back();
+    }
+}
+
+void BatchTranslator::feedBytes(std::string_view text, std::string& out)
+{
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end && !m_stopped) {
@@ -232,6 +276,17 @@ void BatchTranslator::feed(std::string_view text, std::string& out)
                 break;
             begin();
             m_state = State::Number;
+            // A decimal separator that begins a fraction: its number begins
+            // with it (".50" is half a unit).
+            {
+                const std::size_t at = std::size_t(p - text.data());
+                const std::optional<char> before = at > 0 ? text[at - 1] : m_before[1];
+                const std::optional<char> beforeThat = at > 1 ? text[at - 2]
+                    : at == 1                                 ? m_before[1]
+                                                              : m_before[0];
+                if (beginsAFraction(m_classes, m_sep, before, beforeThat))
+                    take(std::string_view(&m_sep.decimal, 1), out);
+            }
             [[fallthrough]];
         }
         case State::Number: {

@@ -208,6 +208,7 @@ private:
 
     void init(const BatchTarget& target, Separators sep, std::size_t holdLimit, Output output,
         LineEnds lineEnds, NulByte nul);
+    void feedBytes(std::string_view text, std::string& out);
     void begin();
     void take(std::string_view bytes, std::string& out);
     void endCandidate(std::string& out);
@@ -233,6 +234,9 @@ private:
     State m_state = State::Outside;
     bool m_signs = false; // a line may begin with a negative number
     bool m_lineStart = true;
+    // The last two bytes of the pieces before the current one (none at the
+    // start of the text).
+    std::optional<char> m_before[2];
     char m_separator = 0; // the separator of State::Separator
     bool m_found = false;
     bool m_stopped = false;

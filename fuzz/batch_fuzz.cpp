@@ -62,13 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (kind == 2)
         target = lq::BatchTarget::amounts(country, countryLang);
 
-    // The scan: candidates start and end at a digit, and hold digits and
-    // separators only, each separator between two digits.
+    // The scan: candidates end at a digit, and hold digits and separators
+    // only, each separator before a digit and, but for a decimal separator
+    // that begins a fraction, after one.
     const lq::CandidateList list = lq::ScanNumberCandidates(text, sep);
     LQ_CHECK(list.found == !list.candidates.empty(), text);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (const std::string& c : list.candidates) {
-        LQ_CHECK(!c.empty() && isDigit(c.front()) && isDigit(c.back()), c);
+        LQ_CHECK(c.size() >= 1 && isDigit(c.back()), c);
+        LQ_CHECK(
+            isDigit(c.front()) || (c.front() == sep.decimal && sep.decimal != sep.thousand), c);
         for (std::size_t i = 0; i < c.size(); ++i)
             LQ_CHECK(isDigit(c[i])
                     || ((c[i] == sep.thousand || c[i] == sep.decimal) && isDigit(c[i + 1])),

@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, Scan,
         { "BlankSeparatorInProse", "J'ai 3 pommes et 12 poires, 1 234 en tout", { ' ', ',' },
             { "3", "12", "1 234" } },
         { "MisplacedGroupsStay", "1,23 and 1,2345", kCommaDot, { "1,23", "1,2345" } },
-        { "LeadingSeparatorsSkipped", ",5 .5 ,.,7", kCommaDot, { "5", "5", "7" } },
+        // A separator before the first digit is skipped, but for a decimal
+        // separator after a blank or a mark: it begins a fraction.
+        { "LeadingSeparators", ",5 .5 ,.,7 $.50 No.5 12..5", kCommaDot,
+            { "5", ".5", "7", ".50", "5", "12", "5" } },
         { "LineEnds", "12\r\n34\r56\n78\n\r9", kCommaDot, { "12", "34", "56", "78", "9" } },
         { "NumberBrokenAcrossLines", "1,\r\n,234", kCommaDot, { "1", "234" } },
         { "NulEndsText", std::string("12 3\0 45", 8), kCommaDot, { "12", "3" } },

@@ -16,6 +16,7 @@ packages=(
     pybind11-dev python3-dev                        # the Python package
     python3-setuptools python3-wheel python3-pybind11 python3-venv python3-build mypy
     unrtf poppler-utils man-db
+    python3-icu                                     # the currency names held against ICU's
     libclang-rt-dev                                 # the fuzz targets' replays
     dpkg-dev debhelper dh-python file lintian       # the Debian packages and their test
     devscripts desktop-file-utils appstream

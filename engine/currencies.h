@@ -138,6 +138,7 @@ enum class Subunit : std::uint8_t {
     Kurus,
     Fils,
 };
+// The number of kinds: one more than the last one.
 inline constexpr std::uint8_t kSubunitCount = static_cast<std::uint8_t>(Subunit::Fils) + 1;
 
 struct CurrencyIdentity {

@@ -226,7 +226,8 @@ TypedAnswer ConvertTypedAmount(
 TypedAnswer ConvertTypedAmount(
     std::string_view typed, CurrencyId currency, const Idioma& lang, Separators sep)
 {
-    return convertAmount(typed, sep, Identity(currency).subunitDigits, lang.ThousandSep,
+    // NamesOf throws for a currency or language outside the lists.
+    return convertAmount(typed, sep, NamesOf(currency, lang.Id).subunitDigits, lang.ThousandSep,
         lang.DecimalSep, lang, [&](std::string& words, const TypedNumber& r) {
             AmountWords(words, r.value, r.fraction, currency, lang);
         });

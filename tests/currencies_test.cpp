@@ -234,6 +234,8 @@ TEST(ChosenCurrency, ReportsTheRefusalAndTheFormats)
     EXPECT_EQ(
         lq::ConvertTypedAmount("1000000000000000", CurrencyId::Yen, german, kCommaPoint).error,
         lq::TypedError::OutOfRange);
+    const auto noCurrency = static_cast<CurrencyId>(lq::kCurrencyCount);
+    EXPECT_THROW(lq::ConvertTypedAmount("1", noCurrency, german, kCommaPoint), std::out_of_range);
 }
 
 } // namespace

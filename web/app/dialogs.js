@@ -15,13 +15,36 @@ export function accessKey(key) {
 }
 
 // Opens `dialog` and settles with the value of the button that closed it
-// ('' for Escape).
-function run(dialog, back, focus = null) {
+// ('' for Escape). `refuse(value)`, when given, may keep the dialog open
+// after a button: it returns the text that says why ('' to let it close),
+// which the dialog's .field-error shows, and the focus goes to `focus`.
+function run(dialog, back, focus = null, refuse = null) {
+    const error = dialog.querySelector('.field-error');
+    if (error) {
+        error.textContent = '';
+    }
+    const form = dialog.querySelector('form');
+    const check = (event) => {
+        const value = event.submitter?.value ?? '';
+        if (value === 'cancel') {
+            return;
+        }
+        const why = refuse(value);
+        if (why !== '') {
+            event.preventDefault();
+            error.textContent = why;
+            focus?.focus();
+        }
+    };
+    if (refuse) {
+        form.addEventListener('submit', check);
+    }
     return new Promise((resolve) => {
         dialog.returnValue = '';
         dialog.addEventListener(
             'close',
             () => {
+                form.removeEventListener('submit', check);
                 back?.focus();
                 resolve(dialog.returnValue);
             },
@@ -61,24 +84,45 @@ saveType.addEventListener('change', () => {
     }
 });
 
+// The longest name a file may have on the systems the browser saves to: 255
+// bytes of UTF-8 (ext4, APFS and NTFS's 255 UTF-16 units all allow that),
+// the default extension included.
+const LONGEST_NAME = 255;
+
+// The name to download of what the Save As box holds: only the name, since
+// the browser chooses the folder, with the default extension ".TXT" when it
+// has none.
+function fileName() {
+    const name = saveName.value.trim().split(/[\\/]/).pop();
+    return extension(name) === '' && name !== '' ? `${name}.TXT` : name;
+}
+
+// Why a name cannot be saved under, or ''.
+function refusedName() {
+    const name = fileName();
+    if (name === '') {
+        return 'Type a file name.';
+    }
+    const size = new TextEncoder().encode(name).length;
+    if (size > LONGEST_NAME) {
+        return `The name is too long: ${size} characters, at most ${LONGEST_NAME}.`;
+    }
+    return '';
+}
+
 /**
- * The Save As box: the name of the file to download, with the default
- * extension ".TXT" when it has none; null when cancelled.
+ * The Save As box: the name of the file to download; null when cancelled. A
+ * name that no file can have is refused in the box, which says why.
  */
 export async function saveFileName(back) {
     if (!saveName.value) {
         saveName.value = 'Lexiquanta.txt';
         saveType.value = '.txt';
     }
-    if ((await run($('SaveDialog1'), back, saveName)) !== 'save') {
+    if ((await run($('SaveDialog1'), back, saveName, refusedName)) !== 'save') {
         return null;
     }
-    // Only the name: the browser chooses the folder.
-    const name = saveName.value.trim().split(/[\\/]/).pop();
-    if (!name) {
-        return null;
-    }
-    return extension(name) === '' ? `${name}.TXT` : name;
+    return fileName();
 }
 
 const fontFields = {
@@ -174,12 +218,16 @@ function showColor(css, from = null) {
 colorValue.addEventListener('input', () => showColor(colorValue.value, colorValue));
 colorPicker.addEventListener('input', () => showColor(colorPicker.value));
 
-/** A colour box titled `title`, opened on `initial`: the chosen '#rrggbb', or null. */
-export async function chooseColor(title, initial, back) {
+/**
+ * A colour box titled `title`, opened on `initial`: the chosen '#rrggbb', or
+ * null. `refuse(css)` gives the text that says why a colour is refused, or ''.
+ */
+export async function chooseColor(title, initial, back, refuse = () => '') {
     $('ColorCaption').textContent = title;
     showColor(initial);
     const checked = [...document.getElementsByName('BasicColor')].find((s) => s.checked);
-    if ((await run($('ColorDialog1'), back, checked ?? colorValue)) !== 'ok') {
+    const refused = () => (colorValue.validity.valid ? refuse(colorValue.value.toLowerCase()) : '');
+    if ((await run($('ColorDialog1'), back, checked ?? colorValue, refused)) !== 'ok') {
         return null;
     }
     return colorValue.value.toLowerCase();

@@ -318,10 +318,9 @@ export async function openGenerator({ logic, apply }) {
     const { wasm } = logic;
     const { fn } = wasm;
     const returnTo = document.activeElement;
-    const json = () => JSON.parse(wasm.output());
     const generator = fn.lq_generator_new(logic.handle);
     try {
-        apply(json());
+        apply(logic.update());
         const intoPane = await runDialog(wasm, generator);
         if (intoPane) {
             apply({
@@ -332,7 +331,10 @@ export async function openGenerator({ logic, apply }) {
             });
             await painted();
             fn.lq_generator_generated(logic.handle, generator);
-            apply(json());
+            apply({ ...logic.update(), done: 'generated' });
+        } else {
+            fn.lq_generator_closed(logic.handle);
+            apply(logic.update());
         }
     } finally {
         fn.lq_generator_delete(generator);

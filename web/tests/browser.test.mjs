@@ -60,7 +60,8 @@ describe('the page', () => {
             () => document.activeElement?.id === 'Edit1' && !document.activeElement.disabled,
         );
     const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
-    const paneText = (page) => value(page, 'Memo1');
+    // The pane's whole text, all its parts.
+    const paneText = (page) => page.evaluate(() => globalThis.lexiquanta.paneText());
     const focused = (page) => page.evaluate(() => document.activeElement?.id);
     const status = (page) => page.$eval('#StatusBar1', (e) => e.textContent);
 
@@ -231,7 +232,8 @@ describe('the page', () => {
         assert.match(await page.$eval('#ReminderText', (e) => e.textContent), /\S/);
         await page.keyboard.press('Escape');
         assert.equal(await page.$eval('#Reminder', (e) => e.open), false);
-        assert.equal(await focused(page), 'Edit1');
+        // The focus is back on the field that was being edited.
+        assert.equal(await focused(page), 'Edit3');
         await page.done();
     });
 
@@ -635,7 +637,9 @@ describe('the page', () => {
                         !document.querySelector('dialog[open]') &&
                         !document.querySelector('[role=menu]:not([hidden])'),
                 );
-                assert.equal(await focused(page), 'Edit1', `the focus is back after ${what}`);
+                const back = what === 'the reminder' ? 'Edit2' : 'Edit1';
+                assert.equal(await focused(page), back, `the focus is back after ${what}`);
+                await page.focus('#Edit1');
             }
             await page.done();
         });

@@ -86,7 +86,8 @@ describe('the generator dialog', () => {
                 ? { caption: open.querySelector('h2').textContent, text: open.textContent }
                 : null;
         });
-    const paneText = (page) => page.$eval('#Memo1', (e) => e.value);
+    // The pane's whole text, all its parts.
+    const paneText = (page) => page.evaluate(() => globalThis.lexiquanta.paneText());
     const closed = (page) => page.evaluate(() => globalThis.generatorClosed);
 
     // Tab from the radio buttons to the three fields, each typed anew, and OK

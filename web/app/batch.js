@@ -16,7 +16,8 @@ export const LONG_TEXT = 1 << 18;
 export const LONGEST_TEXT = 1 << 25;
 
 export class Batches {
-    #worker = null;
+    // The command that runs: a token, from the call of run() on.
+    #current = null;
     #settle = null;
 
     /**
@@ -30,7 +31,7 @@ export class Batches {
 
     /** Whether a command runs. */
     get running() {
-        return this.#worker !== null;
+        return this.#current !== null;
     }
 
     /**
@@ -40,17 +41,21 @@ export class Batches {
      */
     async run({ start, page, state }, command, args) {
         this.cancel();
+        const token = {};
+        this.#current = token;
+        this.box.hidden = false;
         const module = await compiledModule();
+        if (this.#current !== token) {
+            return null;
+        }
         const worker = new Worker(new URL('./batch_worker.js', import.meta.url), {
             type: 'module',
         });
-        this.#worker = worker;
-        this.box.hidden = false;
         return new Promise((resolve, reject) => {
             const end = () => {
                 worker.terminate();
-                if (this.#worker === worker) {
-                    this.#worker = null;
+                if (this.#current === token) {
+                    this.#current = null;
                     this.#settle = null;
                     this.box.hidden = true;
                 }
@@ -75,5 +80,8 @@ export class Batches {
     /** Stops the command that runs, if any: it resolves to null. */
     cancel() {
         this.#settle?.();
+        this.#current = null;
+        this.#settle = null;
+        this.box.hidden = true;
     }
 }

@@ -15,10 +15,12 @@ export function accessKey(key) {
 }
 
 // Opens `dialog` and settles with the value of the button that closed it
-// ('' for Escape). `refuse(value)`, when given, may keep the dialog open
-// after a button: it returns the text that says why ('' to let it close),
-// which the dialog's .field-error shows, and the focus goes to `focus`.
+// ('' for Escape). `focus` takes the focus first: an element, or a function
+// that finds it. `refuse(value)`, when given, may keep the dialog open after
+// a button: it returns the text that says why ('' to let it close), which the
+// dialog's .field-error shows, and `focus` takes the focus again.
 function run(dialog, back, focus = null, refuse = null) {
+    const focusFirst = () => (typeof focus === 'function' ? focus() : focus)?.focus();
     const error = dialog.querySelector('.field-error');
     if (error) {
         error.textContent = '';
@@ -33,7 +35,7 @@ function run(dialog, back, focus = null, refuse = null) {
         if (why !== '') {
             event.preventDefault();
             error.textContent = why;
-            focus?.focus();
+            focusFirst();
         }
     };
     if (refuse) {
@@ -51,7 +53,7 @@ function run(dialog, back, focus = null, refuse = null) {
             { once: true },
         );
         dialog.showModal();
-        focus?.focus();
+        focusFirst();
     });
 }
 
@@ -84,10 +86,11 @@ saveType.addEventListener('change', () => {
     }
 });
 
-// The longest name a file may have on the systems the browser saves to: 255
-// bytes of UTF-8 (ext4, APFS and NTFS's 255 UTF-16 units all allow that),
-// the default extension included.
-const LONGEST_NAME = 255;
+// The longest name the browser saves a download under: a file's name may have
+// 255 bytes of UTF-8 (ext4 and APFS; NTFS's 255 UTF-16 units allow that too),
+// and Chromium adds ".crdownload" while it downloads; a longer name saves
+// nothing, and says nothing. The default extension counts.
+const LONGEST_NAME = 255 - '.crdownload'.length;
 
 // The name to download of what the Save As box holds: only the name, since
 // the browser chooses the folder, with the default extension ".TXT" when it
@@ -105,7 +108,10 @@ function refusedName() {
     }
     const size = new TextEncoder().encode(name).length;
     if (size > LONGEST_NAME) {
-        return `The name is too long: ${size} characters, at most ${LONGEST_NAME}.`;
+        const length = [...name].length;
+        return length === size
+            ? `The name is too long: ${length} characters; a file's name may have at most ${LONGEST_NAME}.`
+            : `The name is too long: ${length} characters, ${size} bytes; a file's name may have at most ${LONGEST_NAME} bytes.`;
     }
     return '';
 }
@@ -225,9 +231,11 @@ colorPicker.addEventListener('input', () => showColor(colorPicker.value));
 export async function chooseColor(title, initial, back, refuse = () => '') {
     $('ColorCaption').textContent = title;
     showColor(initial);
-    const checked = [...document.getElementsByName('BasicColor')].find((s) => s.checked);
+    // The basic colour chosen, or the field.
+    const chosen = () =>
+        [...document.getElementsByName('BasicColor')].find((s) => s.checked) ?? colorValue;
     const refused = () => (colorValue.validity.valid ? refuse(colorValue.value.toLowerCase()) : '');
-    if ((await run($('ColorDialog1'), back, checked ?? colorValue, refused)) !== 'ok') {
+    if ((await run($('ColorDialog1'), back, chosen, refused)) !== 'ok') {
         return null;
     }
     return colorValue.value.toLowerCase();

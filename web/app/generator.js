@@ -323,12 +323,8 @@ export async function openGenerator({ logic, apply }) {
         apply(logic.update());
         const intoPane = await runDialog(wasm, generator);
         if (intoPane) {
-            apply({
-                pane: null,
-                field: null,
-                status: intoPane.busy,
-                reminders: [],
-            });
+            // The busy status, with the window as it is.
+            apply({ ...logic.stateUpdate(), status: intoPane.busy });
             await painted();
             fn.lq_generator_generated(logic.handle, generator);
             apply({ ...logic.update(), done: 'generated' });
@@ -342,6 +338,10 @@ export async function openGenerator({ logic, apply }) {
             returnTo instanceof HTMLElement && returnTo.isConnected && returnTo !== document.body
                 ? returnTo
                 : document.getElementById('Edit1');
+        // The focus anew, even where the closed dialog gave it back already:
+        // the document's caret may have stayed where the removed dialog was,
+        // and a field keeps no typed character until it is focused again.
+        back?.blur();
         back?.focus();
     }
 }

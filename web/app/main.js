@@ -232,7 +232,11 @@ async function listChanged(kind, index) {
     if (text.length > LONG_TEXT) {
         const answer = await batches.run(workerWindow(), kind, { index, pane: text });
         if (answer === null) {
-            apply(logic.stateUpdate());
+            // Cancelled: the lists show the window's choices again, unless
+            // the command that cancelled it runs on.
+            if (!batches.running) {
+                apply(logic.stateUpdate());
+            }
             return;
         }
         if (answer.error !== undefined) {
@@ -339,12 +343,16 @@ async function translateText(text) {
     statusBar.textContent = texts.translating;
     try {
         if (text !== null && text.length > LONG_TEXT) {
-            const answer = await batches.run(workerWindow(), 'clipboard', { text });
+            // The command empties the input field as it starts: what is typed
+            // while the worker translates stays.
+            const started = workerWindow();
+            field.value = '';
+            const answer = await batches.run(started, 'clipboard', { text });
             if (answer === null) {
                 statusBar.textContent = '';
                 return;
             }
-            if (showAnswer(answer, answer.update, text.length)) {
+            if (showAnswer(answer, { ...answer.update, field: null }, text.length)) {
                 return;
             }
         }

@@ -19,6 +19,8 @@ export function pasteLargeText(page, size) {
             length += line.length + 1;
         }
         const text = lines.join('\n');
+        // For a test to compare with.
+        globalThis.pastedText = text;
         const data = new DataTransfer();
         data.setData('text/plain', text);
         document.activeElement?.blur();

@@ -295,21 +295,27 @@ EMSCRIPTEN_KEEPALIVE int lq_words_value(double value, int language, int g)
     return wordsAt(g_words, v, index(language), gender(g));
 }
 
+// Whether lq_words_values() writes a language's words in Latin-1 (else UTF-8).
+EMSCRIPTEN_KEEPALIVE int lq_language_latin1(int language) { return latin1Words(index(language)); }
+
 // The words of `count` numbers from the input buffer (8-byte floats holding
-// integers), each followed by a NUL. Returns `count`, or the index of the
-// first number that has a message instead of words, whose sentence is then
+// integers), each followed by a NUL, in Latin-1 or UTF-8 as
+// lq_language_latin1() says. Returns `count`, or the index of the first
+// number that has a message instead of words, whose sentence (UTF-8) is then
 // the output.
 EMSCRIPTEN_KEEPALIVE std::uint32_t lq_words_values(std::uint32_t count, int language, int g)
 {
     const auto* values = reinterpret_cast<const double*>(g_input.data());
+    const std::uint8_t l = index(language);
+    const bool utf8 = !latin1Words(l);
     g_output.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::int64_t v = integerOf(values[i]);
         if (!inRange(v)) [[unlikely]] {
-            rangeMessage(v, LanguageRecord(index(language)), gender(g));
+            rangeMessage(v, LanguageRecord(l), gender(g));
             return i;
         }
-        appendWords(v, language, g);
+        g_output.append(g_words, WriteLanguageWords(g_words, l, gender(g), v, utf8));
         g_output += '\0';
     }
     g_split = g_output.size();

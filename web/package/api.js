@@ -375,7 +375,10 @@ export function createLexiquanta(module, { keptMemory = KEPT_MEMORY } = {}) {
                 return each(items[begin + done], begin + done);
             }
             // One decoding for the whole block, cut at the NULs.
-            const block = wasm.output(0, (fn.lq_output_size() >>> 0) - 1).split('\0');
+            const at = fn.lq_output() >>> 0;
+            const size = (fn.lq_output_size() >>> 0) - 1;
+            const text = fn.lq_language_latin1(l) ? wasm.latin1(at, size) : wasm.utf8(at, size);
+            const block = text.split('\0');
             if (begin === 0) {
                 all = block;
             } else {

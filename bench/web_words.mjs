@@ -31,7 +31,10 @@ const { serve } = await import(`${web}tools/serve.mjs`);
 const { launch } = await import(`${web}tools/chromium.mjs`);
 const lq = await import(`${build}/web/package/index.js`);
 
-const load = () => loadavg().map((l) => l.toFixed(2)).join(', ');
+const load = () =>
+    loadavg()
+        .map((l) => l.toFixed(2))
+        .join(', ');
 const loadBefore = load();
 const numbers = uniformDigits(count, 22);
 
@@ -178,5 +181,7 @@ console.log(
 
 // The package as an app bundles it: the inlined module, gzipped.
 const inline = gzipSync(Buffer.from(base64), { level: 9 }).length;
-console.log(`The npm package's module, inlined in base64: ${inline.toLocaleString('en-US')} bytes gzipped`);
+console.log(
+    `The npm package's module, inlined in base64: ${inline.toLocaleString('en-US')} bytes gzipped`,
+);
 console.log(`\nLoad average (1, 5, 15 min): ${loadBefore} before, ${load()} after`);

@@ -36,8 +36,9 @@ export class Batches {
 
     /**
      * Runs `command` with `args` on a window started as `start` on `page` and
-     * in `state` (see batch_worker.js). Resolves to the worker's answer, or to
-     * null when cancelled.
+     * in `state` (see batch_worker.js). Resolves to the worker's answer (an
+     * error as the worker gives one when the worker itself stops), or to null
+     * when cancelled.
      */
     async run({ start, page, state }, command, args) {
         this.cancel();
@@ -51,7 +52,7 @@ export class Batches {
         const worker = new Worker(new URL('./batch_worker.js', import.meta.url), {
             type: 'module',
         });
-        return new Promise((resolve, reject) => {
+        return new Promise((resolve) => {
             const end = () => {
                 worker.terminate();
                 if (this.#current === token) {
@@ -68,10 +69,12 @@ export class Batches {
                 end();
                 resolve(data);
             };
+            // A worker that stops (out of memory, say) answers as one that
+            // could not take the text.
             worker.onerror = (event) => {
                 event.preventDefault();
                 end();
-                reject(new Error(event.message ?? 'the worker stopped'));
+                resolve({ error: event.message ?? 'the worker stopped', tooLarge: true });
             };
             worker.postMessage({ module, start, page, state, command, ...args });
         });

@@ -26,6 +26,9 @@ const KEPT_MEMORY = 64 << 20;
 // buffer stays small.
 const CHUNK = 4096;
 
+// words() keeps the words of the numbers whose magnitude is below this.
+const SMALL = 1000;
+
 // The defaults: what the desktop program starts with.
 const LANGUAGE = 'English (US)';
 const GENDER = 'neuter';
@@ -282,6 +285,9 @@ export function createLexiquanta(module, { keptMemory = KEPT_MEMORY } = {}) {
     // The options object last checked: a caller nearly always passes the
     // same one, whose keys are then not read again (its values are).
     let checkedOptions = null;
+    // The words of the numbers from -999 to 999 made so far, by language and
+    // gender (l * 3 + g), each at its number + SMALL.
+    const smallWords = [];
 
     function words(number, options) {
         let o = NO_OPTIONS;
@@ -298,15 +304,28 @@ export function createLexiquanta(module, { keptMemory = KEPT_MEMORY } = {}) {
             if (!Number.isInteger(number)) {
                 throw notAnInteger('number', number);
             }
-            // The common case: the words where lq_words_buffer() says, read
-            // with no further call.
-            const r = fn.lq_words_value(number, l, g);
-            if (r >= 0) {
-                return (r & UTF8_WORDS) === 0
-                    ? wasm.latin1(wordsAt, r)
-                    : wasm.utf8(wordsAt, r & SIZE);
+            // The words of a number below 1,000 are kept once made: the
+            // commonest numbers, and a string costs more to make than the
+            // words do.
+            const small = number > -SMALL && number < SMALL;
+            if (small) {
+                const kept = smallWords[l * 3 + g]?.[number + SMALL];
+                if (kept !== undefined) {
+                    return kept;
+                }
             }
-            return refused(number);
+            // The words where lq_words_buffer() says, read with no further
+            // call.
+            const r = fn.lq_words_value(number, l, g);
+            if (r < 0) {
+                return refused(number);
+            }
+            const text =
+                (r & UTF8_WORDS) === 0 ? wasm.latin1(wordsAt, r) : wasm.utf8(wordsAt, r & SIZE);
+            if (small) {
+                (smallWords[l * 3 + g] ??= new Array(2 * SMALL))[number + SMALL] = text;
+            }
+            return text;
         }
         if (typeof number === 'bigint') {
             if (hasSeparators(o)) {

@@ -258,19 +258,18 @@ export function paste(back) {
     const dialog = $('PasteDialog');
     const target = $('PasteTarget');
     target.value = '';
+    // The text is kept here, not in the page: a clipboard of megabytes would
+    // be laid out or copied into an attribute.
+    let text = null;
     const pasted = (event) => {
         event.preventDefault();
         const data = event.clipboardData;
-        dialog.dataset.text = data?.types.includes('text/plain') ? data.getData('text/plain') : '';
-        dialog.dataset.hasText = String(data?.types.includes('text/plain') ?? false);
+        text = data?.types.includes('text/plain') ? data.getData('text/plain') : null;
         dialog.close('pasted');
     };
     target.addEventListener('paste', pasted);
     return run(dialog, back, target).then((value) => {
         target.removeEventListener('paste', pasted);
-        if (value !== 'pasted') {
-            return undefined;
-        }
-        return dialog.dataset.hasText === 'true' ? dialog.dataset.text : null;
+        return value === 'pasted' ? text : undefined;
     });
 }

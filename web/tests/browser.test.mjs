@@ -277,6 +277,24 @@ describe('the page', () => {
         await page.done();
     });
 
+    test('where the page may not read the clipboard, the paste box takes the paste', async () => {
+        const page = await openPage();
+        await command(page, 'f', 'n');
+        await page.waitForSelector('#PasteDialog[open]');
+        assert.equal(await focused(page), 'PasteTarget');
+        await page.$eval('#PasteTarget', (target) => {
+            const data = new DataTransfer();
+            data.setData('text/plain', 'Pay 12 now');
+            target.dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, bubbles: true }),
+            );
+        });
+        await page.waitForFunction(() => globalThis.lexiquanta.paneText() !== '');
+        assert.equal(await paneText(page), `12\n${lq.words(12)}\n\n`);
+        assert.equal(await focused(page), 'Edit1');
+        await page.done();
+    });
+
     test('the menu bar: F10 and the arrows, Escape back, a letter runs a command', async () => {
         const page = await openPage();
         // Each key, and where the focus goes; the Edit menu is open in between.

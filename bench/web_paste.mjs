@@ -1,9 +1,9 @@
 // The page with a large clipboard, in headless Chromium: a text of numbers
-// (20 MB by default) pasted onto the page, then a number typed into the input
-// field while the batch runs and again after it, and Enter. Reports how long
-// each key took to be handled (from the key sent to the page's answer, and the
-// Event Timing API's duration to the next paint), how long the batch took, and
-// the page's module memory before and after.
+// (20 MB by default) pasted onto the page, then keys typed into the input field
+// one after another while the batch runs, six after it, and Enter. Reports how
+// long the keys took to be handled (from the key sent to the page's answer)
+// and to the frame after their handling, how long the batch took, and the
+// page's module memory before and after.
 // Run after `./build.sh web` (or test), from the source tree:
 //   node bench/web_paste.mjs [MEGABYTES]
 
@@ -29,10 +29,15 @@ try {
 
     const before = await memory();
     const pasted = await pasteLargeText(page, megabytes * 2 ** 20);
-    const during = await typeTimed(page, '1');
+    // Keys one after another while the batch runs, as long as it runs.
+    const during = [];
+    while (await page.$eval('#Busy', (e) => !e.hidden)) {
+        during.push(...(await typeTimed(page, '1')));
+        await page.keyboard.press('Backspace');
+    }
     await page.waitForFunction(() => document.getElementById('Busy').hidden, { timeout: 0 });
     const batch = await page.evaluate((t) => performance.now() - t, pasted.at);
-    const after = await typeTimed(page, '23');
+    const after = await typeTimed(page, '234567');
     const enter = await typeTimed(page, 'Enter');
     const memoryAfter = await memory();
     const shown = await page.$eval('#PanePlace', (e) => e.textContent);
@@ -41,15 +46,19 @@ try {
         `Pasted ${mb(pasted.length)} of numbers (${pasted.length.toLocaleString('en-US')} characters) in Chromium ${(await browser.version()).split('/')[1]}`,
     );
     console.log(`Batch in a worker: ${(batch / 1000).toFixed(1)} s; the pane: ${shown}`);
-    console.log('| key | answered after | to the next paint |');
+    console.log('Milliseconds: median (slowest) of the keys');
+    console.log('| keys | answered after | to the next paint |');
     console.log('| --- | ---: | ---: |');
     for (const [what, keys] of [
-        ['typed while the batch runs', during],
-        ['typed after the batch', after],
+        [`${during.length} typed while the batch runs`, during],
+        [`${after.length} typed after the batch`, after],
         ['Enter after the batch', enter],
     ]) {
-        const worst = (pick) => Math.max(...keys.map(pick)).toFixed(0);
-        console.log(`| ${what} | ${worst((k) => k.answered)} ms | ${worst((k) => k.painted)} ms |`);
+        const figure = (pick) => {
+            const ms = keys.map(pick).sort((a, b) => a - b);
+            return `${ms[ms.length >> 1].toFixed(0)} (${ms.at(-1).toFixed(0)})`;
+        };
+        console.log(`| ${what} | ${figure((k) => k.answered)} | ${figure((k) => k.painted)} |`);
     }
     console.log(`Module memory: ${mb(before)} before, ${mb(memoryAfter)} after`);
 } finally {

@@ -13,16 +13,22 @@
 //   language  { index, pane }   a language picked with an empty input field
 //   country   { index, pane }   a country picked with an empty input field
 //   saveAs    { name, pane }    the file's bytes and the question before it
-// The answer: { update, parts, lines, entries } for the first three (the
-// pane's text as Pane.show() takes it, its entries counted, the update
-// without its text), { question, bytes } for saveAs, or { error, tooLarge }.
+// The pane's text, as the page gives it, may be its UTF-8 bytes. The answer:
+// { update, parts } for the first three (the update without the pane's text,
+// which `parts` holds as textParts() gives it, its bytes moved to the page),
+// { question, bytes } for saveAs, or { error, tooLarge }.
 
 import { ModuleStopped, Wasm } from './lexiquanta/wasm.js';
-import { linesOf, partsOf } from './pane.js';
+import { textParts } from './pane.js';
 import { WindowLogic } from './window.js';
+
+const decoder = new TextDecoder();
 
 function run({ module, start, page, state, command, ...args }) {
     const logic = WindowLogic.on(Wasm.instantiate(module), start);
+    logic.paneBytes = true;
+    const pane =
+        typeof args.pane === 'string' ? args.pane : decoder.decode(args.pane ?? new Uint8Array());
     if (page === 'currency') {
         logic.pageChanged('currency');
     }
@@ -35,30 +41,24 @@ function run({ module, start, page, state, command, ...args }) {
             update = logic.translateClipboard(args.text);
             break;
         case 'language':
-            update = logic.languageChanged(args.index, '', args.pane);
+            update = logic.languageChanged(args.index, '', pane);
             break;
         case 'country':
-            update = logic.countryChanged(args.index, '', args.pane);
+            update = logic.countryChanged(args.index, '', pane);
             break;
         case 'saveAs': {
-            const save = logic.saveAs(args.name, args.pane);
+            const save = logic.saveAs(args.name, pane);
             return { question: save.question, bytes: save.bytes };
         }
         default:
             throw new Error(`no command ${command}`);
     }
     if (update.pane === null) {
-        return { update, parts: null, lines: null, entries: 0 };
+        return { update, parts: null };
     }
-    const { text } = update.pane;
-    update.pane.text = '';
-    const parts = partsOf(text);
-    // Each entry ends with an empty line.
-    let entries = 0;
-    for (let at = text.indexOf('\n\n'); at >= 0; at = text.indexOf('\n\n', at + 2)) {
-        entries++;
-    }
-    return { update, parts, lines: parts.map(linesOf), entries };
+    const parts = textParts(update.pane.bytes);
+    delete update.pane.bytes;
+    return { update, parts };
 }
 
 onmessage = ({ data }) => {
@@ -73,5 +73,6 @@ onmessage = ({ data }) => {
             e instanceof RangeError;
         answer = { error: String(e?.message ?? e), tooLarge };
     }
-    postMessage(answer, answer.bytes ? [answer.bytes.buffer] : []);
+    const moved = answer.bytes ?? answer.parts?.bytes;
+    postMessage(answer, moved ? [moved.buffer] : []);
 };

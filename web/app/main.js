@@ -213,9 +213,11 @@ function showAnswer(answer, update = answer.update, length = 0) {
         apply(logic.stateUpdate());
         return true;
     }
-    pane.show(answer.parts, answer.lines);
+    if (answer.parts !== null) {
+        pane.showParts(answer.parts);
+    }
     apply({ ...update, pane: null, status: answer.update.status });
-    announceEntries(answer.entries, answer.parts[0] ?? '');
+    announceEntries(answer.parts?.entries ?? 0, paneArea.value);
     return true;
 }
 
@@ -228,9 +230,9 @@ async function listChanged(kind, index) {
         kind === 'language'
             ? logic.languageChanged(index, f, p)
             : logic.countryChanged(index, f, p);
-    const text = field.value === '' && pane.inParts ? paneText() : '';
-    if (text.length > LONG_TEXT) {
-        const answer = await batches.run(workerWindow(), kind, { index, pane: text });
+    const length = field.value === '' && pane.inParts ? pane.length : 0;
+    if (length > LONG_TEXT) {
+        const answer = await batches.run(workerWindow(), kind, { index, pane: pane.source });
         if (answer === null) {
             // Cancelled: the lists show the window's choices again, unless
             // the command that cancelled it runs on.
@@ -240,7 +242,7 @@ async function listChanged(kind, index) {
             return;
         }
         if (answer.error !== undefined) {
-            showAnswer(answer, null, text.length);
+            showAnswer(answer, null, length);
             return;
         }
         if (!answer.mismatch) {
@@ -416,22 +418,21 @@ async function saveAs() {
     if (!name) {
         return;
     }
-    const text = paneText();
     let save = null;
-    if (text.length > LONG_TEXT) {
-        const answer = await batches.run(workerWindow(), 'saveAs', { name, pane: text });
+    if (pane.length > LONG_TEXT) {
+        const answer = await batches.run(workerWindow(), 'saveAs', { name, pane: pane.source });
         if (answer === null) {
             return;
         }
         if (answer.error !== undefined) {
             await notice(
-                `The text is too long for the browser's memory: ${count(text.length)} characters.`,
+                `The text is too long for the browser's memory: ${count(pane.length)} characters.`,
             );
             return;
         }
         save = answer.mismatch ? null : answer;
     }
-    save ??= logic.saveAs(name, text);
+    save ??= logic.saveAs(name, paneText());
     if (save.question !== '' && !(await dialogs.confirmSave(save.question, field))) {
         return;
     }

@@ -4,6 +4,10 @@
 // below it to move through the parts. Each part ends at a line end; what the
 // user edits in a part stays in it. The commands that take the pane's whole
 // text (Save As, Print, a change of language or country) get every part.
+//
+// A worker's text arrives as UTF-8 bytes with the parts' places in them
+// (textParts()), moved rather than copied, and a part becomes a string only
+// when it is shown: the page takes a text of megabytes without a pause.
 
 /** The characters of a part, at most (a longer line makes a longer part). */
 export const PART = 1 << 16;
@@ -37,12 +41,61 @@ export function linesOf(part) {
     return part.length > 0 && !part.endsWith('\n') ? lines + 1 : lines;
 }
 
+const LF = 0x0a;
+
+/**
+ * A text in UTF-8 `bytes` (a Uint8Array) cut into parts as partsOf() cuts a
+ * string (a part of PART bytes holds PART characters or fewer): { bytes,
+ * offsets, lines, entries }, with the parts' places in `offsets` (the first
+ * at 0, then each part's end), their lines, and the entries of a batch (each
+ * ends with an empty line) counted.
+ */
+export function textParts(bytes) {
+    const offsets = [0];
+    const lines = [];
+    let entries = 0;
+    for (let begin = 0; begin < bytes.length || offsets.length === 1;) {
+        let end = begin + PART;
+        if (end >= bytes.length) {
+            end = bytes.length;
+        } else {
+            const lineEnd = bytes.lastIndexOf(LF, end - 1);
+            end = lineEnd >= begin ? lineEnd + 1 : bytes.indexOf(LF, end) + 1 || bytes.length;
+        }
+        let partLines = 0;
+        for (
+            let at = bytes.indexOf(LF, begin);
+            at >= 0 && at < end;
+            at = bytes.indexOf(LF, at + 1)
+        ) {
+            partLines++;
+            if (bytes[at + 1] === LF) {
+                entries++;
+            }
+        }
+        lines.push(end > begin && bytes[end - 1] !== LF ? partLines + 1 : partLines);
+        offsets.push(end);
+        begin = end;
+        if (end === bytes.length) {
+            break;
+        }
+    }
+    return { bytes, offsets, lines, entries };
+}
+
+const decoder = new TextDecoder();
 const count = (n) => n.toLocaleString('en-US');
 
 export class Pane {
+    // The parts as strings, each made when it is first needed.
     #parts = [''];
+    // The UTF-8 bytes they are made from, and their places, or null.
+    #bytes = null;
+    #offsets = null;
     #lines = [0];
     #at = 0;
+    // Whether a part was edited since the text was shown.
+    #edited = false;
 
     /**
      * `textarea` shows the text; `bar` holds the controls for the parts:
@@ -63,13 +116,43 @@ export class Pane {
 
     /** The whole text, lines ended by LF. */
     get text() {
+        const source = this.source;
+        return typeof source === 'string' ? source : decoder.decode(source);
+    }
+
+    /**
+     * The whole text, or its UTF-8 bytes while it is a worker's as it came
+     * (which a worker takes faster and decodes itself).
+     */
+    get source() {
         this.#keep();
-        return this.#parts.length === 1 ? this.#parts[0] : this.#parts.join('');
+        if (this.#bytes !== null && !this.#edited) {
+            return this.#bytes;
+        }
+        if (this.#parts.length === 1) {
+            return this.#part(0);
+        }
+        return this.#parts.map((_, i) => this.#part(i)).join('');
     }
 
     set text(text) {
         const parts = partsOf(text);
-        this.show(parts, parts.length > 1 ? parts.map(linesOf) : [0]);
+        this.#bytes = null;
+        this.#offsets = null;
+        this.#show(parts, parts.length > 1 ? parts.map(linesOf) : [0]);
+    }
+
+    /** The length of the whole text: in characters, or its bytes while they are a worker's. */
+    get length() {
+        const source = this.source;
+        return typeof source === 'string' ? source.length : source.byteLength;
+    }
+
+    /** The text of textParts(). */
+    showParts({ bytes, offsets, lines }) {
+        this.#bytes = bytes;
+        this.#offsets = offsets;
+        this.#show(new Array(lines.length).fill(undefined), lines);
     }
 
     /** Whether the pane holds no text. */
@@ -82,19 +165,6 @@ export class Pane {
         return this.#parts.length > 1;
     }
 
-    /** The text as parts (partsOf()) with their lines, as a worker gives it. */
-    show(parts, lines) {
-        this.#parts = parts.length > 0 ? parts : [''];
-        this.#lines = lines;
-        this.#at = 0;
-        this.textarea.value = this.#parts[0];
-        this.bar.hidden = this.#parts.length === 1;
-        if (this.#parts.length > 1) {
-            this.slider.max = String(this.#parts.length);
-            this.#showPlace(0);
-        }
-    }
-
     /** Shows part `index` (from 0), keeping what was edited in the one shown. */
     turn(index) {
         const to = Math.max(0, Math.min(this.#parts.length - 1, index));
@@ -102,14 +172,37 @@ export class Pane {
             this.#keep();
             this.#lines[this.#at] = linesOf(this.#parts[this.#at]);
             this.#at = to;
-            this.textarea.value = this.#parts[to];
+            this.textarea.value = this.#part(to);
             this.textarea.scrollTop = 0;
         }
         this.#showPlace(to);
     }
 
+    #show(parts, lines) {
+        this.#edited = false;
+        this.#parts = parts.length > 0 ? parts : [''];
+        this.#lines = lines;
+        this.#at = 0;
+        this.textarea.value = this.#part(0);
+        this.bar.hidden = this.#parts.length === 1;
+        if (this.#parts.length > 1) {
+            this.slider.max = String(this.#parts.length);
+            this.#showPlace(0);
+        }
+    }
+
+    #part(index) {
+        this.#parts[index] ??= decoder.decode(
+            this.#bytes.subarray(this.#offsets[index], this.#offsets[index + 1]),
+        );
+        return this.#parts[index];
+    }
+
     #keep() {
-        this.#parts[this.#at] = this.textarea.value;
+        if (this.textarea.value !== this.#part(this.#at)) {
+            this.#parts[this.#at] = this.textarea.value;
+            this.#edited = true;
+        }
     }
 
     #showPlace(index) {

@@ -41,6 +41,8 @@ export class WindowLogic {
         this.handle = handle;
         /** The update of the first show. */
         this.firstUpdate = firstUpdate;
+        /** Whether updates give the pane's text as UTF-8 bytes (pane.bytes) rather than a string. */
+        this.paneBytes = false;
     }
 
     #json(call) {
@@ -61,7 +63,15 @@ export class WindowLogic {
         const split = this.wasm.fn.lq_output_split() >>> 0;
         const update = JSON.parse(this.wasm.output(0, split));
         if (update.pane !== null) {
-            update.pane.text = this.wasm.output(split);
+            if (this.paneBytes) {
+                const at = this.wasm.fn.lq_output() >>> 0;
+                update.pane.bytes = this.wasm.heap.slice(
+                    at + split,
+                    at + (this.wasm.fn.lq_output_size() >>> 0),
+                );
+            } else {
+                update.pane.text = this.wasm.output(split);
+            }
         }
         return update;
     }

@@ -259,10 +259,7 @@ describe('the page', () => {
         const entry = (n) => `${n.toLocaleString('en-US')}\n${lq.words(n)}\n\n`;
         // The status is painted first, then the batch runs.
         await page.waitForFunction(() => globalThis.lexiquanta.paneText() !== '');
-        assert.equal(
-            await paneText(page),
-            `${entry(1234)}${entry(17)}5,\n(Misplaced Thousand separator)\n\n${entry(6)}`,
-        );
+        assert.equal(await paneText(page), `${entry(1234)}${entry(17)}${entry(5)}${entry(6)}`);
         assert.equal(await status(page), '');
 
         // The clipboard's own text, read with the user's leave.

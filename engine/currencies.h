@@ -31,6 +31,15 @@
 //
 // A currency with no subunit digits (the yen, the CFA francs) takes no
 // fraction: a typed amount with digits after the decimal separator is refused.
+//
+// For example, a German invoice in US dollars:
+//
+//   lq::Idioma german {};
+//   lq::LoadLanguage(german, lq::Index(lq::LanguageId::German));
+//   const lq::TypedAnswer a = lq::ConvertTypedAmount(
+//       "1.234,50", *lq::CurrencyByCode("USD"), german, lq::Separators { '.', ',' });
+//   // a.echo "1.234,50"; a.words, shown through CodePageForLanguage:
+//   // "eintausendzweihundertvierunddreißig US-Dollar und fünfzig Cent"
 
 #include "identities.h"
 #include "idioma.h"
@@ -270,9 +279,10 @@ enum class PluralCategory : std::uint8_t { One, Many, Other };
 PluralCategory CardinalPlural(std::uint8_t language, std::uint64_t n);
 
 // Writes into `out` (cleared first) the words of an amount of `units` whole
-// units and `fraction`, the subunit digits as typed (at most the currency's
-// subunit digits; fewer count as if padded with zeros: "5" is fifty cents),
-// in the language of `lang`.
+// units (a magnitude up to 999,999,999,999,999) and `fraction`, the subunit
+// digits as typed: decimal digits only, as many as the currency's subunit
+// digits or fewer, which count as if padded with zeros ("5" is fifty cents);
+// digits beyond are not read. ReadTypedAmount gives both.
 void AmountWords(std::string& out, std::int64_t units, std::string_view fraction,
     CurrencyId currency, const Idioma& lang);
 

@@ -55,7 +55,7 @@ public:
             : buttons == lq::BoxButtons::YesNo ? lq::BoxAnswer::Yes
                                                : lq::BoxAnswer::Save;
     }
-    QString saveFileName(QWidget*, const lq::SaveDialogSetup&) override { return {}; }
+    lq::SaveChoice saveFileName(QWidget*, const lq::SaveDialogSetup&) override { return {}; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override
     {

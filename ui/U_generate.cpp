@@ -15,7 +15,7 @@ namespace {
 // The series file's save dialog.
 lq::SaveDialogSetup SeriesSaveDialogSetup()
 {
-    return { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true };
+    return { { QStringLiteral("Text File (*txt)") }, { QStringLiteral("TXT") }, true };
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TFGenerate::follow(lq::GeneratorUpdate update)
             break;
         case lq::GeneratorNext::ChooseFile:
             update = m_logic.fileChosen(
-                QFile::encodeName(m_dialogs.saveFileName(this, SeriesSaveDialogSetup()))
+                QFile::encodeName(m_dialogs.saveFileName(this, SeriesSaveDialogSetup()).fileName)
                     .toStdString());
             break;
         case lq::GeneratorNext::WriteFile:

@@ -154,17 +154,26 @@ BoxAnswer SystemDialogs::showMessage(
     }
 }
 
-QString SystemDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
+SaveChoice SystemDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
 {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(setup.nameFilters);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
+    // The extension follows the filter shown, so the name that the dialog
+    // checks before it replaces a file is the one that is written.
+    const auto suffixFor = [&](const QString& filter) {
+        return setup.suffixes.value(std::max<qsizetype>(0, setup.nameFilters.indexOf(filter)));
+    };
+    dialog.setDefaultSuffix(suffixFor(setup.nameFilters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return { dialog.selectedFiles().value(0),
+        static_cast<int>(
+            std::max<qsizetype>(0, setup.nameFilters.indexOf(dialog.selectedNameFilter()))) };
 }
 
 std::optional<QFont> SystemDialogs::chooseFont(QWidget* owner, const QFont& initial)

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -86,9 +87,12 @@ QString PaneText(const QPlainTextEdit& pane)
 
 SaveDialogSetup PaneSaveDialogSetup()
 {
-    return { { QStringLiteral("RTF Format (*.rtf)"), QStringLiteral("Text File (*txt)"),
-                 QStringLiteral("Any File (*.*)") },
-        QStringLiteral("TXT"), true };
+    SaveDialogSetup setup;
+    for (const PaneSaveType& type : kPaneSaveTypes) {
+        setup.nameFilters << WidgetText(type.filter);
+        setup.suffixes << WidgetText(type.extension);
+    }
+    return setup;
 }
 
 // ---- Print
@@ -246,8 +250,16 @@ std::optional<QColor> PaneCommands::chooseBackground()
 
 bool PaneCommands::saveAs(const WindowLogic& logic)
 {
-    const QString fileName = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
-    if (fileName.isEmpty())
+    const SaveChoice choice = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
+    if (choice.fileName.isEmpty())
+        return false;
+    // A name typed without an extension takes the one of the type shown.
+    const QString fileName = QString::fromStdString(
+        PaneSaveName(choice.fileName.toStdString(), static_cast<std::size_t>(choice.filter)));
+    if (fileName != choice.fileName && QFileInfo::exists(fileName)
+        && !m_dialogs.confirm(m_owner,
+            QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(fileName))))
         return false;
     LetWaitingEventsRun();
     const PaneSave save = logic.saveAs(fileName.toStdString(), PaneText(m_pane).toStdString(),

@@ -72,7 +72,8 @@ void DeleteSelection(QPlainTextEdit& pane);
 // The pane's whole text, lines separated by '\n', no-break spaces kept.
 QString PaneText(const QPlainTextEdit& pane);
 
-// The pane's save dialog: RTF, text and any file, default extension "TXT".
+// The pane's save dialog: RTF, text and any file, a name typed without an
+// extension taking the one of the type shown.
 SaveDialogSetup PaneSaveDialogSetup();
 
 // ---- Print
@@ -172,11 +173,11 @@ public:
     // it (black at first) and returns the confirmed colour, or nothing.
     std::optional<QColor> chooseBackground();
 
-    // Asks for a file name and writes there what `logic` makes of the pane's
-    // text for it (RTF or plain text, in the pane's font, colour and code
-    // page; system colours as the pane's palette shows them). Plain text that
-    // would lose characters is saved only when the user says so. A failure is
-    // shown in an error box. True when a file was written.
+    // Asks for a file name (given the extension of the type shown when it
+    // has none) and writes there what `logic` makes of the pane's text for it (RTF or plain text,
+    // in the pane's font, colour and code page; system colours as the pane's palette shows them).
+    // Plain text that would lose characters is saved only when the user says so. A failure is shown
+    // in an error box. True when a file was written.
     bool saveAs(const WindowLogic& logic);
 
     // Lays the pane's text out on the printer in pages with one-inch margins,

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -45,6 +46,23 @@ TEST(PaneFile, TheExtensionChoosesTheForm)
     };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(lq::PaneFileFormatFor(name), format) << name;
+}
+
+// A name without an extension takes the one of the type the dialog showed.
+TEST(PaneFile, ANameWithoutExtensionTakesTheShownTypes)
+{
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        { "pane", 0, "pane.rtf" },
+        { "pane", 1, "pane.TXT" },
+        { "pane", 2, "pane.TXT" },
+        { "pane", 9, "pane.TXT" },
+        { "old.d/pane", 0, "old.d/pane.rtf" },
+        { "pane.txt", 0, "pane.txt" },
+        { "pane.RTF", 1, "pane.RTF" },
+    };
+    for (const auto& [typed, shown, written] : cases)
+        EXPECT_EQ(lq::PaneSaveName(typed, shown), written) << typed << " " << shown;
+    EXPECT_EQ(lq::PaneFileFormatFor(lq::PaneSaveName("pane", 0)), PaneFileFormat::Rtf);
 }
 
 TEST(PaneFile, PlainTextIsTheCodePagesBytesEveryLineEndedByCrLf)

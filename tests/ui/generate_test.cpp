@@ -200,7 +200,7 @@ void GenerateTest::hugeSeriesGoesToAFile()
                        "instead.\nLater, you can translate it by chunks.\nWould I?"));
     QCOMPARE(dialogs->saveDialogs, 1);
     QCOMPARE(dialogs->saveSetup.nameFilters, QStringList { "Text File (*txt)" });
-    QCOMPARE(dialogs->saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QCOMPARE(dialogs->saveSetup.suffixes, QStringList { "TXT" });
     QVERIFY(dialogs->saveSetup.confirmOverwrite);
     QCOMPARE(d.result(), TFGenerate::mrCancel);
     QVERIFY(!d.isVisible());

@@ -125,7 +125,8 @@ void MainWindowMenusTest::fontAndBackground()
 }
 
 // Save As hands the pane's text as it is shown (its code page, its colour
-// from the settings) to the chosen file; a failure is an error box.
+// from the settings) to the chosen file, in the form its extension or the
+// type shown in the dialog calls for; a failure is an error box.
 void MainWindowMenusTest::saveAs()
 {
     d->writeSettings("[font]\r\ncolor=255\r\n");
@@ -136,7 +137,6 @@ void MainWindowMenusTest::saveAs()
     d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.TXT"));
     d->trigger("SaveAs1");
     QCOMPARE(d->dialogs.saveDialogs, 1);
-    QCOMPARE(d->dialogs.saveSetup.defaultSuffix, QStringLiteral("TXT"));
     QVERIFY(ReadFile(d->dialogs.fileName).startsWith("2\r\nkett\xF5"));
 
     d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.rtf"));
@@ -153,6 +153,25 @@ void MainWindowMenusTest::saveAs()
     QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Error);
     QVERIFY(d->dialogs.shown[0].text.startsWith(
         QStringLiteral("Unable to write to ") + d->dialogs.fileName));
+    d->dialogs.shown.clear();
+
+    // A name typed without an extension is written as the type shown: RTF
+    // as the dialog opens, plain text when the user shows "Text File".
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("pane"));
+    d->trigger("SaveAs1");
+    QVERIFY(!QFile::exists(d->dialogs.fileName));
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.rtf"))).startsWith("{\\rtf1"));
+    d->dialogs.filter = 1;
+    d->trigger("SaveAs1");
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.TXT"))).startsWith("2\r\nkett\xF5"));
+    // The file that the added extension names is replaced only when the user says so.
+    d->dialogs.setNextAnswer(lq::BoxAnswer::No);
+    d->dialogs.filter = 0;
+    d->convert(QStringLiteral("3"));
+    d->trigger("SaveAs1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].buttons, lq::BoxButtons::YesNo);
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.rtf"))).contains("kett"));
 }
 
 // Ctrl+P prints the pane; a short result is one page.

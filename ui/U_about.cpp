@@ -135,6 +135,19 @@ void TFAbout::Label3Click()
 
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)
 {
+    // The desktop's opener runs on its own and reports nothing back, so a
+    // file that is not there (a portable copy without its licence) would
+    // open nothing and say nothing: it is looked for first.
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        const QString why = !file.exists() ? QStringLiteral("the file does not exist")
+            : !file.isReadable()           ? QStringLiteral("the file cannot be read")
+                                           : QString();
+        if (!why.isEmpty()) {
+            dialogs.warn(owner, QStringLiteral("Cannot open %1: %2.").arg(what, why));
+            return;
+        }
+    }
     if (!dialogs.openUrl(url))
         dialogs.warn(owner, QStringLiteral("The desktop could not open %1.").arg(what));
 }

@@ -207,6 +207,20 @@ void MainWindowMenusTest::helpMenu()
     QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Warning);
     QVERIFY(d->dialogs.shown[0].text.contains(lq::HomePageUrl().toString()));
 
+    // A licence that is not beside the program (a portable copy without it)
+    // is said, not handed to the desktop, whose opener would say nothing.
+    d->dialogs.desktopOpens = true;
+    d->dialogs.shown.clear();
+    d->dialogs.opened.clear();
+    const QString missing = d->dir.filePath(QStringLiteral("License.txt"));
+    OpenOrTell(d->dialogs, d->window.get(), QUrl::fromLocalFile(missing),
+        QStringLiteral("the licence agreement (%1)").arg(missing));
+    QVERIFY(d->dialogs.opened.empty());
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].text,
+        QStringLiteral("Cannot open the licence agreement (%1): the file does not exist.")
+            .arg(missing));
+
     QWidget* owner = nullptr;
     QTimer user;
     user.setInterval(10);

@@ -307,7 +307,12 @@ WindowUpdate WindowLogic::decimalFieldChanged(std::string_view text)
 
 bool WindowLogic::keyAccepted(std::string_view field, std::size_t caret, char key) const
 {
-    return InputKeyAccepted(field, caret, key, m_fields.separators);
+    return keyVerdict(field, caret, key) == KeyVerdict::Accepted;
+}
+
+KeyVerdict WindowLogic::keyVerdict(std::string_view field, std::size_t caret, char key) const
+{
+    return InputKeyVerdict(field, caret, key, m_fields.separators);
 }
 
 WindowUpdate WindowLogic::translateClipboard(const std::optional<std::string>& clipboard)

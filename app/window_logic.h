@@ -128,8 +128,9 @@ public:
     // The user edits a separator field.
     WindowUpdate thousandFieldChanged(std::string_view text);
     WindowUpdate decimalFieldChanged(std::string_view text);
-    // Whether the key filter lets `key` into the input field.
+    // Whether the key filter lets `key` into the input field, and why not.
     bool keyAccepted(std::string_view field, std::size_t caret, char key) const;
+    KeyVerdict keyVerdict(std::string_view field, std::size_t caret, char key) const;
 
     // Numbers from Clipboard: `clipboard` is the clipboard's text (UTF-8), or
     // nothing when it holds none.

@@ -643,7 +643,21 @@ bool TFormMain::Edit1KeyPress(char key)
 {
     const QLineEdit* field = m_ui->Edit1;
     const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    return m_logic.keyAccepted(fieldText(), static_cast<std::size_t>(caret), key);
+    const lq::KeyVerdict verdict
+        = m_logic.keyVerdict(fieldText(), static_cast<std::size_t>(caret), key);
+    std::string_view refusal = lq::KeyRefusalText(verdict);
+    // A character that the field would drop because it is full is refused too.
+    const bool types = static_cast<unsigned char>(key) >= 32 && key != '\x7F';
+    if (verdict == lq::KeyVerdict::Accepted && types && !field->hasSelectedText()
+        && field->text().size() >= field->maxLength())
+        refusal = lq::kInputFieldFull;
+    if (!refusal.empty()) {
+        // Heard and seen: a refused key is never simply lost.
+        QApplication::beep();
+        statusBar()->showMessage(lq::WidgetText(refusal));
+        return false;
+    }
+    return verdict == lq::KeyVerdict::Accepted;
 }
 
 void TFormMain::Edit2Change()

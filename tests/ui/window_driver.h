@@ -101,9 +101,7 @@ public:
     }
     void clearInput()
     {
-        // Ctrl+A is refused by the key filter; select with Shift+End instead.
-        QTest::keyClick(input(), Qt::Key_Home);
-        QTest::keyClick(input(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(input(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(input(), Qt::Key_Backspace);
     }
     void retypeSeparator(QLineEdit* field, const QString& text)

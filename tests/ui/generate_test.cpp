@@ -98,9 +98,9 @@ void GenerateTest::opensInListModeWithDefaults()
     QVERIFY(child<QRadioButton>(&d, "RadioButton1")->isChecked());
     QCOMPARE(child<QRadioButton>(&d, "RadioButton1")->text(), QStringLiteral("&List"));
     QCOMPARE(child<QRadioButton>(&d, "RadioButton2")->text(), QStringLiteral("&Random"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
-    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("To:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("&From:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("&To:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&Increment:"));
     for (const char* name : { "Edit1", "Edit2", "Edit3" })
         QCOMPARE(child<QLineEdit>(&d, name)->maxLength(), 14);
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QStringLiteral("0"));
@@ -114,12 +114,21 @@ void GenerateTest::radioButtonsSwitchCaptionsAndResult()
 {
     TFGenerate& d = open();
     clickRadio(child<QRadioButton>(&d, "RadioButton2"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("Lower limit:"));
-    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("Upper limit:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("How many:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("Lo&wer limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("&Upper limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&How many:"));
     clickRadio(child<QRadioButton>(&d, "RadioButton1"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("&From:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&Increment:"));
+    // The access keys reach the fields.
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    const std::pair<Qt::Key, const char*> keys[]
+        = { { Qt::Key_T, "Edit2" }, { Qt::Key_I, "Edit3" }, { Qt::Key_F, "Edit1" } };
+    for (const auto& [key, field] : keys) {
+        QTest::keyClick(&d, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&d, field));
+    }
 
     clickRadio(child<QRadioButton>(&d, "RadioButton2"));
     setFields(QStringLiteral("-7"), QStringLiteral("3"), QStringLiteral("0"));

@@ -62,14 +62,15 @@ PaneColor RgbOf(PaneColor color, const SystemColors& desktop)
                                                       : kWindowTextColor.systemIndex];
 }
 
-bool Indistinguishable(PaneColor text, PaneColor background)
+bool Indistinguishable(PaneColor text, PaneColor background, const SystemColors& desktop)
 {
-    if (text.kind != background.kind)
-        return false;
-    if (text.kind == PaneColor::Kind::System)
+    // Two system colours are the theme's pair, readable unless they are one.
+    if (text.kind == PaneColor::Kind::System && background.kind == PaneColor::Kind::System)
         return text.systemIndex == background.systemIndex;
-    return CloseChannels(text.red, background.red) && CloseChannels(text.green, background.green)
-        && CloseChannels(text.blue, background.blue);
+    const PaneColor a = RgbOf(text, desktop);
+    const PaneColor b = RgbOf(background, desktop);
+    return CloseChannels(a.red, b.red) && CloseChannels(a.green, b.green)
+        && CloseChannels(a.blue, b.blue);
 }
 
 } // namespace lq

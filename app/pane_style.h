@@ -75,10 +75,11 @@ SystemColors LightSystemColors();
 PaneColor RgbOf(PaneColor color, const SystemColors& desktop);
 
 // Whether text in `text` would be invisible on `background`: the same
-// system colour, or two RGB colours that differ by no more than a few steps
-// in each of red, green and blue. A system colour and an RGB colour are told
-// apart only by the desktop's palette, so they always count as visible.
-bool Indistinguishable(PaneColor text, PaneColor background);
+// system colour, or two colours that differ by no more than a few steps in
+// each of red, green and blue once a system colour among them is resolved as
+// `desktop` shows it (white text chosen on the window colour of a light
+// desktop is invisible).
+bool Indistinguishable(PaneColor text, PaneColor background, const SystemColors& desktop);
 
 // ---- Font
 

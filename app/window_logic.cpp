@@ -3,6 +3,7 @@
 #include "choices.h"
 #include "codepage.h"
 #include "currency.h"
+#include "file_lock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,8 @@ std::vector<std::string_view> GenderList()
     return List(kGenderCount, [](int i) { return GenderName(static_cast<Gender>(i)); });
 }
 
-WindowLogic::WindowLogic(Separators regional)
+WindowLogic::WindowLogic(Separators regional, LocaleChoices locale)
+    : m_locale(locale)
 {
     // The separator fields receive the regional separators; their rules run.
     m_fields.separators = regional;
@@ -53,7 +55,8 @@ WindowLogic::WindowLogic(Separators regional)
 
 // ---- Start and end
 
-WindowUpdate WindowLogic::startUp(ProfileFile file, std::filesystem::path fallback)
+WindowUpdate WindowLogic::startUp(
+    ProfileFile file, std::filesystem::path fallback, const SystemColors& desktop)
 {
     WindowUpdate update;
     update.reminders = std::move(m_pendingReminders);
@@ -61,8 +64,10 @@ WindowUpdate WindowLogic::startUp(ProfileFile file, std::filesystem::path fallba
 
     SettingsFile = std::move(file);
     m_settingsFallback = std::move(fallback);
+    m_regional = m_fields.separators;
+    m_desktop = desktop;
     const Settings read
-        = LoadSettings(*SettingsFile, m_fields.separators.thousand, m_fields.separators.decimal);
+        = LoadSettings(*SettingsFile, m_regional.thousand, m_regional.decimal, m_locale, desktop);
     m_settings = read;
     // The pane shows one of two code pages; its character set is kept as that one's.
     m_settings.fontCharset = CharsetForCodePage(CodePageForCharset(read.fontCharset));
@@ -145,9 +150,17 @@ FileWriteResult SaveMakingFolder(const ProfileFile& file)
 
 SettingsSave WindowLogic::writeSettingsFile()
 {
-    StoreSettings(*SettingsFile, m_settings);
-    const FileWriteResult saved = SaveMakingFolder(*SettingsFile);
+    // Another window of the program may have written the file since this
+    // one read it: the file is read again under the lock, and only the
+    // choices changed here are written over it.
+    const FileLock lock(SettingsFile->path());
+    ProfileFile disk = ProfileFile::fromFile(SettingsFile->path());
+    const Settings onDisk
+        = LoadSettings(disk, m_regional.thousand, m_regional.decimal, m_locale, m_desktop);
+    StoreSettings(disk, MergedSettings(disk, onDisk, m_settings, m_savedSettings));
+    const FileWriteResult saved = SaveMakingFolder(disk);
     if (saved.written()) {
+        SettingsFile = std::move(disk);
         m_savedSettings = m_settings;
         return {};
     }
@@ -156,7 +169,8 @@ SettingsSave WindowLogic::writeSettingsFile()
     const std::string why
         = saved.status == FileWriteResult::Status::Refused ? "\n" + saved.reason : std::string();
     if (!m_settingsFallback.empty() && m_settingsFallback != SettingsFile->path()) {
-        ProfileFile moved = ProfileFile::fromText(SettingsFile->text(), m_settingsFallback);
+        const FileLock fallbackLock(m_settingsFallback);
+        ProfileFile moved = ProfileFile::fromText(disk.text(), m_settingsFallback);
         if (SaveMakingFolder(moved).written()) {
             SettingsFile = std::move(moved);
             m_settingsFallback.clear();

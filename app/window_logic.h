@@ -91,16 +91,20 @@ std::vector<std::string_view> GenderList();
 
 class WindowLogic {
 public:
-    // `regional` seeds the two separator fields, whose rules then run.
-    explicit WindowLogic(Separators regional);
+    // `regional` seeds the two separator fields, whose rules then run;
+    // `locale` gives the language and the country of a first start.
+    explicit WindowLogic(Separators regional, LocaleChoices locale = {});
 
     // ---- Start and end
 
     // The first show: applies the settings read from `file`, which is kept
     // until the end, then builds the records. When `file` cannot be written,
-    // the settings go to `fallback` instead (none when empty). The reminders
-    // that the separator rules call for (at construction and now) come back.
-    WindowUpdate startUp(ProfileFile file, std::filesystem::path fallback = {});
+    // the settings go to `fallback` instead (none when empty). `desktop` is
+    // how the desktop shows the system colours, against which the pane's
+    // colours are checked. The reminders that the separator rules call for
+    // (at construction and now) come back.
+    WindowUpdate startUp(ProfileFile file, std::filesystem::path fallback = {},
+        const SystemColors& desktop = LightSystemColors());
 
     // Whether the choices differ from those last read or written.
     bool settingsChanged() const;
@@ -200,6 +204,11 @@ private:
     Gender CurrentGender = Neuter;
     std::string ResultText;
     SeparatorFields m_fields;
+    LocaleChoices m_locale;
+    // What a settings file is read with besides its text: the separators in
+    // force before it is applied, and how the desktop shows system colours.
+    Separators m_regional;
+    SystemColors m_desktop = LightSystemColors();
     std::optional<ProfileFile> SettingsFile;
     std::filesystem::path m_settingsFallback;
     // Reminders that the separator rules asked for before the window was shown.

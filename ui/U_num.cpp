@@ -56,11 +56,6 @@ constexpr int kLoadPictureSpacing = 10;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
 
-// How soon a changed setting is written: long enough for a burst of changes
-// (keys held down in a list) to be written once, short enough that a program
-// killed right after a choice has kept it.
-constexpr int kSettingsSaveDelay = 300; // ms
-
 // Hints: "tooltip | status-bar text", or one text for both.
 constexpr char kLoadHint[]
     = "Load from Clipboard | Load and translate numbers from Clipboard (Ctrl+Alt+V)";
@@ -117,15 +112,15 @@ private:
 
 } // namespace
 
-TFormMain::TFormMain(
-    lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional, QWidget* parent)
+TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
+    lq::LocaleChoices locale, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFormMain>())
     , m_settingsFiles { std::filesystem::absolute(settings.path),
         settings.fallback.empty() ? settings.fallback
                                   : std::filesystem::absolute(settings.fallback) }
     , m_dialogs(dialogs)
-    , m_logic(regional)
+    , m_logic(regional, locale)
 {
     m_ui->setupUi(this);
     setWindowTitle(lq::WidgetText(lq::kProductName));
@@ -145,11 +140,6 @@ TFormMain::TFormMain(
     // The separator fields show the regional separators, as their rules left them.
     render();
     connectHandlers();
-
-    m_saveTimer = new QTimer(this);
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(kSettingsSaveDelay);
-    connect(m_saveTimer, &QTimer::timeout, this, &TFormMain::saveChangedSettings);
 }
 
 TFormMain::~TFormMain() = default;
@@ -411,6 +401,8 @@ void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
 
 void TFormMain::apply(const lq::WindowUpdate& update)
 {
+    // A changed choice is on disk before the window shows what follows from it.
+    keepSettings();
     if (update.field)
         m_ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
@@ -430,7 +422,6 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         break;
     }
     render();
-    keepSettings();
     for (const lq::Reminder reminder : update.reminders)
         m_dialogs.remind(this, lq::WidgetText(lq::ReminderText(reminder)));
 }
@@ -491,6 +482,7 @@ void TFormMain::showPageControls(bool currency)
 
 void TFormMain::applyPaneStyle()
 {
+    keepSettings();
     const lq::PaneStyle& style = m_logic.paneStyle();
     QFont font = m_ui->Memo1->font();
     font.setFamily(QString::fromStdString(style.font.name));
@@ -509,7 +501,6 @@ void TFormMain::applyPaneStyle()
     pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
     pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
     m_ui->Memo1->setPalette(pane);
-    keepSettings();
 }
 
 std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->text()); }
@@ -573,8 +564,8 @@ void TFormMain::StartUp() { LoadSettings(); }
 
 void TFormMain::LoadSettings()
 {
-    const lq::WindowUpdate update = m_logic.startUp(
-        lq::ProfileFile::fromFile(m_settingsFiles.path), m_settingsFiles.fallback);
+    const lq::WindowUpdate update = m_logic.startUp(lq::ProfileFile::fromFile(m_settingsFiles.path),
+        m_settingsFiles.fallback, lq::SystemColorsOf(QApplication::palette(m_ui->Memo1)));
     applyPaneStyle();
     apply(update);
 }
@@ -586,20 +577,12 @@ void TFormMain::FormClose()
         SaveSettings();
 }
 
-void TFormMain::SaveSettings()
-{
-    m_saveTimer->stop();
-    tell(m_logic.saveSettings());
-}
+void TFormMain::SaveSettings() { tell(m_logic.saveSettings()); }
 
 void TFormMain::keepSettings()
 {
-    if (m_logic.settingsChanged() && !m_saveTimer->isActive())
-        m_saveTimer->start();
-}
-
-void TFormMain::saveChangedSettings()
-{
+    if (!m_logic.settingsChanged())
+        return;
     const lq::SettingsSave saved = m_logic.saveChangedSettings();
     // A file that cannot be written is reported when the window closes.
     if (!saved.notice.empty())
@@ -780,20 +763,39 @@ void TFormMain::Font1Click()
     m_logic.setPaneFont(font);
     applyPaneStyle();
 
-    const QColor text = lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1));
-    if (const std::optional<QColor> color
-        = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"))) {
-        m_logic.setTextColor(lq::FromQColor(*color));
-        applyPaneStyle();
+    const QPalette system = QApplication::palette(m_ui->Memo1);
+    const QColor text = lq::ToQColor(m_logic.paneStyle().text, system);
+    const std::optional<QColor> color
+        = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"));
+    if (!color)
+        return;
+    // Text in the background's colour could not be seen, nor found again.
+    if (lq::Indistinguishable(
+            lq::FromQColor(*color), m_logic.paneStyle().background, lq::SystemColorsOf(system))) {
+        m_dialogs.warn(this,
+            QStringLiteral("Text in this colour could not be seen on the pane's background. "
+                           "The text keeps its colour."));
+        return;
     }
+    m_logic.setTextColor(lq::FromQColor(*color));
+    applyPaneStyle();
 }
 
 void TFormMain::Background1Click()
 {
-    if (const std::optional<QColor> color = m_paneCommands->chooseBackground()) {
-        m_logic.setBackground(lq::FromQColor(*color));
-        applyPaneStyle();
+    const std::optional<QColor> color = m_paneCommands->chooseBackground();
+    if (!color)
+        return;
+    const QPalette system = QApplication::palette(m_ui->Memo1);
+    if (lq::Indistinguishable(
+            m_logic.paneStyle().text, lq::FromQColor(*color), lq::SystemColorsOf(system))) {
+        m_dialogs.warn(this,
+            QStringLiteral("The text could not be seen on this background. "
+                           "The background keeps its colour."));
+        return;
     }
+    m_logic.setBackground(lq::FromQColor(*color));
+    applyPaneStyle();
 }
 
 // ---- Help

@@ -31,11 +31,11 @@ class TFormMain : public QMainWindow {
 
 public:
     // `settings` names the settings file read at the first show, written
-    // soon after every change of a setting and when the window closes; every
+    // at every change of a setting and when the window closes; every
     // question to the user goes through `dialogs`; `regional` seeds the input
-    // separators.
+    // separators, `locale` the language and the country of a first start.
     TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
-        QWidget* parent = nullptr);
+        lq::LocaleChoices locale = {}, QWidget* parent = nullptr);
     ~TFormMain() override;
 
 protected:
@@ -49,10 +49,9 @@ private:
     void FormClose();
     void LoadSettings();
     void SaveSettings();
-    // Saves the settings soon when a command changed them: a burst of
-    // changes is written once.
+    // Saves the settings at once when a command changed them, before the
+    // window shows the change: a program killed after it has kept it.
     void keepSettings();
-    void saveChangedSettings();
     void tell(const lq::SettingsSave& saved);
 
     void BitBtn1Click();
@@ -114,7 +113,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     lq::Anchors* m_anchors = nullptr;
     lq::SettingsFiles m_settingsFiles;
-    QTimer* m_saveTimer = nullptr;
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
     lq::WindowLogic m_logic;

@@ -437,6 +437,28 @@ TEST_F(WindowLogicTest, ChangedSettingsAreWrittenAtOnce)
     EXPECT_NE(folder.read("lexiquanta.INI").find("charset=238\r\n"), std::string::npos);
 }
 
+// Two windows over one file: each save writes what that window changed over
+// the file as the other one left it, so the choices of both survive, to the
+// end of both.
+TEST_F(WindowLogicTest, TwoWindowsKeepBothChoices)
+{
+    const Folder folder;
+    const std::filesystem::path file = folder.path() / "lexiquanta.INI";
+    lq::WindowLogic first { lq::Separators { ',', '.' } };
+    lq::WindowLogic second { lq::Separators { ',', '.' } };
+    first.startUp(lq::ProfileFile::fromFile(file));
+    second.startUp(lq::ProfileFile::fromFile(file));
+    first.languageChanged(kFrench, "", { true, {} });
+    EXPECT_EQ(first.saveChangedSettings(), lq::SettingsSave {});
+    second.genderChanged(lq::Feminine, "");
+    EXPECT_EQ(second.saveChangedSettings(), lq::SettingsSave {});
+    EXPECT_EQ(first.saveSettings(), lq::SettingsSave {});
+    EXPECT_EQ(second.saveSettings(), lq::SettingsSave {});
+    const std::string saved = folder.read("lexiquanta.INI");
+    EXPECT_NE(saved.find("Lang=7\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("gender=0\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(WindowLogicTest, UnwritableSettingsAreReported)
 {
     const Folder folder;

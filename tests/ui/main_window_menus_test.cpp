@@ -6,6 +6,7 @@
 #include "window_driver.h"
 
 #include "U_about.h"
+#include "colors.h"
 #include "test_files.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@ private slots:
 
     void editMenus();
     void fontAndBackground();
+    void invisibleColoursAreRefused();
     void saveAs();
     void print();
     void helpMenu();
@@ -122,6 +124,39 @@ void MainWindowMenusTest::fontAndBackground()
         saved.constData());
     QVERIFY2(saved.contains("[bkgrnd]\r\ncolor=12648320\r\n"), saved.constData());
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// Text that could not be seen is refused, whether chosen as a colour of the
+// text or of the background, a theme's colour compared as the desktop shows
+// it; a file holding it is read as the defaults.
+void MainWindowMenusTest::invisibleColoursAreRefused()
+{
+    QVERIFY(d->start());
+    const QColor background = d->pane()->palette().color(QPalette::Base);
+    const QColor text = d->pane()->palette().color(QPalette::Text);
+    d->dialogs.font = d->pane()->font();
+    d->dialogs.color = background;
+    d->trigger("Font1");
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), text);
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Warning);
+
+    d->dialogs.color = text;
+    d->trigger("Background1");
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), background);
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(2));
+    d->trigger("Open1");
+    const QByteArray saved = ReadFile(d->settingsPath());
+    QVERIFY2(saved.contains("[font]\r\nname=Arial\r\nsize=10\r\ncolor=-2147483640\r\n")
+            && saved.contains("[bkgrnd]\r\ncolor=-2147483643\r\n"),
+        saved.constData());
+
+    // White text on the window colour of a light desktop.
+    const QByteArray value = QByteArray::number(lq::ColorValueOf(lq::FromQColor(background)));
+    d->writeSettings("[font]\r\ncolor=" + value + "\r\n");
+    d->reopen();
+    QVERIFY(d->start());
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), text);
 }
 
 // Save As hands the pane's text as it is shown (its code page, its colour

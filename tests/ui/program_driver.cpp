@@ -3,7 +3,8 @@
 // as LQ_DRIVE says,
 //   change  picks French in the language list and Masculine in the gender
 //           list from the keyboard, and types ' into the thousand-separator
-//           field; then writes "changed" into the file LQ_DRIVE_REPORT.
+//           field; then writes "changed" into the file LQ_DRIVE_REPORT and
+//           kills the program with SIGKILL at once.
 //   report  writes the language and gender lists' indexes and the thousand
 //           field's text into LQ_DRIVE_REPORT, then closes the window.
 
@@ -15,6 +16,8 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -55,6 +58,8 @@ void Act(QWidget* window)
         QTest::keyClick(thousand, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(thousand, QStringLiteral("'"));
         Report("changed");
+        // No moment is left for a save that waits.
+        ::raise(SIGKILL);
     } else {
         Report(QStringLiteral("lang=%1 gender=%2 thousand=%3")
                    .arg(language->currentIndex())

@@ -47,6 +47,8 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    // The language and country of a first start, as the system's locale names them.
+    lq::LocaleChoices locale;
     std::unique_ptr<TFormMain> window;
     QStringList statusTexts;
 
@@ -69,7 +71,7 @@ public:
         window = std::make_unique<TFormMain>(
             lq::SettingsFiles { (path.isEmpty() ? settingsPath() : path).toStdString(),
                 fallbackPath().toStdString() },
-            dialogs, lq::Separators { ',', '.' });
+            dialogs, lq::Separators { ',', '.' }, locale);
     }
     // Shows the window, which reads the settings file.
     bool start()

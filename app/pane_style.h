@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace lq {
@@ -80,6 +81,26 @@ PaneColor RgbOf(PaneColor color, const SystemColors& desktop);
 // `desktop` shows it (white text chosen on the window colour of a light
 // desktop is invisible).
 bool Indistinguishable(PaneColor text, PaneColor background, const SystemColors& desktop);
+
+// The contrast ratio of two RGB colours as WCAG 2 defines it, from 1 (the
+// same colour) to 21 (black on white); text reads well from 4.5 on.
+double ContrastRatio(PaneColor a, PaneColor b);
+inline constexpr double kReadableContrast = 4.5;
+
+// Of `candidates` (RGB colours), the first that reads well on `background`;
+// black or white, whichever reads better, when none does.
+PaneColor ReadableOn(PaneColor background, std::initializer_list<PaneColor> candidates);
+
+// The colours the pane shows for its text and background, as RGB colours:
+// each as `desktop` shows it, except for a pair of one chosen colour and one
+// of the theme's that the theme makes hard to read (a colour chosen on a
+// light desktop, now on a dark one): the theme's colour is then shown as a
+// light desktop shows it, where the other was chosen, when that reads better.
+struct ShownColors {
+    PaneColor text;
+    PaneColor background;
+};
+ShownColors ShownPaneColors(PaneColor text, PaneColor background, const SystemColors& desktop);
 
 // ---- Font
 

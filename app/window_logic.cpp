@@ -110,6 +110,25 @@ void WindowLogic::setPaneFont(const PaneFont& font)
     m_settings.fontStrikeOut = font.strikeOut;
 }
 
+void WindowLogic::setTextColor(PaneColor color, const SystemColors& desktop)
+{
+    // The background stays as the user sees it now.
+    setBackground(shownColors(desktop).background);
+    setTextColor(color);
+}
+
+void WindowLogic::setBackground(PaneColor color, const SystemColors& desktop)
+{
+    setTextColor(shownColors(desktop).text);
+    setBackground(color);
+}
+
+ShownColors WindowLogic::shownColors(const SystemColors& desktop) const
+{
+    const PaneStyle style = paneStyle();
+    return ShownPaneColors(style.text, style.background, desktop);
+}
+
 bool WindowLogic::settingsChanged() const { return SettingsFile && m_settings != m_savedSettings; }
 
 SettingsSave WindowLogic::saveChangedSettings()
@@ -381,7 +400,7 @@ PaneSave WindowLogic::saveAs(
 {
     const PaneStyle style = paneStyle();
     const CodePage cp = codePage();
-    PaneSave save { PaneFileContents(text, style.font, RgbOf(style.text, desktop), cp,
+    PaneSave save { PaneFileContents(text, style.font, shownColors(desktop).text, cp,
                         PaneFileFormatFor(fileName)),
         {} };
     if (save.file.replaced > 0)

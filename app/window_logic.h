@@ -160,6 +160,14 @@ public:
     void setPaneFont(const PaneFont& font);
     void setTextColor(PaneColor color) { m_settings.fontColor = ColorValueOf(color); }
     void setBackground(PaneColor color) { m_settings.backgroundColor = ColorValueOf(color); }
+    // The same in a view that follows a desktop's theme: a colour chosen
+    // while the other one of the pair is the theme's fixes that one at the
+    // colour `desktop` shows for it, so that the pair stays as the user saw
+    // it on any theme.
+    void setTextColor(PaneColor color, const SystemColors& desktop);
+    void setBackground(PaneColor color, const SystemColors& desktop);
+    // The pane's text and background colours as `desktop` shows them.
+    ShownColors shownColors(const SystemColors& desktop) const;
 
     // ---- State the window mirrors
 

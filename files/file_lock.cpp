@@ -21,7 +21,8 @@ FileLock::FileLock(const std::filesystem::path& target, std::chrono::millisecond
 {
     // O_NOFOLLOW: a link planted in the folder never makes the lock create
     // or open another file.
-    const int fd = ::open(lockPath(target).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd
+        = ::open(lockPath(target).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return;
     const auto until = std::chrono::steady_clock::now() + wait;

@@ -128,10 +128,7 @@ TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separ
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
     buildWidgets();
-
-    QPalette panel = m_ui->Panel1->palette();
-    panel.setColor(QPalette::Window, lq::ToQColor(kPanelColor, panel));
-    m_ui->Panel1->setPalette(panel);
+    applyThemeColors();
 
     for (const EditCommand& command : kEditCommands) {
         menuItem(command.menuItem)->setText(lq::WidgetText(command.menuCaption));
@@ -169,14 +166,6 @@ void TFormMain::buildWidgets()
     m_ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
                                           .arg(kTabWidth)
                                           .arg(kTabHeight));
-    QPalette pages = m_ui->PageControl1->palette();
-    pages.setColor(QPalette::WindowText, kNavy);
-    m_ui->PageControl1->setPalette(pages);
-    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
-        m_ui->PageControl1->tabBar()->setTabTextColor(i, kNavy);
-    QPalette symbol = m_ui->Label11->palette();
-    symbol.setColor(QPalette::WindowText, Qt::black);
-    m_ui->Label11->setPalette(symbol);
     m_ui->PageControl1->setCurrentIndex(kIntegersPage);
 
     // Labels take the size of their captions; the symbol label keeps its right edge.
@@ -186,13 +175,7 @@ void TFormMain::buildWidgets()
     }
     m_symbolRightEdge = m_ui->Label11->geometry().right();
 
-    // The three lists and the separator fields on the information-tip colour.
-    const QColor infoBackground = QApplication::palette().color(QPalette::ToolTipBase);
     for (QComboBox* list : { m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4 }) {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Base, infoBackground);
-        p.setColor(QPalette::Button, infoBackground);
-        list->setPalette(p);
         list->setItemDelegate(new lq::FixedRowDelegate(kListRowHeight, list));
         // The drop-down shows the list's number of rows and scrolls, rather
         // than covering the screen as the desktop style's menu-like popup does.
@@ -214,9 +197,6 @@ void TFormMain::buildWidgets()
         m_ui->ComboBox4->addItem(lq::WidgetText(name));
 
     for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 }) {
-        QPalette p = field->palette();
-        p.setColor(QPalette::Base, infoBackground);
-        field->setPalette(p);
         field->setValidator(new lq::OneCharacterValidator(field));
     }
     lq::SetHint(m_ui->Edit2, lq::WidgetText(kThousandFieldHint));
@@ -496,10 +476,13 @@ void TFormMain::applyPaneStyle()
     font.setStyleStrategy(QFont::PreferNoShaping);
     m_ui->Memo1->setFont(font);
 
+    // The colours as the theme shows them, a chosen colour kept readable
+    // against a theme's colour that has changed since.
     const QPalette system = QApplication::palette(m_ui->Memo1);
+    const lq::ShownColors shown = m_logic.shownColors(lq::SystemColorsOf(system));
     QPalette pane = m_ui->Memo1->palette();
-    pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
-    pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
+    pane.setColor(QPalette::Text, lq::ToQColor(shown.text, system));
+    pane.setColor(QPalette::Base, lq::ToQColor(shown.background, system));
     m_ui->Memo1->setPalette(pane);
 }
 
@@ -537,7 +520,8 @@ void TFormMain::showEvent(QShowEvent* event)
 // beside the field, where the pages have put them, once the pages are laid out.
 void TFormMain::labelInputField()
 {
-    for (QLabel* label : { m_ui->Label2, m_ui->Label8 }) {
+    // The currency symbol labels the field too.
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8, m_ui->Label11 }) {
         // They keep the look the pages gave them.
         const QPoint at = label->mapTo(m_ui->ClientArea, QPoint(0, 0));
         const QFont font = label->font();
@@ -545,11 +529,83 @@ void TFormMain::labelInputField()
         label->setParent(m_ui->ClientArea);
         label->setFont(font);
         label->setPalette(palette);
-        label->adjustSize();
+        if (label != m_ui->Label11)
+            label->adjustSize();
         label->move(at);
         label->raise();
     }
+    m_symbolRightEdge = m_ui->Label11->geometry().right();
     showPageControls(m_logic.page() == lq::Page::Currency);
+    applyThemeColors();
+}
+
+// The colours that the window sets itself, each with its partner: the
+// panel's light blue with text that reads on it, the lists and separator
+// fields on the information-tip colour with the information-tip text, and
+// the navy of the pages' captions and labels and the black of the currency
+// symbol where they read on the theme's background, the theme's own text
+// colour where they do not (a dark theme). Run again when the theme changes.
+void TFormMain::applyThemeColors()
+{
+    const QPalette theme = QApplication::palette();
+    const auto readable = [&](const QColor& background, std::initializer_list<QColor> text) {
+        const lq::PaneColor rgb = lq::FromQColor(background);
+        for (const QColor& c : text) {
+            if (lq::ContrastRatio(lq::FromQColor(c), rgb) >= lq::kReadableContrast)
+                return c;
+        }
+        return lq::ToQColor(lq::ReadableOn(rgb, {}), theme);
+    };
+    const auto setColors
+        = [](QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
+              QPalette p = widget->palette();
+              for (const auto& [role, color] : roles)
+                  p.setColor(role, color);
+              widget->setPalette(p);
+          };
+
+    const QColor panel = lq::ToQColor(kPanelColor, theme);
+    setColors(m_ui->Panel1,
+        { { QPalette::Window, panel },
+            { QPalette::WindowText, readable(panel, { theme.color(QPalette::WindowText) }) } });
+
+    const QColor info = theme.color(QPalette::ToolTipBase);
+    const QColor infoText
+        = readable(info, { theme.color(QPalette::ToolTipText), theme.color(QPalette::Text) });
+    for (QComboBox* list : { m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4 })
+        setColors(list,
+            { { QPalette::Base, info }, { QPalette::Button, info }, { QPalette::Text, infoText },
+                { QPalette::ButtonText, infoText }, { QPalette::WindowText, infoText } });
+    for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 })
+        setColors(field, { { QPalette::Base, info }, { QPalette::Text, infoText } });
+
+    const QColor window = theme.color(QPalette::Window);
+    const QColor navy = readable(window, { kNavy, theme.color(QPalette::WindowText) });
+    setColors(m_ui->PageControl1, { { QPalette::WindowText, navy } });
+    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
+        m_ui->PageControl1->tabBar()->setTabTextColor(i, navy);
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8 })
+        setColors(label, { { QPalette::WindowText, navy } });
+    setColors(m_ui->Label11,
+        { { QPalette::WindowText,
+            readable(window, { Qt::black, theme.color(QPalette::WindowText) }) } });
+}
+
+bool TFormMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A new theme: the window's own colours and the pane's are chosen again.
+    // Widgets with a style sheet keep the palette it was applied with until
+    // it is applied again.
+    if (event->type() == QEvent::ApplicationPaletteChange && m_shown) {
+        for (QWidget* w :
+            { static_cast<QWidget*>(m_ui->PageControl1), static_cast<QWidget*>(m_ui->ComboBox1),
+                static_cast<QWidget*>(m_ui->ComboBox3), static_cast<QWidget*>(m_ui->ComboBox4) })
+            w->setStyleSheet(w->styleSheet());
+        applyThemeColors();
+        applyPaneStyle();
+    }
+    return handled;
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
@@ -714,8 +770,9 @@ void TFormMain::SaveAs1Click() { m_paneCommands->saveAs(m_logic); }
 
 void TFormMain::Print1Click()
 {
+    const QPalette system = QApplication::palette(m_ui->Memo1);
     m_paneCommands->print(
-        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
+        lq::ToQColor(m_logic.shownColors(lq::SystemColorsOf(system)).text, system));
 }
 
 void TFormMain::Open1Click() { close(); }
@@ -764,20 +821,20 @@ void TFormMain::Font1Click()
     applyPaneStyle();
 
     const QPalette system = QApplication::palette(m_ui->Memo1);
-    const QColor text = lq::ToQColor(m_logic.paneStyle().text, system);
-    const std::optional<QColor> color
-        = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"));
+    const lq::SystemColors desktop = lq::SystemColorsOf(system);
+    const lq::ShownColors shown = m_logic.shownColors(desktop);
+    const std::optional<QColor> color = m_paneCommands->chooseColor(
+        lq::ToQColor(shown.text, system), QStringLiteral("Text Colour"));
     if (!color)
         return;
     // Text in the background's colour could not be seen, nor found again.
-    if (lq::Indistinguishable(
-            lq::FromQColor(*color), m_logic.paneStyle().background, lq::SystemColorsOf(system))) {
+    if (lq::Indistinguishable(lq::FromQColor(*color), shown.background, desktop)) {
         m_dialogs.warn(this,
             QStringLiteral("Text in this colour could not be seen on the pane's background. "
                            "The text keeps its colour."));
         return;
     }
-    m_logic.setTextColor(lq::FromQColor(*color));
+    m_logic.setTextColor(lq::FromQColor(*color), desktop);
     applyPaneStyle();
 }
 
@@ -786,15 +843,14 @@ void TFormMain::Background1Click()
     const std::optional<QColor> color = m_paneCommands->chooseBackground();
     if (!color)
         return;
-    const QPalette system = QApplication::palette(m_ui->Memo1);
-    if (lq::Indistinguishable(
-            m_logic.paneStyle().text, lq::FromQColor(*color), lq::SystemColorsOf(system))) {
+    const lq::SystemColors desktop = lq::SystemColorsOf(QApplication::palette(m_ui->Memo1));
+    if (lq::Indistinguishable(m_logic.shownColors(desktop).text, lq::FromQColor(*color), desktop)) {
         m_dialogs.warn(this,
             QStringLiteral("The text could not be seen on this background. "
                            "The background keeps its colour."));
         return;
     }
-    m_logic.setBackground(lq::FromQColor(*color));
+    m_logic.setBackground(lq::FromQColor(*color), desktop);
     applyPaneStyle();
 }
 

@@ -42,6 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormShow();
@@ -99,6 +100,9 @@ private:
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
     void labelInputField();
+    // The colours the window sets itself, each with a partner that reads on
+    // it, from the theme in force.
+    void applyThemeColors();
     void applyPaneStyle();
     // Replaces the pane's text, wrapped as its longest line needs.
     void setPaneText(const QString& text, std::size_t longestLine);

@@ -110,6 +110,20 @@ private:
     bool* m_busy;
 };
 
+// The length of the longest line of a widget text.
+std::size_t LongestLineOf(const QString& text)
+{
+    std::size_t longest = 0;
+    std::size_t line = 0;
+    for (const QChar c : text) {
+        const bool breaks
+            = c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        line = breaks ? 0 : line + 1;
+        longest = std::max(longest, line);
+    }
+    return longest;
+}
+
 } // namespace
 
 TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
@@ -127,6 +141,8 @@ TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separ
     setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
+    m_rewriteUndo = std::make_unique<lq::RewriteUndo>(
+        *m_ui->Memo1, [this](const QString& text) { setPaneText(text, LongestLineOf(text)); });
     buildWidgets();
     applyThemeColors();
 
@@ -255,8 +271,9 @@ void TFormMain::buildWidgets()
         PopupMenu1->addAction(QString())->setObjectName(QString::fromLatin1(command.popupItem));
     }
 
-    for (QWidget* w : std::initializer_list<QWidget*> { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3,
-             m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4, m_ui->BitBtn1, m_ui->BitBtn2 })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->ComboBox1,
+            m_ui->ComboBox3, m_ui->ComboBox4, m_ui->BitBtn1, m_ui->BitBtn2, m_ui->Memo1 })
         w->installEventFilter(this);
 
     resize(layout()->minimumSize());
@@ -372,11 +389,13 @@ void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
     const QTextOption::WrapMode mode = longestLine > std::size_t(kLongLine)
         ? QTextOption::WrapAnywhere
         : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    m_rewriteUndo->beforeRewrite();
     if (m_ui->Memo1->wordWrapMode() != mode) {
         m_ui->Memo1->clear();
         m_ui->Memo1->setWordWrapMode(mode);
     }
     m_ui->Memo1->setPlainText(text);
+    m_rewriteUndo->afterRewrite();
 }
 
 void TFormMain::apply(const lq::WindowUpdate& update)
@@ -660,6 +679,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Z in the pane goes on past the pane's own edits to the text that
+    // the program replaced.
+    if (watched == m_ui->Memo1 && key->matches(QKeySequence::Undo)) {
+        m_rewriteUndo->undo();
+        return true;
+    }
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         && !(key->modifiers() & ~Qt::KeypadModifier);
     if (enter) {
@@ -777,7 +802,7 @@ void TFormMain::Print1Click()
 
 void TFormMain::Open1Click() { close(); }
 
-void TFormMain::Undo1Click() { m_ui->Memo1->undo(); }
+void TFormMain::Undo1Click() { m_rewriteUndo->undo(); }
 
 void TFormMain::Cut1Click() { m_ui->Memo1->cut(); }
 
@@ -791,15 +816,15 @@ void TFormMain::SelectAll1Click() { m_ui->Memo1->selectAll(); }
 
 void TFormMain::Edit4Click()
 {
-    lq::EnableEditItems(
-        { m_ui->Undo1, m_ui->Cut1, m_ui->Copy1, m_ui->Paste1, m_ui->Delete1 }, *m_ui->Memo1);
+    lq::EnableEditItems({ m_ui->Undo1, m_ui->Cut1, m_ui->Copy1, m_ui->Paste1, m_ui->Delete1 },
+        *m_ui->Memo1, m_rewriteUndo->textKept());
 }
 
 void TFormMain::PopupMenu1Popup()
 {
     lq::EnableEditItems({ menuItem("Undo2"), menuItem("Cut2"), menuItem("Copy2"),
                             menuItem("Paste2"), menuItem("Delete2") },
-        *m_ui->Memo1);
+        *m_ui->Memo1, m_rewriteUndo->textKept());
 }
 
 // The font dialog, then the colour dialog for the text: a cancelled colour

@@ -21,6 +21,7 @@ namespace lq {
 class Anchors;
 class Dialogs;
 class PaneCommands;
+class RewriteUndo;
 } // namespace lq
 namespace Ui {
 class TFormMain;
@@ -119,6 +120,7 @@ private:
     lq::SettingsFiles m_settingsFiles;
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
+    std::unique_ptr<lq::RewriteUndo> m_rewriteUndo;
     lq::WindowLogic m_logic;
     int m_symbolRightEdge = 0;
     bool m_shown = false;

@@ -49,16 +49,16 @@ EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool 
     return { canUndo, hasSelection, hasSelection, clipboardHasText, hasSelection };
 }
 
-EditItemStates EditItemStatesOf(const QPlainTextEdit& pane)
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane, bool textKept)
 {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     return EditItemStatesFor(pane.textCursor().hasSelection(), clipboard && clipboard->hasText(),
-        pane.document()->isUndoAvailable());
+        pane.document()->isUndoAvailable() || textKept);
 }
 
-void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane)
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane, bool textKept)
 {
-    const EditItemStates states = EditItemStatesOf(pane);
+    const EditItemStates states = EditItemStatesOf(pane, textKept);
     items.undo->setEnabled(states.undo);
     items.cut->setEnabled(states.cut);
     items.copy->setEnabled(states.copy);
@@ -71,6 +71,40 @@ void DeleteSelection(QPlainTextEdit& pane)
     QTextCursor cursor = pane.textCursor();
     cursor.removeSelectedText();
     pane.setTextCursor(cursor);
+}
+
+RewriteUndo::RewriteUndo(QPlainTextEdit& pane, std::function<void(const QString&)> setText)
+    : m_pane(pane)
+    , m_setText(std::move(setText))
+{
+}
+
+void RewriteUndo::beforeRewrite()
+{
+    // The raw text keeps the pane's paragraphs and line separators, so the
+    // text comes back exactly as it was.
+    if (m_pane.document()->isModified())
+        m_kept = m_pane.document()->toRawText();
+}
+
+void RewriteUndo::afterRewrite() { m_pane.document()->setModified(false); }
+
+bool RewriteUndo::canUndo() const { return m_pane.document()->isUndoAvailable() || m_kept; }
+
+bool RewriteUndo::undo()
+{
+    if (m_pane.document()->isUndoAvailable()) {
+        m_pane.undo();
+        return true;
+    }
+    if (!m_kept)
+        return false;
+    const QString text = std::move(*m_kept);
+    m_kept.reset();
+    m_setText(text);
+    // The user's text again: a later rewrite keeps it once more.
+    m_pane.document()->setModified(true);
+    return true;
 }
 
 // ---- Save As

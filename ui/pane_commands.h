@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +50,9 @@ struct EditItemStates {
 // Undo needs an edit to undo.
 EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool canUndo);
 
-// The states for the pane as it is now and the clipboard's current content.
-EditItemStates EditItemStatesOf(const QPlainTextEdit& pane);
+// The states for the pane as it is now and the clipboard's current content;
+// `textKept`: Undo can bring back a text that the program replaced.
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane, bool textKept = false);
 
 // The items of one menu (the "Edit" menu or the pane's context menu).
 struct EditItems {
@@ -62,10 +64,39 @@ struct EditItems {
 };
 
 // Enables the items of a menu for the pane; call it each time the menu opens.
-void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane);
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane, bool textKept = false);
 
 // Deletes the pane's selection, as one step that Undo takes back.
 void DeleteSelection(QPlainTextEdit& pane);
+
+// What the user typed into the pane survives the program's rewrites of it (a
+// conversion, a batch, a re-translation, a page turn): before the program
+// replaces a text that the user has edited since the program last set it,
+// the text is kept, and Undo brings it back as it was, in one step, once the
+// pane's own edits since the rewrite are undone.
+class RewriteUndo {
+public:
+    // `setText` puts a text back into the pane.
+    RewriteUndo(QPlainTextEdit& pane, std::function<void(const QString&)> setText);
+
+    // Before the program replaces the pane's text.
+    void beforeRewrite();
+    // After it: the new text counts as the program's.
+    void afterRewrite();
+
+    // A text is kept that Undo would bring back.
+    bool textKept() const { return m_kept.has_value(); }
+    // Whether Undo does something: an edit of the pane, or the kept text.
+    bool canUndo() const;
+    // Undoes the pane's last edit, or when there is none brings back the
+    // kept text. True when something was undone.
+    bool undo();
+
+private:
+    QPlainTextEdit& m_pane;
+    std::function<void(const QString&)> m_setText;
+    std::optional<QString> m_kept;
+};
 
 // ---- Save As
 

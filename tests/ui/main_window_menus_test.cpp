@@ -26,6 +26,7 @@ private slots:
 
     void editMenus();
     void fontAndBackground();
+    void undoAfterARewrite();
     void invisibleColoursAreRefused();
     void saveAs();
     void print();
@@ -124,6 +125,34 @@ void MainWindowMenusTest::fontAndBackground()
         saved.constData());
     QVERIFY2(saved.contains("[bkgrnd]\r\ncolor=12648320\r\n"), saved.constData());
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// A note typed into the pane survives the program's rewrites of it: Undo,
+// from the menu or Ctrl+Z in the pane, brings the pane back as it was in one
+// step, after a page turn or a re-translation.
+void MainWindowMenusTest::undoAfterARewrite()
+{
+    QVERIFY(d->start());
+    d->convert(QStringLiteral("21"));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(d->pane(), QStringLiteral(" (the deposit)"));
+    const QString edited = d->pane()->toPlainText();
+
+    d->showPage(1);
+    d->showPage(0);
+    QVERIFY(d->pane()->toPlainText().isEmpty());
+    QVERIFY(d->openMenu(Menu::Edit).contains(QStringLiteral("Undo")));
+    d->trigger("Undo1");
+    QCOMPARE(d->pane()->toPlainText(), edited);
+    QVERIFY(!d->openMenu(Menu::Context).contains(QStringLiteral("Undo")));
+
+    // With the input field empty another language writes the pane again.
+    QVERIFY(d->pick("ComboBox1", kHungarian));
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("21\nhuszonegy")));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(d->pane()->toPlainText(), edited);
 }
 
 // Text that could not be seen is refused, whether chosen as a colour of the

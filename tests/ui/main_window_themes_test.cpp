@@ -61,14 +61,14 @@ QColor BackgroundOf(const QWidget* widget)
 QStringList Unreadable(QWidget* root)
 {
     QStringList faults;
-    const auto check = [&](const QWidget* w, const QString& what, const QColor& text,
-                           const QColor& background) {
-        const double ratio = Contrast(text, background);
-        if (ratio < lq::kReadableContrast)
-            faults << QStringLiteral("%1 %2: %3 on %4, %5:1")
-                          .arg(w->objectName(), what, text.name(), background.name())
-                          .arg(ratio, 0, 'f', 2);
-    };
+    const auto check
+        = [&](const QWidget* w, const QString& what, const QColor& text, const QColor& background) {
+              const double ratio = Contrast(text, background);
+              if (ratio < lq::kReadableContrast)
+                  faults << QStringLiteral("%1 %2: %3 on %4, %5:1")
+                                .arg(w->objectName(), what, text.name(), background.name())
+                                .arg(ratio, 0, 'f', 2);
+          };
     for (QWidget* w : root->findChildren<QWidget*>()) {
         const QPalette& p = w->palette();
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
@@ -76,7 +76,8 @@ QStringList Unreadable(QWidget* root)
         else if (qobject_cast<QGroupBox*>(w))
             check(w, QStringLiteral("title"), p.color(QPalette::WindowText), BackgroundOf(w));
         else if (qobject_cast<QComboBox*>(w))
-            check(w, QStringLiteral("list"), p.color(QPalette::ButtonText), p.color(QPalette::Button));
+            check(w, QStringLiteral("list"), p.color(QPalette::ButtonText),
+                p.color(QPalette::Button));
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
             check(w, QStringLiteral("text"), p.color(QPalette::Text), p.color(QPalette::Base));
         else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
@@ -120,12 +121,15 @@ void MainWindowThemesTest::everyTextReadsOnLightAndDark()
         d = std::make_unique<WindowDriver>();
         QVERIFY(d->start());
         d->convert(QStringLiteral("1234"));
-        QVERIFY2(Unreadable(d->window.get()).isEmpty(), qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
+        QVERIFY2(Unreadable(d->window.get()).isEmpty(),
+            qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
         d->showPage(1);
-        QVERIFY2(Unreadable(d->window.get()).isEmpty(), qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
+        QVERIFY2(Unreadable(d->window.get()).isEmpty(),
+            qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
 
         TFAbout about(d->window.get(), d->dialogs);
-        QVERIFY2(Unreadable(&about).isEmpty(), qPrintable(Unreadable(&about).join(QLatin1Char('\n'))));
+        QVERIFY2(
+            Unreadable(&about).isEmpty(), qPrintable(Unreadable(&about).join(QLatin1Char('\n'))));
     }
     // Under the dark theme the lists keep the information-tip colour, with
     // its own text: black on light yellow, not the theme's light text.
@@ -140,7 +144,8 @@ void MainWindowThemesTest::aThemeChangeKeepsTheWindowReadable()
     QVERIFY(d->start());
     QApplication::setPalette(DarkPalette());
     QTest::qWait(50);
-    QVERIFY2(Unreadable(d->window.get()).isEmpty(), qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
+    QVERIFY2(Unreadable(d->window.get()).isEmpty(),
+        qPrintable(Unreadable(d->window.get()).join(QLatin1Char('\n'))));
     QCOMPARE(d->pane()->palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
 }
 

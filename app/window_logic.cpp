@@ -247,11 +247,13 @@ void WindowLogic::convertAmount(std::string_view field, WindowUpdate& update)
     update.pane = PaneContent { std::move(result.text) };
 }
 
-WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, const PaneView& pane)
+WindowUpdate WindowLogic::languageChanged(
+    int index, std::string_view field, const PaneView& pane, BatchRun run)
 {
     WindowUpdate update;
     if (!validIndex(index, kLanguageCount))
         return update;
+    const ChoicesBeforeBatch before = choicesNow();
     // The pane's numbers were written with the outgoing language's separators.
     const Separators previous { CurrentLanguage.ThousandSep, CurrentLanguage.DecimalSep };
     m_settings.language = index;
@@ -267,9 +269,11 @@ WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, con
         update.pane = PaneContent { ResultText };
         return update;
     }
-    showBatch(TranslateBatch(pane.text(codePage()),
-                  BatchTarget::paneIntegers(CurrentLanguage, CurrentGender), previous),
-        StatusChange::Keep, update);
+    runBatch([text = pane.text, cp = codePage()] { return text(cp); }, pane.size,
+        BatchTarget::paneIntegers(CurrentLanguage, CurrentGender), previous,
+        SlicedBatch::Kind::Pane, run, update);
+    if (update.batch)
+        m_beforeBatch = before;
     return update;
 }
 
@@ -286,11 +290,13 @@ WindowUpdate WindowLogic::genderChanged(int index, std::string_view field)
     return update;
 }
 
-WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, const PaneView& pane)
+WindowUpdate WindowLogic::countryChanged(
+    int index, std::string_view field, const PaneView& pane, BatchRun run)
 {
     WindowUpdate update;
     if (!validIndex(index, kCountryCount))
         return update;
+    const ChoicesBeforeBatch before = choicesNow();
     // The pane's amounts were written with the outgoing country's separators.
     const Separators previous { CurrentCurrency.ThousandSep, CurrentCurrency.DecimalSep };
     m_settings.country = index;
@@ -300,10 +306,13 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
         convertAmount(field, update);
         return update;
     }
-    if (!pane.empty)
-        showBatch(TranslateBatch(pane.text(codePage()),
-                      BatchTarget::amounts(CurrentCurrency, CurrentLanguage), previous),
-            StatusChange::Keep, update);
+    if (!pane.empty) {
+        runBatch([text = pane.text, cp = codePage()] { return text(cp); }, pane.size,
+            BatchTarget::amounts(CurrentCurrency, CurrentLanguage), previous,
+            SlicedBatch::Kind::Pane, run, update);
+        if (update.batch)
+            m_beforeBatch = before;
+    }
     return update;
 }
 
@@ -348,24 +357,88 @@ KeyVerdict WindowLogic::keyVerdict(std::string_view field, std::size_t caret, ch
     return InputKeyVerdict(field, caret, key, m_fields.separators);
 }
 
-WindowUpdate WindowLogic::translateClipboard(const std::optional<std::string>& clipboard)
+WindowUpdate WindowLogic::translateClipboard(
+    const std::optional<std::string>& clipboard, BatchRun run)
+{
+    if (!clipboard)
+        return translateClipboard(ClipboardView {}, run);
+    return translateClipboard(
+        ClipboardView { true, [text = *clipboard] { return text; }, clipboard->size() }, run);
+}
+
+WindowUpdate WindowLogic::translateClipboard(const ClipboardView& clipboard, BatchRun run)
 {
     WindowUpdate update;
     update.field = std::string();
     const Separators sep = m_fields.separators;
-    std::optional<std::string> bytes;
-    if (clipboard)
-        bytes = ClipboardBytes(*clipboard, sep);
     // Amounts are written for the country that the list shows.
     const bool amounts = m_page == Page::Currency;
-    if (amounts && bytes)
+    const ChoicesBeforeBatch before = choicesNow();
+    if (amounts && clipboard.hasText)
         loadCountry(m_settings.country);
     const BatchTarget target
         = ClipboardTarget(CurrentLanguage, CurrentGender, amounts ? &CurrentCurrency : nullptr);
     // The status bar is cleared when the command ends, so the format note
     // that the entries may call for is not shown.
-    showBatch(TranslateClipboard(bytes, target, sep), StatusChange::Clear, update);
+    if (!clipboard.hasText) {
+        showBatch(TranslateClipboard(std::nullopt, target, sep), StatusChange::Clear, update);
+        return update;
+    }
+    runBatch([utf8 = clipboard.utf8, sep] { return ClipboardBytes(utf8(), sep); }, clipboard.size,
+        target, sep, SlicedBatch::Kind::Clipboard, run, update);
+    if (update.batch)
+        m_beforeBatch = before;
     return update;
+}
+
+WindowUpdate WindowLogic::batchEnded(const SlicedBatch& batch)
+{
+    m_beforeBatch.reset();
+    WindowUpdate update;
+    if (batch.resultText())
+        ResultText = *batch.resultText();
+    update.status = batch.kind() == SlicedBatch::Kind::Clipboard ? StatusChange::Clear
+        : batch.formatsDiffer()                                  ? StatusChange::FormatNote
+                                                                 : StatusChange::Keep;
+    return update;
+}
+
+WindowUpdate WindowLogic::batchCancelled()
+{
+    WindowUpdate update;
+    update.status = StatusChange::Clear;
+    if (!m_beforeBatch)
+        return update;
+    const ChoicesBeforeBatch before = *m_beforeBatch;
+    m_beforeBatch.reset();
+    m_settings.language = before.language;
+    m_settings.country = before.country;
+    if (m_page == Page::Currency)
+        loadCountry(before.country);
+    else
+        loadLanguage(before.language);
+    m_settings.fontCharset = before.fontCharset;
+    return update;
+}
+
+WindowLogic::ChoicesBeforeBatch WindowLogic::choicesNow() const
+{
+    return { m_settings.language, m_settings.country, m_settings.fontCharset };
+}
+
+void WindowLogic::runBatch(std::function<std::string()> text, std::size_t size,
+    const BatchTarget& target, Separators sep, SlicedBatch::Kind kind, BatchRun run,
+    WindowUpdate& update)
+{
+    if (run == BatchRun::Sliced) {
+        update.batch = std::make_shared<SlicedBatch>(std::move(text), size, target, sep, kind);
+        return;
+    }
+    const std::string bytes = text();
+    if (kind == SlicedBatch::Kind::Clipboard)
+        showBatch(TranslateClipboard(bytes, target, sep), StatusChange::Clear, update);
+    else
+        showBatch(TranslateBatch(bytes, target, sep), StatusChange::Keep, update);
 }
 
 WindowUpdate WindowLogic::prepareGenerate()

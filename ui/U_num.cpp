@@ -6,6 +6,7 @@
 #include "U_generate.h"
 #include "accessibility.h"
 #include "anchors.h"
+#include "batch_runner.h"
 #include "busy_cursor.h"
 #include "colors.h"
 #include "dialogs.h"
@@ -24,6 +25,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -31,6 +35,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -50,9 +55,11 @@ const QColor kNavy(0x00, 0x00, 0x80);
 // 0xFABBA9, red in the low byte (a light blue).
 constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
-// A pane line longer than this is wrapped anywhere (see setPaneText).
-constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
+// A batch over a text of up to this many characters is done within its
+// command, in a few hundredths of a second; a longer one runs off the
+// window's thread.
+constexpr std::size_t kBatchAtOnce = 64 * 1024;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
 
@@ -110,6 +117,18 @@ private:
     bool* m_busy;
 };
 
+// Deletes a document that nothing shows any more on a thread of its own: a
+// pane of many megabytes takes a while to free.
+void DeleteInBackground(QTextDocument* document)
+{
+    if (!document)
+        return;
+    QThread* thread = QThread::create([document] { delete document; });
+    document->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 // The length of the longest line of a widget text.
 std::size_t LongestLineOf(const QString& text)
 {
@@ -141,6 +160,10 @@ TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separ
     setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
+    m_batchRunner = new lq::BatchRunner(*m_ui->Memo1, this);
+    connect(m_batchRunner, &lq::BatchRunner::progressed, this,
+        [this](int permille) { m_batchProgress->setValue(permille); });
+    connect(m_batchRunner, &lq::BatchRunner::finished, this, &TFormMain::batchFinished);
     m_rewriteUndo = std::make_unique<lq::RewriteUndo>(
         *m_ui->Memo1, [this](const QString& text) { setPaneText(text, LongestLineOf(text)); });
     buildWidgets();
@@ -155,7 +178,12 @@ TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separ
     connectHandlers();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    // The batch's thread may read the document kept for Cancel.
+    m_batchRunner->cancel();
+    delete m_documentBeforeBatch;
+}
 
 void TFormMain::buildWidgets()
 {
@@ -263,6 +291,24 @@ void TFormMain::buildWidgets()
         [bar = statusBar()](
             const QString& text) { bar->setAccessibleDescription(text.trimmed()); });
 
+    // A long batch's progress and its Cancel (Escape too), in the status bar
+    // while it runs.
+    m_batchProgress = new QProgressBar(statusBar());
+    m_batchProgress->setRange(0, 1000);
+    m_batchProgress->setTextVisible(false);
+    m_batchProgress->setMaximumWidth(120);
+    m_batchProgress->setAccessibleName(QStringLiteral("Translation progress"));
+    m_batchCancel = new QPushButton(QStringLiteral("Cancel"), statusBar());
+    m_batchCancel->setObjectName(QStringLiteral("BatchCancel"));
+    connect(m_batchCancel, &QPushButton::clicked, this, &TFormMain::cancelBatch);
+    statusBar()->addPermanentWidget(m_batchProgress);
+    statusBar()->addPermanentWidget(m_batchCancel);
+    m_batchProgress->hide();
+    m_batchCancel->hide();
+    m_cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_cancelKey->setEnabled(false);
+    connect(m_cancelKey, &QShortcut::activated, this, &TFormMain::cancelBatch);
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const EditCommand& command : kEditCommands) {
@@ -327,21 +373,7 @@ void TFormMain::connectHandlers()
     // Alt with a letter that is no access key does nothing.
     qApp->installEventFilter(new lq::AltLetterFilter(this));
 
-    // A long line typed or pasted into the pane changes its wrapping before
-    // the pane lays the line out.
-    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this,
-        [this](int position, int, int added) {
-            if (added <= kLongLine || m_ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
-                return;
-            const QTextDocument* doc = m_ui->Memo1->document();
-            for (QTextBlock block = doc->findBlock(position);
-                 block.isValid() && block.position() <= position + added; block = block.next()) {
-                if (block.length() > kLongLine) {
-                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
-                    return;
-                }
-            }
-        });
+    watchPaneDocument();
     connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(pos));
     });
@@ -372,28 +404,45 @@ QAction* TFormMain::menuItem(const char* name) const
     return item;
 }
 
+// A long line typed or pasted into the pane changes its wrapping before the
+// pane lays the line out. Run for every document the pane is given.
+void TFormMain::watchPaneDocument()
+{
+    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this,
+        [this](int position, int, int added) {
+            if (added <= lq::kLongPaneLine
+                || m_ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
+                return;
+            const QTextDocument* doc = m_ui->Memo1->document();
+            for (QTextBlock block = doc->findBlock(position);
+                 block.isValid() && block.position() <= position + added; block = block.next()) {
+                if (block.length() > lq::kLongPaneLine) {
+                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
+                    return;
+                }
+            }
+        });
+}
+
+// Gives the pane `document` (owned by the pane from now on) in place of the
+// one it shows, which is handed back, no longer owned by anything.
+QTextDocument* TFormMain::swapPaneDocument(QTextDocument* document)
+{
+    QTextDocument* shown = m_ui->Memo1->document();
+    disconnect(shown, nullptr, this, nullptr);
+    shown->setParent(nullptr);
+    document->setParent(m_ui->Memo1);
+    m_ui->Memo1->setDocument(document);
+    watchPaneDocument();
+    return shown;
+}
+
 // ---- Rendering
 
-// Lines are wrapped at word boundaries (a word wider than the pane anywhere),
-// except in a pane that holds a line of many thousands of characters (a long
-// run of digits, echoed): such a line is one word, which the word-boundary
-// layout measures again for every place it tries, so its time grows with the
-// square of the line. Broken anywhere, it is laid out in time that grows with
-// its length.
-//
-// A change of wrapping lays out the pane's whole text again at once. So the
-// pane goes back to word boundaries only once it is empty: the text it held
-// may be such a line.
 void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
 {
-    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongLine)
-        ? QTextOption::WrapAnywhere
-        : QTextOption::WrapAtWordBoundaryOrAnywhere;
     m_rewriteUndo->beforeRewrite();
-    if (m_ui->Memo1->wordWrapMode() != mode) {
-        m_ui->Memo1->clear();
-        m_ui->Memo1->setWordWrapMode(mode);
-    }
+    lq::WrapPaneFor(*m_ui->Memo1, longestLine);
     m_ui->Memo1->setPlainText(text);
     m_rewriteUndo->afterRewrite();
 }
@@ -410,6 +459,8 @@ void TFormMain::apply(const lq::WindowUpdate& update)
                                          : lq::WidgetText(text, m_logic.codePage()),
             lq::LongestLine(text));
     }
+    if (update.batch)
+        runBatch(update.batch);
     switch (update.status) {
     case lq::StatusChange::Keep:
         break;
@@ -509,8 +560,13 @@ std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->te
 
 lq::PaneView TFormMain::paneView() const
 {
-    return { m_ui->Memo1->document()->isEmpty(),
-        [this](lq::CodePage cp) { return lq::EngineText(lq::PaneText(*m_ui->Memo1), cp); } };
+    // A long batch reads the text on a thread of its own, from the document
+    // that the pane showed before the batch, which nothing else touches
+    // until the batch's thread has ended (see runBatch).
+    const QTextDocument* doc = m_ui->Memo1->document();
+    return { doc->isEmpty(),
+        [doc](lq::CodePage cp) { return lq::EnginePaneText(doc->toRawText(), cp); },
+        std::size_t(doc->characterCount()) };
 }
 
 void TFormMain::showBusyStatus(std::string_view text)
@@ -629,6 +685,7 @@ bool TFormMain::event(QEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    stopBatch(BatchStop::Drop);
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -682,7 +739,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     // Ctrl+Z in the pane goes on past the pane's own edits to the text that
     // the program replaced.
     if (watched == m_ui->Memo1 && key->matches(QKeySequence::Undo)) {
-        m_rewriteUndo->undo();
+        Undo1Click();
         return true;
     }
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -734,24 +791,37 @@ void TFormMain::Edit3Change()
     apply(m_logic.decimalFieldChanged(lq::EngineText(m_ui->Edit3->text())));
 }
 
-void TFormMain::BitBtn1Click() { apply(m_logic.convert(fieldText())); }
+void TFormMain::BitBtn1Click()
+{
+    // An empty field converts nothing, and leaves a batch that runs alone.
+    if (!m_ui->Edit1->text().isEmpty())
+        stopBatch(BatchStop::Drop);
+    apply(m_logic.convert(fieldText()));
+}
 
 void TFormMain::ComboBox1Change(int index)
 {
+    stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.languageChanged(index, fieldText(), paneView()));
+    apply(m_logic.languageChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
-void TFormMain::ComboBox4Change(int index) { apply(m_logic.genderChanged(index, fieldText())); }
+void TFormMain::ComboBox4Change(int index)
+{
+    stopBatch(BatchStop::Drop);
+    apply(m_logic.genderChanged(index, fieldText()));
+}
 
 void TFormMain::ComboBox3Change(int index)
 {
+    stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.countryChanged(index, fieldText(), paneView()));
+    apply(m_logic.countryChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
 void TFormMain::PageControl1Change(int index)
 {
+    stopBatch(BatchStop::Drop);
     apply(m_logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
     m_ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -762,19 +832,120 @@ void TFormMain::FromClipboard1Click()
 {
     if (ClipboardBusy)
         return;
-    const PaneWork work(*m_ui->Memo1, &ClipboardBusy);
-    m_ui->Edit1->clear();
-    showBusyStatus(lq::kTranslatingStatus);
+    // A re-translation that runs gives way.
+    stopBatch(BatchStop::Drop);
+    ClipboardBusy = true;
+    {
+        const PaneWork work(*m_ui->Memo1);
+        m_ui->Edit1->clear();
+        showBusyStatus(lq::kTranslatingStatus);
 
-    std::optional<std::string> clipboard;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        clipboard = data->text().toStdString();
-    apply(m_logic.translateClipboard(clipboard));
+        lq::ClipboardView clipboard;
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data && data->hasText()) {
+            // A copy of the text, converted when the batch reads it.
+            const QString text = data->text();
+            clipboard = { true, [text] { return text.toStdString(); }, std::size_t(text.size()) };
+        }
+        apply(m_logic.translateClipboard(clipboard, lq::BatchRun::Sliced));
+    }
+    // A long batch goes on after the command, which stays busy until it ends.
+    ClipboardBusy = m_batchRunner->running();
+}
+
+// A batch that a command handed over. A short one is done at once, as any
+// command is; a longer one runs off the window's thread, its progress and a
+// Cancel button in the status bar, while the window answers.
+void TFormMain::runBatch(const std::shared_ptr<lq::SlicedBatch>& batch)
+{
+    if (batch->sizeHint() <= kBatchAtOnce) {
+        std::string entries;
+        while (batch->step(entries)) { }
+        setPaneText(lq::PaneEntries(entries, m_logic.codePage()), lq::LongestLine(entries));
+        apply(m_logic.batchEnded(*batch));
+        return;
+    }
+    m_rewriteUndo->beforeRewrite();
+    // The batch writes into a new document. The one shown so far is kept for
+    // Cancel, which shows it again at once, and is read by a re-translation.
+    auto* document = new QTextDocument;
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    m_documentBeforeBatch = swapPaneDocument(document);
+    m_batchProgress->setValue(0);
+    m_batchProgress->show();
+    m_batchCancel->show();
+    m_cancelKey->setEnabled(true);
+    m_batchRunner->start(batch, m_logic.codePage());
+}
+
+void TFormMain::batchFinished(const std::shared_ptr<lq::SlicedBatch>& batch)
+{
+    endBatchWidgets();
+    m_rewriteUndo->afterRewrite();
+    DeleteInBackground(std::exchange(m_documentBeforeBatch, nullptr));
+    ClipboardBusy = false;
+    apply(m_logic.batchEnded(*batch));
+}
+
+void TFormMain::cancelBatch()
+{
+    if (!m_batchRunner->running())
+        return;
+    m_batchRunner->cancel();
+    endBatchWidgets();
+    // The pane (with its own undo) and the choices as they were before the command.
+    DeleteInBackground(swapPaneDocument(std::exchange(m_documentBeforeBatch, nullptr)));
+    ClipboardBusy = false;
+    apply(m_logic.batchCancelled());
+}
+
+void TFormMain::stopBatch(BatchStop how)
+{
+    if (!m_batchRunner->running())
+        return;
+    switch (how) {
+    case BatchStop::Cancel:
+        cancelBatch();
+        break;
+    case BatchStop::Drop:
+        m_batchRunner->cancel();
+        endBatchWidgets();
+        // What it wrote is the program's, about to be replaced.
+        m_rewriteUndo->afterRewrite();
+        DeleteInBackground(std::exchange(m_documentBeforeBatch, nullptr));
+        ClipboardBusy = false;
+        statusBar()->clearMessage();
+        m_logic.batchDropped();
+        break;
+    case BatchStop::Finish: {
+        const lq::BusyCursor busy;
+        m_batchRunner->finishNow();
+        break;
+    }
+    }
+}
+
+// Another language or country: a re-translation that runs is taken back,
+// so that the pane's numbers are written from what they were; a clipboard
+// batch is finished, and its entries written again.
+void TFormMain::stopListBatch()
+{
+    const std::shared_ptr<lq::SlicedBatch>& batch = m_batchRunner->batch();
+    if (batch)
+        stopBatch(
+            batch->kind() == lq::SlicedBatch::Kind::Pane ? BatchStop::Cancel : BatchStop::Finish);
+}
+
+void TFormMain::endBatchWidgets()
+{
+    m_batchProgress->hide();
+    m_batchCancel->hide();
+    m_cancelKey->setEnabled(false);
 }
 
 void TFormMain::Generate1Click()
 {
+    stopBatch(BatchStop::Cancel);
     apply(m_logic.prepareGenerate());
 
     TFGenerate FGenerate(m_dialogs, m_logic.generator(), this);
@@ -791,10 +962,15 @@ void TFormMain::Generate1Click()
 
 // ---- The pane's commands
 
-void TFormMain::SaveAs1Click() { m_paneCommands->saveAs(m_logic); }
+void TFormMain::SaveAs1Click()
+{
+    stopBatch(BatchStop::Finish);
+    m_paneCommands->saveAs(m_logic);
+}
 
 void TFormMain::Print1Click()
 {
+    stopBatch(BatchStop::Finish);
     const QPalette system = QApplication::palette(m_ui->Memo1);
     m_paneCommands->print(
         lq::ToQColor(m_logic.shownColors(lq::SystemColorsOf(system)).text, system));
@@ -802,7 +978,15 @@ void TFormMain::Print1Click()
 
 void TFormMain::Open1Click() { close(); }
 
-void TFormMain::Undo1Click() { m_rewriteUndo->undo(); }
+void TFormMain::Undo1Click()
+{
+    // Undo during a batch takes the pane back to what it was before it.
+    if (m_batchRunner->running()) {
+        cancelBatch();
+        return;
+    }
+    m_rewriteUndo->undo();
+}
 
 void TFormMain::Cut1Click() { m_ui->Memo1->cut(); }
 

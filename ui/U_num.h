@@ -15,10 +15,15 @@
 
 class QAction;
 class QMenu;
-class QTimer;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
+class QTextDocument;
 
 namespace lq {
 class Anchors;
+class BatchRunner;
+class SlicedBatch;
 class Dialogs;
 class PaneCommands;
 class RewriteUndo;
@@ -71,6 +76,25 @@ private:
     // Asks for a List or a Random series and writes it into the pane in words.
     void Generate1Click();
 
+    // A batch that a command handed over, into the pane: at once when it is
+    // short, else off the window's thread with its progress and Cancel.
+    void runBatch(const std::shared_ptr<lq::SlicedBatch>& batch);
+    void batchFinished(const std::shared_ptr<lq::SlicedBatch>& batch);
+    // Stops the batch that runs: the pane and the choices go back to what
+    // they were before its command (Cancel, Escape, Undo).
+    void cancelBatch();
+    // What becomes of a batch that still runs when another command comes.
+    enum class BatchStop {
+        Cancel, // as cancelBatch()
+        Drop, // the command replaces the pane: the batch stops, the choices stay
+        Finish, // the command needs the batch's whole result: it is finished first
+    };
+    void stopBatch(BatchStop how);
+    void stopListBatch();
+    void endBatchWidgets();
+    void watchPaneDocument();
+    QTextDocument* swapPaneDocument(QTextDocument* document);
+
     void SaveAs1Click();
     void Print1Click();
     void Open1Click();
@@ -121,9 +145,16 @@ private:
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
     std::unique_ptr<lq::RewriteUndo> m_rewriteUndo;
+    lq::BatchRunner* m_batchRunner = nullptr;
+    QProgressBar* m_batchProgress = nullptr;
+    QPushButton* m_batchCancel = nullptr;
+    QShortcut* m_cancelKey = nullptr;
+    // The pane's document before a batch that runs, for Cancel; nothing owns it.
+    QTextDocument* m_documentBeforeBatch = nullptr;
     lq::WindowLogic m_logic;
     int m_symbolRightEdge = 0;
     bool m_shown = false;
-    // Set while the clipboard command runs, so that it cannot start again.
+    // Set while the clipboard command runs (its batch included), so that it
+    // cannot start again.
     bool ClipboardBusy = false;
 };

@@ -73,6 +73,17 @@ void DeleteSelection(QPlainTextEdit& pane)
     pane.setTextCursor(cursor);
 }
 
+void WrapPaneFor(QPlainTextEdit& pane, std::size_t longestLine)
+{
+    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongPaneLine)
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (pane.wordWrapMode() != mode) {
+        pane.clear();
+        pane.setWordWrapMode(mode);
+    }
+}
+
 RewriteUndo::RewriteUndo(QPlainTextEdit& pane, std::function<void(const QString&)> setText)
     : m_pane(pane)
     , m_setText(std::move(setText))

@@ -69,6 +69,21 @@ void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane, bool te
 // Deletes the pane's selection, as one step that Undo takes back.
 void DeleteSelection(QPlainTextEdit& pane);
 
+// Lines are wrapped at word boundaries (a word wider than the pane
+// anywhere), except in a pane that is to hold a line of many thousands of
+// characters (a long run of digits, echoed): such a line is one word, which
+// the word-boundary layout measures again for every place it tries, so its
+// time grows with the square of the line. Broken anywhere, it is laid out in
+// time that grows with its length. Call it before a new text goes in, with
+// that text's longest line.
+//
+// A change of wrapping lays out the pane's whole text again at once, so the
+// pane is emptied first when its wrapping changes: the text it held may be
+// such a line.
+void WrapPaneFor(QPlainTextEdit& pane, std::size_t longestLine);
+// A line longer than this is wrapped anywhere.
+inline constexpr int kLongPaneLine = 10'000;
+
 // What the user typed into the pane survives the program's rewrites of it (a
 // conversion, a batch, a re-translation, a page turn): before the program
 // replaces a text that the user has edited since the program last set it,

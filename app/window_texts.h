@@ -12,6 +12,7 @@
 
 #include "product.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ inline constexpr std::string_view kAboutNotice = "\xA9 The Lexiquanta developers
 // "Version: 1.2  Build: 1.9" for the dotted version "1.2.1.9"; a part that is
 // missing or not a number counts as 0.
 std::string VersionText(std::string_view dottedVersion);
+
+// What a screen reader is told when a batch has written its entries into the
+// pane ("12 numbers translated.", "1 number translated.") or a series has
+// been generated ("11 numbers generated.").
+std::string EntriesAnnouncement(std::uint64_t entries, bool generated);
 
 // The print job's title: "Printing Lexiquanta".
 std::string PrintJobTitle();

@@ -37,8 +37,8 @@ public:
     // first step, so that reading and converting a long text is part of the
     // work. `sizeHint` is what the text's size is expected to be, for the
     // progress until it is known.
-    SlicedBatch(std::function<std::string()> source, std::size_t sizeHint, const BatchTarget& target,
-        Separators sep, Kind kind);
+    SlicedBatch(std::function<std::string()> source, std::size_t sizeHint,
+        const BatchTarget& target, Separators sep, Kind kind);
     SlicedBatch(const SlicedBatch&) = delete;
     SlicedBatch& operator=(const SlicedBatch&) = delete;
 

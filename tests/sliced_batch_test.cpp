@@ -33,8 +33,8 @@ const lq::Idioma& English()
 std::string Prose(std::uint32_t seed, std::size_t pieces)
 {
     static const char* const kPieces[] = { "Pay 1,234 now", " and 5, 6", "12.5", "-17",
-        "999,999,999,999,999", "1,23", "\r\n", "\n", "\r", " words only ", "7,000,000.25",
-        "00012", ",5 .50 ", "1234567890123456789" };
+        "999,999,999,999,999", "1,23", "\r\n", "\n", "\r", " words only ", "7,000,000.25", "00012",
+        ",5 .50 ", "1234567890123456789" };
     std::mt19937 gen(seed);
     std::string text;
     for (std::size_t i = 0; i < pieces; ++i)
@@ -77,7 +77,8 @@ TEST(SlicedBatch, WritesWhatTheWholeBatchWrites)
                 const SlicedBatch::Kind kind = target.kind == BatchTarget::Kind::PaneIntegers
                     ? SlicedBatch::Kind::Pane
                     : SlicedBatch::Kind::Clipboard;
-                for (const std::size_t slice : { std::size_t(1), std::size_t(50), std::size_t(1) << 20 }) {
+                for (const std::size_t slice :
+                    { std::size_t(1), std::size_t(50), std::size_t(1) << 20 }) {
                     int calls = 0;
                     SlicedBatch batch(
                         [&] {
@@ -86,8 +87,8 @@ TEST(SlicedBatch, WritesWhatTheWholeBatchWrites)
                         },
                         text.size(), target, sep, kind);
                     const std::string entries = Sliced(batch, slice);
-                    const std::string where = "kind " + std::to_string(int(target.kind))
-                        + " slice " + std::to_string(slice) + " text " + text.substr(0, 30);
+                    const std::string where = "kind " + std::to_string(int(target.kind)) + " slice "
+                        + std::to_string(slice) + " text " + text.substr(0, 30);
                     ASSERT_EQ(entries, whole.paneText) << where;
                     EXPECT_EQ(calls, 1) << where;
                     EXPECT_TRUE(batch.done());

@@ -2,6 +2,7 @@
 
 #include "ui_U_about.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "dialogs.h"
 #include "widget_text.h"
@@ -109,6 +110,8 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     // The link takes the keyboard too: Tab reaches it, shown by a dotted
     // frame, and Enter or Space opens it.
     m_ui->Label3->setFocusPolicy(Qt::StrongFocus);
+    // A screen reader presents it as the link it is.
+    lq::SetAccessibleRole(m_ui->Label3, QAccessible::Link);
     m_ui->Label3->setStyleSheet(
         QStringLiteral("QLabel { color: %1; border: 1px solid transparent; }"
                        "QLabel:focus { border: 1px dotted %1; }")

@@ -276,7 +276,9 @@ void TFormMain::buildWidgets()
     // What a screen reader says: the pages by their captions' words, the
     // pane and the status bar by what they are, the menu items without the
     // shortcut texts of their captions.
-    lq::InstallAccessibleMenuItems();
+    lq::InstallAccessibleInterfaces();
+    // Results are told to a screen reader as they come.
+    m_announcer = new lq::Announcer(statusBar());
     for (int i = 0; i < m_ui->PageControl1->count(); ++i)
         m_ui->PageControl1->tabBar()->setAccessibleTabName(
             i, lq::AccessibleCaption(m_ui->PageControl1->tabText(i)));
@@ -476,6 +478,31 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         m_dialogs.remind(this, lq::WidgetText(lq::ReminderText(reminder)));
 }
 
+// A command's update, and what a screen reader is told of it: a conversion
+// or a message in the pane, as the pane shows it; a batch when it ends.
+void TFormMain::applyAndTell(const lq::WindowUpdate& update)
+{
+    apply(update);
+    if (update.pane && !update.pane->entries)
+        tellPane();
+}
+
+void TFormMain::tellPane()
+{
+    QString text = m_ui->Memo1->toPlainText().trimmed();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.isEmpty())
+        m_announcer->announce(text);
+}
+
+void TFormMain::tellBatch(const lq::SlicedBatch& batch)
+{
+    if (batch.found())
+        m_announcer->announce(lq::WidgetText(lq::EntriesAnnouncement(batch.entries(), false)));
+    else
+        tellPane();
+}
+
 void TFormMain::render()
 {
     // Setting a list's selection, a page or a field from the program runs
@@ -520,6 +547,9 @@ void TFormMain::showPageControls(bool currency)
     m_ui->Label8->setBuddy(currency ? m_ui->Edit1 : nullptr);
     m_ui->Edit1->setAccessibleName(
         lq::AccessibleCaption((currency ? m_ui->Label8 : m_ui->Label2)->text()));
+    // The currency symbol, beside the field, labels it too.
+    m_ui->Label11->setVisible(currency);
+    m_ui->Label11->setBuddy(currency ? m_ui->Edit1 : nullptr);
     m_ui->Label4->setVisible(currency);
     m_ui->ComboBox3->setVisible(currency);
     m_ui->Label1->setVisible(!currency);
@@ -796,27 +826,27 @@ void TFormMain::BitBtn1Click()
     // An empty field converts nothing, and leaves a batch that runs alone.
     if (!m_ui->Edit1->text().isEmpty())
         stopBatch(BatchStop::Drop);
-    apply(m_logic.convert(fieldText()));
+    applyAndTell(m_logic.convert(fieldText()));
 }
 
 void TFormMain::ComboBox1Change(int index)
 {
     stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.languageChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
+    applyAndTell(m_logic.languageChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
 void TFormMain::ComboBox4Change(int index)
 {
     stopBatch(BatchStop::Drop);
-    apply(m_logic.genderChanged(index, fieldText()));
+    applyAndTell(m_logic.genderChanged(index, fieldText()));
 }
 
 void TFormMain::ComboBox3Change(int index)
 {
     stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.countryChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
+    applyAndTell(m_logic.countryChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
 void TFormMain::PageControl1Change(int index)
@@ -847,7 +877,11 @@ void TFormMain::FromClipboard1Click()
             const QString text = data->text();
             clipboard = { true, [text] { return text.toStdString(); }, std::size_t(text.size()) };
         }
-        apply(m_logic.translateClipboard(clipboard, lq::BatchRun::Sliced));
+        const lq::WindowUpdate update = m_logic.translateClipboard(clipboard, lq::BatchRun::Sliced);
+        apply(update);
+        // No batch: the clipboard holds no text, which the pane says.
+        if (!update.batch)
+            tellPane();
     }
     // A long batch goes on after the command, which stays busy until it ends.
     ClipboardBusy = m_batchRunner->running();
@@ -863,6 +897,7 @@ void TFormMain::runBatch(const std::shared_ptr<lq::SlicedBatch>& batch)
         while (batch->step(entries)) { }
         setPaneText(lq::PaneEntries(entries, m_logic.codePage()), lq::LongestLine(entries));
         apply(m_logic.batchEnded(*batch));
+        tellBatch(*batch);
         return;
     }
     m_rewriteUndo->beforeRewrite();
@@ -885,6 +920,7 @@ void TFormMain::batchFinished(const std::shared_ptr<lq::SlicedBatch>& batch)
     DeleteInBackground(std::exchange(m_documentBeforeBatch, nullptr));
     ClipboardBusy = false;
     apply(m_logic.batchEnded(*batch));
+    tellBatch(*batch);
 }
 
 void TFormMain::cancelBatch()
@@ -957,7 +993,11 @@ void TFormMain::Generate1Click()
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
-    apply(m_logic.generated(FGenerate.logic().series(), FGenerate.logic().seed()));
+    const lq::Series& series = FGenerate.logic().series();
+    apply(m_logic.generated(series, FGenerate.logic().seed()));
+    const std::int64_t count = lq::SeriesCount(series);
+    m_announcer->announce(lq::WidgetText(lq::EntriesAnnouncement(
+        std::uint64_t(series.mode == lq::SeriesMode::List ? count + 1 : count), true)));
 }
 
 // ---- The pane's commands

@@ -22,6 +22,7 @@ class QTextDocument;
 
 namespace lq {
 class Anchors;
+class Announcer;
 class BatchRunner;
 class SlicedBatch;
 class Dialogs;
@@ -119,6 +120,12 @@ private:
     // Shows what a command answered: the pane, the field, the status bar and
     // the reminders; then mirrors the logic's state in the widgets.
     void apply(const lq::WindowUpdate& update);
+    // The same, then a conversion or a message that it shows in the pane is
+    // told to a screen reader.
+    void applyAndTell(const lq::WindowUpdate& update);
+    void tellPane();
+    // A batch that has ended: how many numbers it translated, or its message.
+    void tellBatch(const lq::SlicedBatch& batch);
     // The lists, the page, the symbol and the separator fields as the logic
     // has them.
     void render();
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
     std::unique_ptr<lq::RewriteUndo> m_rewriteUndo;
     lq::BatchRunner* m_batchRunner = nullptr;
+    lq::Announcer* m_announcer = nullptr;
     QProgressBar* m_batchProgress = nullptr;
     QPushButton* m_batchCancel = nullptr;
     QShortcut* m_cancelKey = nullptr;

@@ -112,7 +112,9 @@ void BatchRunner::fillFor(qint64 millis)
             qsizetype cut = front.text.size();
             if (cut > kPieceChars) {
                 const qsizetype paragraph = front.text.lastIndexOf(QLatin1Char('\n'), kPieceChars);
-                const qsizetype next = paragraph >= 0 ? paragraph : front.text.indexOf(QLatin1Char('\n'), kPieceChars);
+                const qsizetype next = paragraph >= 0
+                    ? paragraph
+                    : front.text.indexOf(QLatin1Char('\n'), kPieceChars);
                 cut = next >= 0 ? next + 1 : front.text.size();
             }
             if (cut == front.text.size()) {

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QUrl>
@@ -37,6 +38,9 @@ public:
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
         m_dialog.setMinimumDuration(300);
+        // The bar is named by what it measures.
+        if (auto* bar = m_dialog.findChild<QProgressBar*>())
+            bar->setAccessibleName(label);
         m_dialog.setValue(0);
     }
     bool advance(std::uint64_t done, std::uint64_t total) override

@@ -384,7 +384,7 @@ void MainWindowPagesTest::hintsAndGrowth()
 {
     QVERIFY(d->start());
     auto* load = d->find<QPushButton>("BitBtn2");
-    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard "));
+    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard"));
     QTest::mouseMove(load);
     QTRY_COMPARE(
         d->status(), QStringLiteral(" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));

@@ -288,6 +288,13 @@ void TFormMain::buildWidgets()
     for (const auto& [list, label] : lists)
         list->view()->setAccessibleName(lq::AccessibleCaption(label->text()));
     m_ui->Memo1->setAccessibleName(QStringLiteral("Output"));
+    // The group's caption keeps its blanks, a label its access key's mark;
+    // their names have the words.
+    m_ui->GroupBox1->setAccessibleName(lq::AccessibleCaption(m_ui->GroupBox1->title()));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1Char('&')))
+            label->setAccessibleName(lq::AccessibleCaption(label->text()));
+    }
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
         [bar = statusBar()](

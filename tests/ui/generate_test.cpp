@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private slots:
     void failedFileIsReported();
     void cancelledFileKeepsTheOldOne();
     void cancelButtonCancels();
+    void theProgressBarIsNamed();
 
 private:
     TFGenerate& open();
@@ -266,6 +268,18 @@ void GenerateTest::cancelButtonCancels()
     open();
     dialog->close();
     QCOMPARE(dialog->result(), TFGenerate::mrCancel);
+}
+
+// The series file's progress dialog names its bar by what it measures.
+void GenerateTest::theProgressBarIsNamed()
+{
+    QWidget owner;
+    lq::SystemDialogs system;
+    const std::unique_ptr<lq::Progress> progress
+        = system.progress(&owner, QStringLiteral("Writing series.txt ..."));
+    const auto bars = owner.findChildren<QProgressBar*>();
+    QCOMPARE(bars.size(), 1);
+    QCOMPARE(bars.front()->accessibleName(), QStringLiteral("Writing series.txt ..."));
 }
 
 QTEST_MAIN(GenerateTest)

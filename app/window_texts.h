@@ -25,9 +25,10 @@ inline constexpr std::string_view kReminderCaption = "Remember";
 inline constexpr std::string_view kTranslatingStatus = "Translating from Clipboard... Please wait.";
 inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
 
-// The status bar when a key is refused because the input field is full (the
-// key filter's other refusals say their own reasons).
-inline constexpr std::string_view kInputFieldFull = "The input field holds at most 19 characters.";
+// The status bar when a key is refused because the input field, which holds
+// at most `characters`, is full (the key filter's other refusals say their
+// own reasons).
+std::string InputFieldFull(int characters);
 
 // The author's address, shown in the About box; its mails are given the
 // product's name as their subject.

@@ -51,6 +51,27 @@ SlicedBatch::SlicedBatch(std::function<std::string()> source, std::size_t sizeHi
     m_bytesTotal = sizeHint;
 }
 
+// A slice ends with a line end (CR LF whole), so that no number is cut in
+// two; in the pane, not before one of the program's messages, which stays
+// with the line it answers.
+std::size_t SlicedBatch::sliceEnd(std::size_t sliceBytes) const
+{
+    const std::size_t size = m_text.size();
+    std::size_t at = m_at + std::min(sliceBytes, size - m_at);
+    while (at < size) {
+        const std::size_t lineEnd = m_text.find_first_of("\r\n", at);
+        if (lineEnd == std::string::npos)
+            return size;
+        std::size_t next = lineEnd + 1;
+        if (m_text[lineEnd] == '\r' && next < size && m_text[next] == '\n')
+            ++next;
+        if (!(m_target.isPane() && next < size && m_text[next] == '('))
+            return next;
+        at = next;
+    }
+    return size;
+}
+
 bool SlicedBatch::step(std::string& out, std::size_t sliceBytes)
 {
     if (m_done)
@@ -59,20 +80,16 @@ bool SlicedBatch::step(std::string& out, std::size_t sliceBytes)
         m_started = true;
         m_text = m_source ? m_source() : std::string();
         m_source = nullptr;
-        // A NUL ends the whole text.
-        m_text.resize(std::strlen(m_text.c_str()));
+        // A NUL ends the clipboard's whole text (in the pane it only ends a
+        // number).
+        if (!m_target.isPane())
+            m_text.resize(std::strlen(m_text.c_str()));
         m_bytesTotal = m_text.size();
         m_longestLine = LongestLine(m_text);
     }
-    // The slice ends with a line end, so that no number is cut in two.
-    std::size_t end = m_text.size();
-    if (m_text.size() - m_at > sliceBytes) {
-        const std::size_t lineEnd = m_text.find_first_of("\r\n", m_at + sliceBytes);
-        if (lineEnd != std::string::npos)
-            end = lineEnd + 1;
-    }
-    BatchResult slice
-        = TranslateBatch(std::string_view(m_text).substr(m_at, end - m_at), m_target, m_sep);
+    const std::size_t end = sliceEnd(sliceBytes);
+    BatchResult slice = TranslateBatch(std::string_view(m_text).substr(m_at, end - m_at), m_target,
+        m_sep, m_target.isPane() ? NulByte::EndsNumber : NulByte::EndsText);
     m_found = m_found || slice.found;
     m_formatsDiffer = m_formatsDiffer || slice.formatsDiffer;
     if (slice.resultText)

@@ -5,7 +5,9 @@
 // bytes of them, and hands over their entries. The entries of all the steps,
 // one after the other, are those that TranslateBatch (or, for the clipboard,
 // TranslateClipboard) writes for the whole text, byte for byte: a number
-// never spans two lines, and a NUL ends the text wherever it stands.
+// never spans two lines, a slice never parts one of the program's messages in
+// the pane from the line it answers, and on the clipboard a NUL ends the text
+// wherever it stands.
 //
 // The batch owns copies of its records and its text, and touches nothing
 // else, so it may run on a thread of its own; one thread at a time.
@@ -67,6 +69,8 @@ public:
     Kind kind() const { return m_kind; }
 
 private:
+    std::size_t sliceEnd(std::size_t sliceBytes) const;
+
     std::function<std::string()> m_source;
     std::size_t m_sizeHint;
     Idioma m_language {};

@@ -59,6 +59,7 @@ TEST(SlicedBatch, WritesWhatTheWholeBatchWrites)
         BatchTarget::clipboardIntegers(English(), lq::Neuter),
         BatchTarget::paneIntegers(English(), lq::Feminine),
         BatchTarget::amounts(spain, spanish),
+        BatchTarget::paneAmounts(spain, spanish),
     };
     const std::string texts[] = {
         Prose(1, 400),
@@ -71,12 +72,11 @@ TEST(SlicedBatch, WritesWhatTheWholeBatchWrites)
     for (const BatchTarget& target : targets) {
         for (const std::string& text : texts) {
             for (const Separators sep : { Separators { ',', '.' }, Separators { ' ', ',' } }) {
-                const lq::BatchResult whole = target.kind == BatchTarget::Kind::PaneIntegers
+                const lq::BatchResult whole = target.isPane()
                     ? lq::TranslateBatch(text, target, sep)
                     : lq::TranslateClipboard(text, target, sep);
-                const SlicedBatch::Kind kind = target.kind == BatchTarget::Kind::PaneIntegers
-                    ? SlicedBatch::Kind::Pane
-                    : SlicedBatch::Kind::Clipboard;
+                const SlicedBatch::Kind kind
+                    = target.isPane() ? SlicedBatch::Kind::Pane : SlicedBatch::Kind::Clipboard;
                 for (const std::size_t slice :
                     { std::size_t(1), std::size_t(50), std::size_t(1) << 20 }) {
                     int calls = 0;
@@ -96,10 +96,10 @@ TEST(SlicedBatch, WritesWhatTheWholeBatchWrites)
                     EXPECT_EQ(batch.formatsDiffer(), whole.formatsDiffer) << where;
                     EXPECT_EQ(batch.resultText(), whole.resultText) << where;
                     EXPECT_EQ(batch.bytesDone(), batch.bytesTotal());
-                    // Each entry is one number of the text.
-                    if (whole.found) {
-                        EXPECT_EQ(batch.entries(),
-                            lq::ScanNumberCandidates(text, sep, target.page()).candidates.size())
+                    // On the clipboard each entry is one number of the text.
+                    if (whole.found && !target.isPane()) {
+                        EXPECT_EQ(
+                            batch.entries(), lq::ScanNumberCandidates(text, sep).candidates.size())
                             << where;
                     }
                     std::string after;

@@ -803,12 +803,12 @@ bool TFormMain::Edit1KeyPress(char key)
     const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     const lq::KeyVerdict verdict
         = m_logic.keyVerdict(fieldText(), static_cast<std::size_t>(caret), key);
-    std::string_view refusal = lq::KeyRefusalText(verdict);
+    std::string refusal(lq::KeyRefusalText(verdict));
     // A character that the field would drop because it is full is refused too.
     const bool types = static_cast<unsigned char>(key) >= 32 && key != '\x7F';
     if (verdict == lq::KeyVerdict::Accepted && types && !field->hasSelectedText()
         && field->text().size() >= field->maxLength())
-        refusal = lq::kInputFieldFull;
+        refusal = lq::InputFieldFull(field->maxLength());
     if (!refusal.empty()) {
         // Heard and seen: a refused key is never simply lost.
         QApplication::beep();
@@ -1002,9 +1002,8 @@ void TFormMain::Generate1Click()
     showBusyStatus(lq::kGeneratingStatus);
     const lq::Series& series = FGenerate.logic().series();
     apply(m_logic.generated(series, FGenerate.logic().seed()));
-    const std::int64_t count = lq::SeriesCount(series);
-    m_announcer->announce(lq::WidgetText(lq::EntriesAnnouncement(
-        std::uint64_t(series.mode == lq::SeriesMode::List ? count + 1 : count), true)));
+    m_announcer->announce(
+        lq::WidgetText(lq::EntriesAnnouncement(std::uint64_t(lq::SeriesCount(series)), true)));
 }
 
 // ---- The pane's commands

@@ -96,8 +96,11 @@ void BatchRunner::fillFor(qint64 millis)
     }
     QElapsedTimer elapsed;
     elapsed.start();
+    // The end is set as a position: a move to the end looks at the text
+    // direction of the last paragraph, all of it when it is a run of
+    // megabytes of digits.
     QTextCursor end(m_pane.document());
-    end.movePosition(QTextCursor::End);
+    end.setPosition(m_pane.document()->characterCount() - 1);
     std::uint64_t done = 0;
     bool inPane = false;
     while (millis < 0 || elapsed.elapsed() < millis) {

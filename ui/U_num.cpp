@@ -995,8 +995,10 @@ void TFormMain::Generate1Click()
     const int result = FGenerate.exec();
     // The keyboard comes back to the window, whatever box closed last.
     lq::ReturnActivation(this);
-    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
+    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes) {
+        apply(m_logic.generatorClosed());
         return;
+    }
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
@@ -1083,10 +1085,8 @@ void TFormMain::Font1Click()
     if (!color)
         return;
     // Text in the background's colour could not be seen, nor found again.
-    if (lq::Indistinguishable(lq::FromQColor(*color), shown.background, desktop)) {
-        m_dialogs.warn(this,
-            QStringLiteral("Text in this colour could not be seen on the pane's background. "
-                           "The text keeps its colour."));
+    if (!m_logic.textShowsIn(lq::FromQColor(*color), desktop)) {
+        m_dialogs.warn(this, lq::WidgetText(lq::kInvisibleTextMessage));
         return;
     }
     m_logic.setTextColor(lq::FromQColor(*color), desktop);
@@ -1099,10 +1099,8 @@ void TFormMain::Background1Click()
     if (!color)
         return;
     const lq::SystemColors desktop = lq::SystemColorsOf(QApplication::palette(m_ui->Memo1));
-    if (lq::Indistinguishable(m_logic.shownColors(desktop).text, lq::FromQColor(*color), desktop)) {
-        m_dialogs.warn(this,
-            QStringLiteral("The text could not be seen on this background. "
-                           "The background keeps its colour."));
+    if (!m_logic.textShowsOn(lq::FromQColor(*color), desktop)) {
+        m_dialogs.warn(this, lq::WidgetText(lq::kInvisibleTextMessage));
         return;
     }
     m_logic.setBackground(lq::FromQColor(*color), desktop);

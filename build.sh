@@ -24,6 +24,10 @@ packages=(
 case "${1:-run}" in
 web | test) packages+=(emscripten chromium) ;;      # the web edition and its browser tests
 esac
+if [ "${1:-run}" = test ]; then
+    # What a screen reader hears from the program (AT-SPI on a virtual display).
+    packages+=(xvfb xauth dbus at-spi2-core python3-pyatspi)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -171,15 +171,37 @@ PaneFile plainTextDocument(std::string_view text, CodePage cp)
 
 } // namespace
 
-PaneFileFormat PaneFileFormatFor(std::string_view fileName)
+namespace {
+
+// The extension of a file name, dot included (from the last dot after the
+// last path separator); empty when it has none.
+std::string_view ExtensionOf(std::string_view fileName)
 {
     const std::size_t slash = fileName.find_last_of('/');
     const std::size_t dot = fileName.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return PaneFileFormat::PlainText;
-    const std::string_view extension = fileName.substr(dot);
+        return {};
+    return fileName.substr(dot);
+}
+
+} // namespace
+
+PaneFileFormat PaneFileFormatFor(std::string_view fileName)
+{
+    const std::string_view extension = ExtensionOf(fileName);
     return extension == ".rtf" || extension == ".RTF" ? PaneFileFormat::Rtf
                                                       : PaneFileFormat::PlainText;
+}
+
+std::string PaneSaveName(std::string_view typedName, std::size_t shownType)
+{
+    std::string name(typedName);
+    if (!ExtensionOf(typedName).empty())
+        return name;
+    const PaneSaveType& type = shownType < std::size(kPaneSaveTypes)
+        ? kPaneSaveTypes[shownType]
+        : kPaneSaveTypes[std::size(kPaneSaveTypes) - 1];
+    return name.append(".").append(type.extension);
 }
 
 std::string ReplacedCharactersQuestion(std::size_t replaced, CodePage cp)

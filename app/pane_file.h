@@ -32,6 +32,27 @@ enum class PaneFileFormat { Rtf, PlainText };
 // included, and a name without one give plain text.
 PaneFileFormat PaneFileFormatFor(std::string_view fileName);
 
+// The types that the pane's save dialog offers, in its order: the filter it
+// shows and the extension that a name typed without one is given while that
+// type is shown.
+struct PaneSaveType {
+    std::string_view filter;
+    std::string_view extension;
+};
+inline constexpr PaneSaveType kPaneSaveTypes[] = {
+    { "RTF Format (*.rtf)", "rtf" },
+    { "Text File (*txt)", "TXT" },
+    { "Any File (*.*)", "TXT" },
+};
+
+// The name that Save As writes: `typedName` as the user gave it when it has
+// an extension (which then decides the form, as PaneFileFormatFor says);
+// otherwise with the extension of the type the dialog showed, `shownType`
+// (an index of kPaneSaveTypes; any other index counts as the last, which
+// shows every file), so that a name typed while "RTF Format" is shown is
+// written as RTF.
+std::string PaneSaveName(std::string_view typedName, std::size_t shownType);
+
 struct PaneFile {
     std::string bytes;
     // Plain text: the characters that became "?". RTF keeps them all.

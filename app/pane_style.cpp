@@ -1,5 +1,7 @@
 #include "pane_style.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace lq {
@@ -62,14 +64,61 @@ PaneColor RgbOf(PaneColor color, const SystemColors& desktop)
                                                       : kWindowTextColor.systemIndex];
 }
 
-bool Indistinguishable(PaneColor text, PaneColor background)
+bool Indistinguishable(PaneColor text, PaneColor background, const SystemColors& desktop)
 {
-    if (text.kind != background.kind)
-        return false;
-    if (text.kind == PaneColor::Kind::System)
+    // Two system colours are the theme's pair, readable unless they are one.
+    if (text.kind == PaneColor::Kind::System && background.kind == PaneColor::Kind::System)
         return text.systemIndex == background.systemIndex;
-    return CloseChannels(text.red, background.red) && CloseChannels(text.green, background.green)
-        && CloseChannels(text.blue, background.blue);
+    const PaneColor a = RgbOf(text, desktop);
+    const PaneColor b = RgbOf(background, desktop);
+    return CloseChannels(a.red, b.red) && CloseChannels(a.green, b.green)
+        && CloseChannels(a.blue, b.blue);
+}
+
+namespace {
+
+// The relative luminance of an sRGB colour (WCAG 2).
+double Luminance(PaneColor c)
+{
+    const auto linear = [](std::uint8_t channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+} // namespace
+
+double ContrastRatio(PaneColor a, PaneColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+PaneColor ReadableOn(PaneColor background, std::initializer_list<PaneColor> candidates)
+{
+    for (const PaneColor c : candidates)
+        if (ContrastRatio(c, background) >= kReadableContrast)
+            return c;
+    const PaneColor black = PaneColor::rgb(0, 0, 0);
+    const PaneColor white = PaneColor::rgb(0xFF, 0xFF, 0xFF);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+ShownColors ShownPaneColors(PaneColor text, PaneColor background, const SystemColors& desktop)
+{
+    ShownColors shown { RgbOf(text, desktop), RgbOf(background, desktop) };
+    const bool mixed
+        = (text.kind == PaneColor::Kind::System) != (background.kind == PaneColor::Kind::System);
+    if (!mixed || ContrastRatio(shown.text, shown.background) >= kReadableContrast)
+        return shown;
+    const SystemColors light = LightSystemColors();
+    const ShownColors asChosen { RgbOf(text, light), RgbOf(background, light) };
+    return ContrastRatio(asChosen.text, asChosen.background)
+            > ContrastRatio(shown.text, shown.background)
+        ? asChosen
+        : shown;
 }
 
 } // namespace lq

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace lq {
@@ -75,10 +76,31 @@ SystemColors LightSystemColors();
 PaneColor RgbOf(PaneColor color, const SystemColors& desktop);
 
 // Whether text in `text` would be invisible on `background`: the same
-// system colour, or two RGB colours that differ by no more than a few steps
-// in each of red, green and blue. A system colour and an RGB colour are told
-// apart only by the desktop's palette, so they always count as visible.
-bool Indistinguishable(PaneColor text, PaneColor background);
+// system colour, or two colours that differ by no more than a few steps in
+// each of red, green and blue once a system colour among them is resolved as
+// `desktop` shows it (white text chosen on the window colour of a light
+// desktop is invisible).
+bool Indistinguishable(PaneColor text, PaneColor background, const SystemColors& desktop);
+
+// The contrast ratio of two RGB colours as WCAG 2 defines it, from 1 (the
+// same colour) to 21 (black on white); text reads well from 4.5 on.
+double ContrastRatio(PaneColor a, PaneColor b);
+inline constexpr double kReadableContrast = 4.5;
+
+// Of `candidates` (RGB colours), the first that reads well on `background`;
+// black or white, whichever reads better, when none does.
+PaneColor ReadableOn(PaneColor background, std::initializer_list<PaneColor> candidates);
+
+// The colours the pane shows for its text and background, as RGB colours:
+// each as `desktop` shows it, except for a pair of one chosen colour and one
+// of the theme's that the theme makes hard to read (a colour chosen on a
+// light desktop, now on a dark one): the theme's colour is then shown as a
+// light desktop shows it, where the other was chosen, when that reads better.
+struct ShownColors {
+    PaneColor text;
+    PaneColor background;
+};
+ShownColors ShownPaneColors(PaneColor text, PaneColor background, const SystemColors& desktop);
 
 // ---- Font
 

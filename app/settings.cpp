@@ -79,7 +79,9 @@ bool IsDefault(const SettingKey& row, const Settings& s)
     return false;
 }
 
-void ReadKey(
+// Reads one key into `s`; false, leaving `s` as it was, when the file does
+// not have the key or its value cannot be taken.
+bool ReadKey(
     const ProfileFile& file, const SettingKey& row, Settings& s, char thousandSep, char decimalSep)
 {
     switch (row.type) {
@@ -87,31 +89,74 @@ void ReadKey(
         std::int64_t value = ReadNumber(file, row);
         if (row.lowByte && value != kUnreadable)
             value &= 0xFF;
-        if (value >= row.min && value <= row.max)
-            s.*row.integer = static_cast<int>(value);
-        break;
+        if (value < row.min || value > row.max)
+            return false;
+        s.*row.integer = static_cast<int>(value);
+        return true;
     }
     case SettingType::Color: {
         const std::int64_t value = ReadNumber(file, row);
-        if (value != kUnreadable && IsColorValue(static_cast<std::uint32_t>(value)))
-            s.*row.color = static_cast<std::uint32_t>(value);
-        break;
+        if (value == kUnreadable || !IsColorValue(static_cast<std::uint32_t>(value)))
+            return false;
+        s.*row.color = static_cast<std::uint32_t>(value);
+        return true;
     }
     case SettingType::Flag: {
         const std::int64_t value = ReadNumber(file, row);
-        if (value == 0 || value == 1)
-            s.*row.flag = value == 1;
-        break;
+        if (value != 0 && value != 1)
+            return false;
+        s.*row.flag = value == 1;
+        return true;
     }
     case SettingType::Text: {
+        if (!file.hasKey(row.section, row.key))
+            return false;
         std::string value = file.readString(row.section, row.key, row.defaultText);
-        if (!value.empty() || !row.nonEmpty)
-            s.*row.text = std::move(value);
-        break;
+        if (value.empty() && row.nonEmpty)
+            return false;
+        s.*row.text = std::move(value);
+        return true;
     }
     case SettingType::Separator:
         s.*row.text = file.readString(
             row.section, row.key, std::string(1, row.thousand ? thousandSep : decimalSep));
+        return file.hasKey(row.section, row.key);
+    }
+    return false;
+}
+
+// Whether `a` and `b` hold the same value for `row`'s key.
+bool SameValue(const SettingKey& row, const Settings& a, const Settings& b)
+{
+    switch (row.type) {
+    case SettingType::Integer:
+        return a.*row.integer == b.*row.integer;
+    case SettingType::Color:
+        return a.*row.color == b.*row.color;
+    case SettingType::Flag:
+        return a.*row.flag == b.*row.flag;
+    case SettingType::Text:
+    case SettingType::Separator:
+        return a.*row.text == b.*row.text;
+    }
+    return false;
+}
+
+void CopyValue(const SettingKey& row, const Settings& from, Settings& to)
+{
+    switch (row.type) {
+    case SettingType::Integer:
+        to.*row.integer = from.*row.integer;
+        break;
+    case SettingType::Color:
+        to.*row.color = from.*row.color;
+        break;
+    case SettingType::Flag:
+        to.*row.flag = from.*row.flag;
+        break;
+    case SettingType::Text:
+    case SettingType::Separator:
+        to.*row.text = from.*row.text;
         break;
     }
 }
@@ -164,17 +209,53 @@ Settings::Settings()
 
 std::span<const SettingKey> SettingKeys() { return kSettingKeys; }
 
-Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep)
+LocaleChoices ChoicesForLocale(std::string_view locale)
+{
+    // "language_TERRITORY.codeset@modifier": the codeset and modifier say
+    // nothing of the choices.
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    LocaleChoices choices;
+    if (const std::optional<std::uint8_t> language = LanguageByTag(locale))
+        choices.language = *language;
+    const std::size_t cut = locale.find_last_of("_-");
+    if (cut != std::string_view::npos && locale.size() - cut == 3) {
+        if (const std::optional<std::uint8_t> country = CountryByCode(locale.substr(cut + 1)))
+            choices.country = *country;
+    }
+    return choices;
+}
+
+Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep,
+    const LocaleChoices& locale, const SystemColors& desktop)
 {
     Settings s;
+    // A value missing or damaged in the file reads as the locale's choice.
+    if (locale.language)
+        s.language = *locale.language;
+    if (locale.country)
+        s.country = *locale.country;
     for (const SettingKey& row : kSettingKeys)
         ReadKey(file, row, s, thousandSep, decimalSep);
-    if (Indistinguishable(PaneColorFromValue(s.fontColor), PaneColorFromValue(s.backgroundColor))) {
+    if (Indistinguishable(
+            PaneColorFromValue(s.fontColor), PaneColorFromValue(s.backgroundColor), desktop)) {
         const Settings defaults;
         s.fontColor = defaults.fontColor;
         s.backgroundColor = defaults.backgroundColor;
     }
     return s;
+}
+
+Settings MergedSettings(const ProfileFile& disk, const Settings& diskSettings, const Settings& mine,
+    const Settings& base)
+{
+    Settings merged = diskSettings;
+    for (const SettingKey& row : kSettingKeys) {
+        Settings probe;
+        const bool onDisk = ReadKey(disk, row, probe, ' ', ' ');
+        if (!SameValue(row, mine, base) || !onDisk)
+            CopyValue(row, mine, merged);
+    }
+    return merged;
 }
 
 void StoreSettings(ProfileFile& file, const Settings& settings)

@@ -9,9 +9,11 @@
 // as the row's default, so a damaged file never reaches the window and is not
 // written back.
 
+#include "pane_style.h"
 #include "profile_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,12 +98,40 @@ struct SettingKey {
 // order into a new file.
 std::span<const SettingKey> SettingKeys();
 
+// The language and country that the system's locale names, where the lists
+// have them: the choices of a first start.
+struct LocaleChoices {
+    std::optional<int> language;
+    std::optional<int> country;
+
+    bool operator==(const LocaleChoices&) const = default;
+};
+
+// The choices for a locale name as the system gives it ("de_DE.UTF-8",
+// "pt_BR", "fr_CA@euro", "en"): its language by its tag (German for "de_DE",
+// English (GB) for "en_GB") and its country by its territory's code; nothing
+// for what the lists do not have ("C", "POSIX", "ru_RU"'s language).
+LocaleChoices ChoicesForLocale(std::string_view locale);
+
 // Reads the settings. The separator fields default to the input separators
 // in force before the file is applied, `thousandSep` and `decimalSep`, as
 // one-character texts; a separator key present with an empty value reads as
-// an empty text. A text colour that the eye cannot tell from the background
-// gives both colours their defaults.
-Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep);
+// an empty text. The language and the country default to `locale`'s where it
+// names them. A text colour that the eye cannot tell from the background, a
+// system colour among them as `desktop` shows it, gives both colours their
+// defaults.
+Settings LoadSettings(const ProfileFile& file, char thousandSep, char decimalSep,
+    const LocaleChoices& locale = {}, const SystemColors& desktop = LightSystemColors());
+
+// What to write over a settings file that another window may have written
+// since this one read it: `disk` is the file as it is now and `diskSettings`
+// what it reads as (LoadSettings); `mine` the choices in force and `base`
+// those last read or written by this window. A key takes this window's value
+// when this window changed it since `base`, or when the file lacks it or
+// cannot read it; every other key keeps the file's value, so that the
+// choices made in two windows both survive.
+Settings MergedSettings(const ProfileFile& disk, const Settings& diskSettings, const Settings& mine,
+    const Settings& base);
 
 // Writes every value into `file`, section by section: "Combos", "separators",
 // "font", "bkgrnd". Nothing reaches the disk until the caller saves the file.

@@ -3,6 +3,7 @@
 #include "choices.h"
 #include "codepage.h"
 #include "digits.h"
+#include "file_lock.h"
 #include "typed_number.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ std::vector<std::string_view> GenderList()
     return List(kGenderCount, [](int i) { return GenderName(static_cast<Gender>(i)); });
 }
 
-WindowLogic::WindowLogic(Separators regional)
+WindowLogic::WindowLogic(Separators regional, LocaleChoices locale)
+    : m_locale(locale)
 {
     // The separator fields receive the regional separators; their rules run.
     m_fields.separators = regional;
@@ -54,7 +56,8 @@ WindowLogic::WindowLogic(Separators regional)
 
 // ---- Start and end
 
-WindowUpdate WindowLogic::startUp(ProfileFile file, std::filesystem::path fallback)
+WindowUpdate WindowLogic::startUp(
+    ProfileFile file, std::filesystem::path fallback, const SystemColors& desktop)
 {
     WindowUpdate update;
     update.reminders = std::move(m_pendingReminders);
@@ -62,8 +65,10 @@ WindowUpdate WindowLogic::startUp(ProfileFile file, std::filesystem::path fallba
 
     SettingsFile = std::move(file);
     m_settingsFallback = std::move(fallback);
+    m_regional = m_fields.separators;
+    m_desktop = desktop;
     const Settings read
-        = LoadSettings(*SettingsFile, m_fields.separators.thousand, m_fields.separators.decimal);
+        = LoadSettings(*SettingsFile, m_regional.thousand, m_regional.decimal, m_locale, desktop);
     m_settings = read;
     // The pane shows one of two code pages; its character set is kept as that one's.
     m_settings.fontCharset = CharsetForCodePage(CodePageForCharset(read.fontCharset));
@@ -106,6 +111,25 @@ void WindowLogic::setPaneFont(const PaneFont& font)
     m_settings.fontStrikeOut = font.strikeOut;
 }
 
+void WindowLogic::setTextColor(PaneColor color, const SystemColors& desktop)
+{
+    // The background stays as the user sees it now.
+    setBackground(shownColors(desktop).background);
+    setTextColor(color);
+}
+
+void WindowLogic::setBackground(PaneColor color, const SystemColors& desktop)
+{
+    setTextColor(shownColors(desktop).text);
+    setBackground(color);
+}
+
+ShownColors WindowLogic::shownColors(const SystemColors& desktop) const
+{
+    const PaneStyle style = paneStyle();
+    return ShownPaneColors(style.text, style.background, desktop);
+}
+
 bool WindowLogic::settingsChanged() const { return SettingsFile && m_settings != m_savedSettings; }
 
 SettingsSave WindowLogic::saveChangedSettings()
@@ -146,9 +170,17 @@ FileWriteResult SaveMakingFolder(const ProfileFile& file)
 
 SettingsSave WindowLogic::writeSettingsFile()
 {
-    StoreSettings(*SettingsFile, m_settings);
-    const FileWriteResult saved = SaveMakingFolder(*SettingsFile);
+    // Another window of the program may have written the file since this
+    // one read it: the file is read again under the lock, and only the
+    // choices changed here are written over it.
+    const FileLock lock(SettingsFile->path());
+    ProfileFile disk = ProfileFile::fromFile(SettingsFile->path());
+    const Settings onDisk
+        = LoadSettings(disk, m_regional.thousand, m_regional.decimal, m_locale, m_desktop);
+    StoreSettings(disk, MergedSettings(disk, onDisk, m_settings, m_savedSettings));
+    const FileWriteResult saved = SaveMakingFolder(disk);
     if (saved.written()) {
+        SettingsFile = std::move(disk);
         m_savedSettings = m_settings;
         return {};
     }
@@ -157,7 +189,8 @@ SettingsSave WindowLogic::writeSettingsFile()
     const std::string why
         = saved.status == FileWriteResult::Status::Refused ? "\n" + saved.reason : std::string();
     if (!m_settingsFallback.empty() && m_settingsFallback != SettingsFile->path()) {
-        ProfileFile moved = ProfileFile::fromText(SettingsFile->text(), m_settingsFallback);
+        const FileLock fallbackLock(m_settingsFallback);
+        ProfileFile moved = ProfileFile::fromText(disk.text(), m_settingsFallback);
         if (SaveMakingFolder(moved).written()) {
             SettingsFile = std::move(moved);
             m_settingsFallback.clear();
@@ -215,11 +248,13 @@ void WindowLogic::convertAmount(std::string_view field, WindowUpdate& update)
     update.pane = PaneContent { answer.echo + "\r\n" + answer.words };
 }
 
-WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, const PaneView& pane)
+WindowUpdate WindowLogic::languageChanged(
+    int index, std::string_view field, const PaneView& pane, BatchRun run)
 {
     WindowUpdate update;
     if (!validIndex(index, kLanguageCount))
         return update;
+    const ChoicesBeforeBatch before = choicesNow();
     // The pane's numbers were written with the outgoing language's separators.
     const Separators previous { CurrentLanguage.ThousandSep, CurrentLanguage.DecimalSep };
     m_settings.language = index;
@@ -235,9 +270,11 @@ WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, con
         update.pane = PaneContent { ResultText };
         return update;
     }
-    showBatch(TranslateBatch(pane.text(codePage()),
-                  BatchTarget::paneIntegers(CurrentLanguage, CurrentGender), previous),
-        StatusChange::Keep, update);
+    runBatch([text = pane.text, cp = codePage()] { return text(cp); }, pane.size,
+        BatchTarget::paneIntegers(CurrentLanguage, CurrentGender), previous,
+        SlicedBatch::Kind::Pane, run, update);
+    if (update.batch)
+        m_beforeBatch = before;
     return update;
 }
 
@@ -254,11 +291,13 @@ WindowUpdate WindowLogic::genderChanged(int index, std::string_view field)
     return update;
 }
 
-WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, const PaneView& pane)
+WindowUpdate WindowLogic::countryChanged(
+    int index, std::string_view field, const PaneView& pane, BatchRun run)
 {
     WindowUpdate update;
     if (!validIndex(index, kCountryCount))
         return update;
+    const ChoicesBeforeBatch before = choicesNow();
     // The pane's amounts were written with the outgoing country's separators.
     const Separators previous { CurrentCurrency.ThousandSep, CurrentCurrency.DecimalSep };
     m_settings.country = index;
@@ -268,10 +307,13 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
         convertAmount(field, update);
         return update;
     }
-    if (!pane.empty)
-        showBatch(TranslateBatch(pane.text(codePage()),
-                      BatchTarget::paneAmounts(CurrentCurrency, CurrentLanguage), previous),
-            StatusChange::Keep, update);
+    if (!pane.empty) {
+        runBatch([text = pane.text, cp = codePage()] { return text(cp); }, pane.size,
+            BatchTarget::paneAmounts(CurrentCurrency, CurrentLanguage), previous,
+            SlicedBatch::Kind::Pane, run, update);
+        if (update.batch)
+            m_beforeBatch = before;
+    }
     return update;
 }
 
@@ -308,27 +350,96 @@ WindowUpdate WindowLogic::decimalFieldChanged(std::string_view text)
 
 bool WindowLogic::keyAccepted(std::string_view field, std::size_t caret, char key) const
 {
-    return InputKeyAccepted(field, caret, key, m_fields.separators);
+    return keyVerdict(field, caret, key) == KeyVerdict::Accepted;
 }
 
-WindowUpdate WindowLogic::translateClipboard(const std::optional<std::string>& clipboard)
+KeyVerdict WindowLogic::keyVerdict(std::string_view field, std::size_t caret, char key) const
+{
+    return InputKeyVerdict(field, caret, key, m_fields.separators);
+}
+
+WindowUpdate WindowLogic::translateClipboard(
+    const std::optional<std::string>& clipboard, BatchRun run)
+{
+    if (!clipboard)
+        return translateClipboard(ClipboardView {}, run);
+    return translateClipboard(
+        ClipboardView { true, [text = *clipboard] { return text; }, clipboard->size() }, run);
+}
+
+WindowUpdate WindowLogic::translateClipboard(const ClipboardView& clipboard, BatchRun run)
 {
     WindowUpdate update;
     update.field = std::string();
     const Separators sep = m_fields.separators;
-    std::optional<std::string> bytes;
-    if (clipboard)
-        bytes = ClipboardBytes(*clipboard, sep);
     // Amounts are written for the country that the list shows.
     const bool amounts = m_page == Page::Currency;
-    if (amounts && bytes)
+    const ChoicesBeforeBatch before = choicesNow();
+    if (amounts && clipboard.hasText)
         loadCountry(m_settings.country);
     const BatchTarget target
         = ClipboardTarget(CurrentLanguage, CurrentGender, amounts ? &CurrentCurrency : nullptr);
     // The status bar is cleared when the command ends, so the format note
     // that the entries may call for is not shown.
-    showBatch(TranslateClipboard(bytes, target, sep), StatusChange::Clear, update);
+    if (!clipboard.hasText) {
+        showBatch(TranslateClipboard(std::nullopt, target, sep), StatusChange::Clear, update);
+        return update;
+    }
+    runBatch([utf8 = clipboard.utf8, sep] { return ClipboardBytes(utf8(), sep); }, clipboard.size,
+        target, sep, SlicedBatch::Kind::Clipboard, run, update);
+    if (update.batch)
+        m_beforeBatch = before;
     return update;
+}
+
+WindowUpdate WindowLogic::batchEnded(const SlicedBatch& batch)
+{
+    m_beforeBatch.reset();
+    WindowUpdate update;
+    if (batch.resultText())
+        ResultText = *batch.resultText();
+    update.status = batch.kind() == SlicedBatch::Kind::Clipboard ? StatusChange::Clear
+        : batch.formatsDiffer()                                  ? StatusChange::FormatNote
+                                                                 : StatusChange::Keep;
+    return update;
+}
+
+WindowUpdate WindowLogic::batchCancelled()
+{
+    WindowUpdate update;
+    update.status = StatusChange::Clear;
+    if (!m_beforeBatch)
+        return update;
+    const ChoicesBeforeBatch before = *m_beforeBatch;
+    m_beforeBatch.reset();
+    m_settings.language = before.language;
+    m_settings.country = before.country;
+    if (m_page == Page::Currency)
+        loadCountry(before.country);
+    else
+        loadLanguage(before.language);
+    m_settings.fontCharset = before.fontCharset;
+    return update;
+}
+
+WindowLogic::ChoicesBeforeBatch WindowLogic::choicesNow() const
+{
+    return { m_settings.language, m_settings.country, m_settings.fontCharset };
+}
+
+void WindowLogic::runBatch(std::function<std::string()> text, std::size_t size,
+    const BatchTarget& target, Separators sep, SlicedBatch::Kind kind, BatchRun run,
+    WindowUpdate& update)
+{
+    if (run == BatchRun::Sliced) {
+        update.batch = std::make_shared<SlicedBatch>(std::move(text), size, target, sep, kind);
+        return;
+    }
+    const std::string bytes = text();
+    if (kind == SlicedBatch::Kind::Clipboard)
+        showBatch(TranslateClipboard(bytes, target, sep), StatusChange::Clear, update);
+    else
+        showBatch(TranslateBatch(bytes, target, sep), StatusChange::Keep, update);
 }
 
 WindowUpdate WindowLogic::prepareGenerate()
@@ -379,14 +490,12 @@ void WindowLogic::returnFromGenerator()
 
 bool WindowLogic::textShowsIn(PaneColor text, const SystemColors& desktop) const
 {
-    return !Indistinguishable(
-        RgbOf(text, desktop), RgbOf(PaneColorFromValue(m_settings.backgroundColor), desktop));
+    return !Indistinguishable(text, shownColors(desktop).background, desktop);
 }
 
 bool WindowLogic::textShowsOn(PaneColor background, const SystemColors& desktop) const
 {
-    return !Indistinguishable(
-        RgbOf(PaneColorFromValue(m_settings.fontColor), desktop), RgbOf(background, desktop));
+    return !Indistinguishable(shownColors(desktop).text, background, desktop);
 }
 
 PaneSave WindowLogic::saveAs(
@@ -394,7 +503,7 @@ PaneSave WindowLogic::saveAs(
 {
     const PaneStyle style = paneStyle();
     const CodePage cp = codePage();
-    PaneSave save { PaneFileContents(text, style.font, RgbOf(style.text, desktop), cp,
+    PaneSave save { PaneFileContents(text, style.font, shownColors(desktop).text, cp,
                         PaneFileFormatFor(fileName)),
         {} };
     if (save.file.replaced > 0)

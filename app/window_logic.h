@@ -29,10 +29,12 @@
 #include "profile_file.h"
 #include "series.h"
 #include "settings.h"
+#include "sliced_batch.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,10 +59,22 @@ struct PaneContent {
     bool entries = false;
 };
 
+// How a command that writes a batch into the pane hands it over.
+enum class BatchRun : std::uint8_t {
+    // Done within the command: its entries are WindowUpdate::pane.
+    Whole,
+    // Handed over in WindowUpdate::batch, for the view to run a slice at a
+    // time while it goes on answering the user; the view then calls
+    // batchEnded(), or batchCancelled() when the user stops it.
+    Sliced,
+};
+
 // What the window must show after a command. Empty members leave their
 // widget as it is.
 struct WindowUpdate {
     std::optional<PaneContent> pane;
+    // A batch whose entries become the pane's whole text (BatchRun::Sliced).
+    std::shared_ptr<SlicedBatch> batch;
     // The input field's new text (engine bytes).
     std::optional<std::string> field;
     StatusChange status = StatusChange::Keep;
@@ -80,10 +94,24 @@ struct SettingsSave {
 };
 
 // The pane as a command finds it. Its text is read only by the commands that
-// need it (a re-translation), in the code page in force at that moment.
+// need it (a re-translation), in the code page in force at that moment; for
+// a batch run in slices it is read by the batch's first step, which may run
+// on another thread.
 struct PaneView {
     bool empty = true;
     std::function<std::string(CodePage)> text;
+    // The text's length, for a batch's progress until it has read the text.
+    std::size_t size = 0;
+};
+
+// The clipboard as the clipboard command finds it: whether it holds text,
+// and the text (UTF-8), read only by the batch (for a batch run in slices,
+// by its first step, which may run on another thread); its length, for the
+// batch's progress until then.
+struct ClipboardView {
+    bool hasText = false;
+    std::function<std::string()> utf8;
+    std::size_t size = 0;
 };
 
 // The entries of the language, country and gender lists, in the order of
@@ -94,16 +122,20 @@ std::vector<std::string_view> GenderList();
 
 class WindowLogic {
 public:
-    // `regional` seeds the two separator fields, whose rules then run.
-    explicit WindowLogic(Separators regional);
+    // `regional` seeds the two separator fields, whose rules then run;
+    // `locale` gives the language and the country of a first start.
+    explicit WindowLogic(Separators regional, LocaleChoices locale = {});
 
     // ---- Start and end
 
     // The first show: applies the settings read from `file`, which is kept
     // until the end, then builds the records. When `file` cannot be written,
-    // the settings go to `fallback` instead (none when empty). The reminders
-    // that the separator rules call for (at construction and now) come back.
-    WindowUpdate startUp(ProfileFile file, std::filesystem::path fallback = {});
+    // the settings go to `fallback` instead (none when empty). `desktop` is
+    // how the desktop shows the system colours, against which the pane's
+    // colours are checked. The reminders that the separator rules call for
+    // (at construction and now) come back.
+    WindowUpdate startUp(ProfileFile file, std::filesystem::path fallback = {},
+        const SystemColors& desktop = LightSystemColors());
 
     // Whether the choices differ from those last read or written.
     bool settingsChanged() const;
@@ -124,19 +156,36 @@ public:
     // Convert (Enter or "Convert it") with the input field's text.
     WindowUpdate convert(std::string_view field);
     // The user picks a language, a gender or a country, or shows a page.
-    WindowUpdate languageChanged(int index, std::string_view field, const PaneView& pane);
+    // A change of language or country with an empty input field writes the
+    // pane's numbers again, as `run` says.
+    WindowUpdate languageChanged(
+        int index, std::string_view field, const PaneView& pane, BatchRun run = BatchRun::Whole);
     WindowUpdate genderChanged(int index, std::string_view field);
-    WindowUpdate countryChanged(int index, std::string_view field, const PaneView& pane);
+    WindowUpdate countryChanged(
+        int index, std::string_view field, const PaneView& pane, BatchRun run = BatchRun::Whole);
     WindowUpdate pageChanged(Page page);
     // The user edits a separator field.
     WindowUpdate thousandFieldChanged(std::string_view text);
     WindowUpdate decimalFieldChanged(std::string_view text);
-    // Whether the key filter lets `key` into the input field.
+    // Whether the key filter lets `key` into the input field, and why not.
     bool keyAccepted(std::string_view field, std::size_t caret, char key) const;
+    KeyVerdict keyVerdict(std::string_view field, std::size_t caret, char key) const;
 
     // Numbers from Clipboard: `clipboard` is the clipboard's text (UTF-8), or
     // nothing when it holds none.
-    WindowUpdate translateClipboard(const std::optional<std::string>& clipboard);
+    WindowUpdate translateClipboard(
+        const std::optional<std::string>& clipboard, BatchRun run = BatchRun::Whole);
+    WindowUpdate translateClipboard(const ClipboardView& clipboard, BatchRun run);
+
+    // A batch handed over by a command has written all its entries into the
+    // pane: the result text and the status bar as the whole batch leaves them.
+    WindowUpdate batchEnded(const SlicedBatch& batch);
+    // The user stopped it: the choices go back to what they were before the
+    // command (the view puts the pane's text back), so that the pane's
+    // numbers are read with the right separators next time.
+    WindowUpdate batchCancelled();
+    // It was stopped for a command that replaces the pane: the choices stay.
+    void batchDropped() { m_beforeBatch.reset(); }
 
     // Before the generator dialog: the Integers page in front (the pane
     // keeps its text), the input field emptied, the records of the lists.
@@ -169,6 +218,14 @@ public:
     bool textShowsOn(PaneColor background, const SystemColors& desktop) const;
     void setTextColor(PaneColor color) { m_settings.fontColor = ColorValueOf(color); }
     void setBackground(PaneColor color) { m_settings.backgroundColor = ColorValueOf(color); }
+    // The same in a view that follows a desktop's theme: a colour chosen
+    // while the other one of the pair is the theme's fixes that one at the
+    // colour `desktop` shows for it, so that the pair stays as the user saw
+    // it on any theme.
+    void setTextColor(PaneColor color, const SystemColors& desktop);
+    void setBackground(PaneColor color, const SystemColors& desktop);
+    // The pane's text and background colours as `desktop` shows them.
+    ShownColors shownColors(const SystemColors& desktop) const;
 
     // ---- State the window mirrors
 
@@ -200,6 +257,18 @@ private:
     // The Currency page's conversion of the field into the pane.
     void convertAmount(std::string_view field, WindowUpdate& update);
     void showBatch(BatchResult result, StatusChange status, WindowUpdate& update);
+    // The batch over `text` (engine bytes, read by its first step) as `run`
+    // says: into `update`'s pane, or handed over in it.
+    void runBatch(std::function<std::string()> text, std::size_t size, const BatchTarget& target,
+        Separators sep, SlicedBatch::Kind kind, BatchRun run, WindowUpdate& update);
+
+    // The choices that a batch handed over may have to give back.
+    struct ChoicesBeforeBatch {
+        int language;
+        int country;
+        int fontCharset;
+    };
+    ChoicesBeforeBatch choicesNow() const;
     void returnFromGenerator();
 
     SettingsSave writeSettingsFile();
@@ -216,8 +285,15 @@ private:
     Gender CurrentGender = Neuter;
     std::string ResultText;
     SeparatorFields m_fields;
+    LocaleChoices m_locale;
+    // What a settings file is read with besides its text: the separators in
+    // force before it is applied, and how the desktop shows system colours.
+    Separators m_regional;
+    SystemColors m_desktop = LightSystemColors();
     std::optional<ProfileFile> SettingsFile;
     std::filesystem::path m_settingsFallback;
+    // The choices before the command whose batch is being run in slices.
+    std::optional<ChoicesBeforeBatch> m_beforeBatch;
     // Reminders that the separator rules asked for before the window was shown.
     std::vector<Reminder> m_pendingReminders;
 };

@@ -23,6 +23,17 @@ std::string VersionText(std::string_view dottedVersion)
         + "  Build: " + std::to_string(parts[2]) + '.' + std::to_string(parts[3]);
 }
 
+std::string InputFieldFull(int characters)
+{
+    return "The input field holds at most " + std::to_string(characters) + " characters.";
+}
+
+std::string EntriesAnnouncement(std::uint64_t entries, bool generated)
+{
+    return std::to_string(entries) + (entries == 1 ? " number " : " numbers ")
+        + (generated ? "generated." : "translated.");
+}
+
 std::string PrintJobTitle() { return "Printing " + std::string(kProductName); }
 
 } // namespace lq

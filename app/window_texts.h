@@ -12,6 +12,7 @@
 
 #include "product.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ inline constexpr std::string_view kReminderCaption = "Remember";
 // The status bar while a batch is made.
 inline constexpr std::string_view kTranslatingStatus = "Translating from Clipboard... Please wait.";
 inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
+
+// The status bar when a key is refused because the input field, which holds
+// at most `characters`, is full (the key filter's other refusals say their
+// own reasons).
+std::string InputFieldFull(int characters);
 
 // The colour dialogs' answer to a colour with which the pane's text would not
 // show (WindowLogic::textShowsIn, textShowsOn).
@@ -42,6 +48,11 @@ inline constexpr std::string_view kAboutNotice = "\xA9 The Lexiquanta developers
 // "Version: 1.2  Build: 1.9" for the dotted version "1.2.1.9"; a part that is
 // missing or not a number counts as 0.
 std::string VersionText(std::string_view dottedVersion);
+
+// What a screen reader is told when a batch has written its entries into the
+// pane ("12 numbers translated.", "1 number translated.") or a series has
+// been generated ("11 numbers generated.").
+std::string EntriesAnnouncement(std::uint64_t entries, bool generated);
 
 // The print job's title: "Printing Lexiquanta".
 std::string PrintJobTitle();

@@ -29,6 +29,13 @@ peak_mb() { awk '{ printf "%.0f MB", $1 / 1024 }' "$tmp/$1.mem"; }
 column() {
     awk -F, -v b="\"$2\"" -v f="$3" '$1 == b { print $f; exit }' "$tmp/$1.csv"
 }
+# counter FILE BENCH NAME: a user counter of one benchmark's CSV row, found by
+# its column's name in the header.
+counter() {
+    awk -F, -v b="\"$2\"" -v n="$3" 'NR == 1 || $1 == "\"name\"" {
+        for (i = 1; i <= NF; i++) if ($i == n || $i == "\"" n "\"") c = i }
+        $1 == b && c { print $c; exit }' "$tmp/$1.csv"
+}
 # best FILE BENCH: the highest items per second of a benchmark's repetitions.
 best() {
     awk -F, -v b="\"$2\"" '$1 == b && $7 > m { m = $7 } END { if (m != "") print m }' "$tmp/$1.csv"
@@ -125,6 +132,21 @@ fi
 awk -v s="$size" -v t="$translate" -v m="$(awk '{ printf "%.0f MB", $1 / 1024 }' \
     "$tmp/translate.mem")" 'BEGIN {
     printf "| lexiquanta-cli translate, %.0f MB file | %.0f MB/s | %s |\n", s / 1e6, s / 1e6 / t, m }'
+
+# A batch of 10 MB while the user types, and its re-translation.
+if [ -f "$tmp/window.csv" ]; then
+    echo
+    echo "| 10 MB of numbers | to the last entry | first entries | key wait: median | 99th percentile | longest | the window's own work in the longest |"
+    echo "| --- | --- | --- | --- | --- | --- | --- |"
+    for b in BM_Clipboard10MBWhileTyping BM_Retranslate10MBWhileTyping; do
+        row="$b/iterations:1"
+        printf '| %s | %.1f s | %.2f s | %.0f ms | %.0f ms | %.0f ms | %.0f ms |\n' "$b" \
+            "$(awk -v t="$(column window "$row" 3)" 'BEGIN { print t / 1000 }')" \
+            "$(awk -v t="$(counter window "$row" first_entries_ms)" 'BEGIN { print t / 1000 }')" \
+            "$(counter window "$row" key_wait_median_ms)" "$(counter window "$row" key_wait_p99_ms)" \
+            "$(counter window "$row" key_wait_max_ms)" "$(counter window "$row" key_work_max_ms)"
+    done
+fi
 
 echo
 echo "Typed amounts read, echoed and written per second (M/s), 1,000 amounts of 1 to 12 digits a pair."

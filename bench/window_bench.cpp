@@ -3,8 +3,10 @@
 // text, and from the generator's OK to the pane painted, for a List of 95,000
 // values (the longest the pane takes). What follows a 5 MB run of digits in
 // the pane: scrolling, a conversion, another batch, a re-translation, a
-// change of page. For comparison, the same texts put into the pane by a
-// plain assignment of one paragraph per line.
+// change of page. A clipboard of 10 MB of numbers, and its re-translation,
+// while the user types: how long until the first entries show and until the
+// last, and how long each key waits for the window. For comparison, the same
+// texts put into the pane by a plain assignment of one paragraph per line.
 //
 // Run: build/lq_window_bench (QT_QPA_PLATFORM defaults to offscreen).
 
@@ -32,11 +34,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+#include <time.h>
+
+#include <QElapsedTimer>
+#include <QInputDevice>
+#include <QKeyEvent>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -55,7 +72,7 @@ public:
             : buttons == lq::BoxButtons::YesNo ? lq::BoxAnswer::Yes
                                                : lq::BoxAnswer::Save;
     }
-    QString saveFileName(QWidget*, const lq::SaveDialogSetup&) override { return {}; }
+    lq::SaveChoice saveFileName(QWidget*, const lq::SaveDialogSetup&) override { return {}; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(QWidget*, const QColor&, const QString&) override
     {
@@ -90,8 +107,21 @@ struct Window {
     // Between two measurements: a short pane, and no work left waiting.
     void reset() const
     {
+        waitForBatch();
         pane().setPlainText(QStringLiteral("1\none"));
         QCoreApplication::processEvents();
+    }
+    bool batchRuns() const
+    {
+        return main.findChild<QPushButton*>(QStringLiteral("BatchCancel"))->isVisible();
+    }
+    // A long batch runs on after its command: the window answers events, as
+    // its event loop would, until the last entry is in the pane.
+    void waitForBatch() const
+    {
+        while (batchRuns())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        pane().viewport()->repaint();
     }
 };
 
@@ -106,6 +136,7 @@ void clipboardCommand(benchmark::State& state, const QString& text)
         window->reset();
         state.ResumeTiming();
         window->run("FromClipboard1");
+        window->waitForBatch();
     }
     state.counters["pane_lines"] = window->pane().toPlainText().count(QLatin1Char('\n'));
 }
@@ -137,6 +168,7 @@ void afterDigitRun(benchmark::State& state, const std::function<void()>& step)
         window->reset();
         QApplication::clipboard()->setText(run);
         window->run("FromClipboard1");
+        window->waitForBatch();
         QPlainTextEdit& pane = window->pane();
         pane.setFocus();
         QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
@@ -144,7 +176,7 @@ void afterDigitRun(benchmark::State& state, const std::function<void()>& step)
         QCoreApplication::processEvents();
         state.ResumeTiming();
         step();
-        window->pane().viewport()->repaint();
+        window->waitForBatch();
     }
 }
 
@@ -188,6 +220,7 @@ void BM_DigitRun5MBThenLanguage(benchmark::State& state)
     });
     auto* list = window->main.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     QTest::keyClick(list, Qt::Key_Up);
+    window->waitForBatch();
 }
 BENCHMARK(BM_DigitRun5MBThenLanguage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -199,6 +232,189 @@ void BM_DigitRun5MBThenPage(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DigitRun5MBThenPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A typist on a thread of its own: every 20 ms a key for the input field, a
+// digit and then Backspace in turn (the field keeps a short text), posted as
+// the window system would post it. Each key's wait, from its posting to its
+// arrival at the field, is kept, and how much of it the window's thread spent
+// working (the rest it waited for a processor: on a busy machine the two
+// differ).
+class Typist final : public QObject {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Typist(QWidget* field)
+        : m_field(field)
+    {
+        pthread_getcpuclockid(pthread_self(), &m_windowClock);
+        field->installEventFilter(this);
+        // The keyboard that key events come from is made here, on the
+        // window's thread, before the first key needs it.
+        QInputDevice::primaryKeyboard();
+        m_thread = std::thread([this] {
+            for (int i = 0; !m_stop; ++i) {
+                const bool digit = i % 2 == 0;
+                {
+                    const std::lock_guard lock(m_mutex);
+                    m_posted.push_back({ Clock::now(), windowCpu() });
+                }
+                QCoreApplication::postEvent(m_field,
+                    new QKeyEvent(QEvent::KeyPress, digit ? Qt::Key_7 : Qt::Key_Backspace,
+                        Qt::NoModifier, digit ? QStringLiteral("7") : QString()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~Typist() override { stop(); }
+    // Stops typing, and lets every key posted arrive.
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        QCoreApplication::processEvents();
+        m_field->removeEventFilter(this);
+    }
+    std::size_t posted() const { return m_postedCount; }
+    const std::vector<double>& waits() const { return m_waits; }
+    const std::vector<double>& working() const { return m_working; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_posted.empty()) {
+                m_waits.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - m_posted.front().at)
+                        .count());
+                m_working.push_back(windowCpu() - m_posted.front().cpu);
+                m_posted.pop_front();
+                ++m_postedCount;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Posted {
+        Clock::time_point at;
+        double cpu;
+    };
+    // The window's thread's processor time, in ms.
+    double windowCpu() const
+    {
+        timespec t {};
+        clock_gettime(m_windowClock, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
+    QWidget* m_field;
+    clockid_t m_windowClock {};
+    std::thread m_thread;
+    std::atomic<bool> m_stop { false };
+    std::mutex m_mutex;
+    std::deque<Posted> m_posted;
+    std::size_t m_postedCount = 0;
+    std::vector<double> m_waits;
+    std::vector<double> m_working;
+};
+
+// About 10 MB of numbers of one to seven digits, a dozen to a line: 1.9
+// million numbers, whose entries are some 75 MB of text.
+const QString& TenMegabytesOfNumbers()
+{
+    static const QString text = [] {
+        std::mt19937 gen(7);
+        std::string s;
+        s.reserve(10'000'000 + 16);
+        for (int n = 1; s.size() < 10'000'000; ++n) {
+            const int digits = 1 + int(gen() % 7);
+            std::uint32_t v = gen();
+            for (int i = 0; i < digits; ++i, v /= 10)
+                s += char('0' + v % 10);
+            s += n % 12 == 0 ? '\n' : ' ';
+        }
+        return QString::fromStdString(s);
+    }();
+    return text;
+}
+
+// A batch while the user types: from the command to the last entry painted,
+// the first entries shown, and each key's wait.
+void whileTyping(benchmark::State& state, const std::function<void()>& prepare,
+    const std::function<void()> command)
+{
+    std::vector<double> waits;
+    std::vector<double> working;
+    double first = 0;
+    std::size_t keysLost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        auto* field = window->main.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        field->clear();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        Typist typist(field);
+        command();
+        while (window->pane().document()->isEmpty() && window->batchRuns())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        first = double(timer.nsecsElapsed()) / 1e6;
+        window->waitForBatch();
+        state.PauseTiming();
+        typist.stop();
+        waits.insert(waits.end(), typist.waits().begin(), typist.waits().end());
+        working.insert(working.end(), typist.working().begin(), typist.working().end());
+        // Every key reached the field: it ends as the typist left it.
+        const qsizetype expected = typist.posted() % 2;
+        keysLost += field->text().size() == expected ? 0 : 1;
+        state.ResumeTiming();
+    }
+    std::sort(waits.begin(), waits.end());
+    std::sort(working.begin(), working.end());
+    state.counters["key_work_p99_ms"] = working.empty() ? 0 : working[working.size() * 99 / 100];
+    state.counters["key_work_max_ms"] = working.empty() ? 0 : working.back();
+    state.counters["first_entries_ms"] = first;
+    state.counters["keys"] = double(waits.size());
+    state.counters["key_wait_median_ms"] = waits.empty() ? 0 : waits[waits.size() / 2];
+    state.counters["key_wait_p99_ms"] = waits.empty() ? 0 : waits[waits.size() * 99 / 100];
+    state.counters["key_wait_max_ms"] = waits.empty() ? 0 : waits.back();
+    state.counters["runs_with_keys_lost"] = double(keysLost);
+    state.counters["pane_blocks"] = window->pane().document()->blockCount();
+}
+
+void BM_Clipboard10MBWhileTyping(benchmark::State& state)
+{
+    whileTyping(
+        state,
+        [] {
+            window->reset();
+            QApplication::clipboard()->setText(TenMegabytesOfNumbers());
+        },
+        [] { window->run("FromClipboard1"); });
+}
+BENCHMARK(BM_Clipboard10MBWhileTyping)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 10 MB clipboard's entries written again in another language.
+void BM_Retranslate10MBWhileTyping(benchmark::State& state)
+{
+    auto* list = window->main.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    whileTyping(
+        state,
+        [list] {
+            window->reset();
+            QApplication::clipboard()->setText(TenMegabytesOfNumbers());
+            window->run("FromClipboard1");
+            window->waitForBatch();
+            list->setFocus();
+        },
+        [list] { QTest::keyClick(list, Qt::Key_Down); });
+    QTest::keyClick(list, Qt::Key_Up);
+    window->waitForBatch();
+}
+BENCHMARK(BM_Retranslate10MBWhileTyping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Timed from the click on OK in the dialog, which a timer gives once the
 // dialog shows.

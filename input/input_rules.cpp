@@ -9,22 +9,31 @@ namespace lq {
 namespace {
 
 constexpr char kBackspace = 8;
+constexpr char kCtrlA = 1;
 constexpr char kCtrlC = 3;
 constexpr char kCtrlV = 22;
 constexpr char kCtrlX = 24;
+constexpr char kCtrlY = 25;
+constexpr char kCtrlZ = 26;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep)
+KeyVerdict InputKeyVerdict(
+    std::string_view fieldText, std::size_t caretIndex, char key, Separators sep)
 {
-    if (key == kBackspace)
-        return true;
-    const bool admitted = IsDigit(key) || key == '-' || key == kCtrlC || key == kCtrlV
-        || key == kCtrlX || key == sep.thousand || key == sep.decimal;
-    if (!admitted)
-        return false;
+    if (key == kBackspace || key == kCtrlA || key == kCtrlC || key == kCtrlV || key == kCtrlX
+        || key == kCtrlY || key == kCtrlZ)
+        return KeyVerdict::Accepted;
+    const bool separator = key == sep.thousand || key == sep.decimal;
+    // A character typed without a single-byte form arrives as NUL and is
+    // refused below; control keys and DEL (Ctrl+Backspace) type nothing.
+    const auto byte = static_cast<unsigned char>(key);
+    if (!separator && ((byte > 0 && byte < 32) || byte == 0x7F))
+        return KeyVerdict::Ignored;
+    if (!separator && !IsDigit(key) && key != '-')
+        return KeyVerdict::NotANumberKey;
 
     if (key == sep.thousand) {
         // Neighbouring separators of the text with the key inserted at the caret
@@ -36,14 +45,36 @@ bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char k
             if (withKey[i] != key)
                 continue;
             if (previous != std::string::npos && (i - previous) % 4)
-                return false;
+                return KeyVerdict::MisplacedThousand;
             previous = i;
         }
-        return true;
+        return KeyVerdict::Accepted;
     }
-    if (key == sep.decimal)
-        return fieldText.find(key) == std::string_view::npos;
-    return true;
+    if (key == sep.decimal && fieldText.find(key) != std::string_view::npos)
+        return KeyVerdict::SecondDecimal;
+    return KeyVerdict::Accepted;
+}
+
+bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep)
+{
+    return InputKeyVerdict(fieldText, caretIndex, key, sep) == KeyVerdict::Accepted;
+}
+
+std::string_view KeyRefusalText(KeyVerdict verdict)
+{
+    switch (verdict) {
+    case KeyVerdict::NotANumberKey:
+        return "Only digits, the minus sign and the separators can be typed here.";
+    case KeyVerdict::MisplacedThousand:
+        return "A thousand separator cannot go here: thousand separators stand three digits "
+               "apart.";
+    case KeyVerdict::SecondDecimal:
+        return "The number has a decimal separator already.";
+    case KeyVerdict::Accepted:
+    case KeyVerdict::Ignored:
+        break;
+    }
+    return {};
 }
 
 std::string_view ReminderText(Reminder reminder)

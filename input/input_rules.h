@@ -18,14 +18,30 @@ namespace lq {
 inline constexpr std::string_view kChangeDecimalReminder = "Change the Decimal separator also";
 inline constexpr std::string_view kChangeThousandReminder = "Change the Thousand separator also";
 
-// The key filter of the input field: whether `key`, about to be typed with the
-// caret (or the start of the selection) at `caretIndex` (0-based), may go in.
-// Backspace, Ctrl+C, Ctrl+V, Ctrl+X, digits, the minus sign and the two
-// separators pass; a thousand separator only when, with it inserted at the
-// caret, every two neighbouring thousand separators stand a multiple of four
-// apart; a decimal separator only when the field holds none yet. A selection
-// is not removed for these tests. Pasted text is not filtered.
+// The key filter of the input field: what becomes of `key`, about to be
+// typed with the caret (or the start of the selection) at `caretIndex`
+// (0-based). Backspace and the editing keys Ctrl+A (select all), Ctrl+C,
+// Ctrl+V, Ctrl+X, Ctrl+Z (undo) and Ctrl+Y (redo) pass, as do digits, the
+// minus sign and the two separators; a thousand separator only when, with it
+// inserted at the caret, every two neighbouring thousand separators stand a
+// multiple of four apart; a decimal separator only when the field holds none
+// yet. Other control keys (Enter, Escape, other Ctrl+letters) do nothing in
+// the field, and any other character is refused. A selection is not removed
+// for these tests. Pasted text is not filtered.
+enum class KeyVerdict : unsigned char {
+    Accepted,
+    Ignored, // a control key the field has no use for
+    NotANumberKey, // a character that numbers are not typed with
+    MisplacedThousand, // a thousand separator that would stand at a wrong distance
+    SecondDecimal, // a decimal separator in a field that holds one
+};
+KeyVerdict InputKeyVerdict(
+    std::string_view fieldText, std::size_t caretIndex, char key, Separators sep);
 bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep);
+
+// Why a key was refused, for the status bar; empty for a key that was
+// accepted or ignored.
+std::string_view KeyRefusalText(KeyVerdict verdict);
 
 // The two one-character fields through which the user sets the separators.
 struct SeparatorFields {

@@ -4,11 +4,13 @@
 // written through.
 
 #include "atomic_file.h"
+#include "file_lock.h"
 #include "file_owners.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -137,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileTest,
     [](const testing::TestParamInfo<Temporary>& info) {
         return info.param == Temporary::Unnamed ? "Unnamed" : "Named";
     });
+
+// One holder at a time: a second lock waits, then goes without; a lock file
+// that is a link is not followed (the work then goes on unlocked).
+TEST_F(FolderTest, TheLockHasOneHolderAtATime)
+{
+    const fs::path target = dir / "lexiquanta.INI";
+    {
+        const lq::FileLock first(target);
+        ASSERT_TRUE(first.locked());
+        EXPECT_EQ(lq::FileLock::lockPath(target), dir / ".lexiquanta.INI.lock");
+        const lq::FileLock second(target, std::chrono::milliseconds(50));
+        EXPECT_FALSE(second.locked());
+    }
+    EXPECT_TRUE(lq::FileLock(target).locked());
+    EXPECT_EQ(names(), std::vector<std::string> { ".lexiquanta.INI.lock" });
+
+    fs::remove(lq::FileLock::lockPath(target));
+    fs::create_symlink(dir / "elsewhere", lq::FileLock::lockPath(target));
+    EXPECT_FALSE(lq::FileLock(target).locked());
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+}
 
 TEST_F(FolderTest, AFullDeviceIsWrittenInPlaceAndFails)
 {

@@ -171,7 +171,7 @@ struct KeyRow {
     const char* field;
     std::size_t caret;
     char key;
-    bool accepted;
+    lq::KeyVerdict verdict;
 };
 
 void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
@@ -181,25 +181,37 @@ class InputKeyFilter : public testing::TestWithParam<KeyRow> { };
 TEST_P(InputKeyFilter, DecidesOneKey)
 {
     const KeyRow& r = GetParam();
-    EXPECT_EQ(lq::InputKeyAccepted(r.field, r.caret, r.key, kDotComma), r.accepted);
+    EXPECT_EQ(lq::InputKeyVerdict(r.field, r.caret, r.key, kDotComma), r.verdict);
+    EXPECT_EQ(lq::InputKeyAccepted(r.field, r.caret, r.key, kDotComma),
+        r.verdict == lq::KeyVerdict::Accepted);
+    // A refused key says why; an accepted or ignored one says nothing.
+    const bool refused
+        = r.verdict != lq::KeyVerdict::Accepted && r.verdict != lq::KeyVerdict::Ignored;
+    EXPECT_EQ(lq::KeyRefusalText(r.verdict).empty(), !refused);
 }
 
+using lq::KeyVerdict;
 INSTANTIATE_TEST_SUITE_P(Rows, InputKeyFilter,
     testing::ValuesIn(std::vector<KeyRow> {
-        { "Backspace", "1.2", 3, '\b', true },
-        { "CtrlC", "12", 2, '\x03', true },
-        { "CtrlV", "12", 2, '\x16', true },
-        { "CtrlX", "12", 2, '\x18', true },
-        { "CtrlZ", "12", 2, '\x1A', false },
-        { "CtrlA", "12", 2, '\x01', false },
-        { "Enter", "12", 2, '\r', false },
-        { "HighByte", "12", 2, '\xE9', false },
-        { "ThousandMidTextGood", "1234567", 4, '.', true },
-        { "ThousandMidTextBad", "1.234567", 3, '.', false },
-        { "ThousandAtStart", "123", 0, '.', true },
-        { "CaretPastEndIsEnd", "1.234", 99, '.', true },
-        { "DecimalInEmptyField", "", 0, ',', true },
-        { "SecondDecimalBeforeFirst", "12,5", 0, ',', false },
+        { "Backspace", "1.2", 3, '\b', KeyVerdict::Accepted },
+        { "CtrlC", "12", 2, '\x03', KeyVerdict::Accepted },
+        { "CtrlV", "12", 2, '\x16', KeyVerdict::Accepted },
+        { "CtrlX", "12", 2, '\x18', KeyVerdict::Accepted },
+        { "CtrlZUndoes", "12", 2, '\x1A', KeyVerdict::Accepted },
+        { "CtrlYRedoes", "12", 2, '\x19', KeyVerdict::Accepted },
+        { "CtrlASelectsAll", "12", 2, '\x01', KeyVerdict::Accepted },
+        { "CtrlB", "12", 2, '\x02', KeyVerdict::Ignored },
+        { "Enter", "12", 2, '\r', KeyVerdict::Ignored },
+        { "Escape", "12", 2, '\x1B', KeyVerdict::Ignored },
+        { "Letter", "12", 2, 'a', KeyVerdict::NotANumberKey },
+        { "HighByte", "12", 2, '\xE9', KeyVerdict::NotANumberKey },
+        { "NoSingleByteForm", "12", 2, '\0', KeyVerdict::NotANumberKey },
+        { "ThousandMidTextGood", "1234567", 4, '.', KeyVerdict::Accepted },
+        { "ThousandMidTextBad", "1.234567", 3, '.', KeyVerdict::MisplacedThousand },
+        { "ThousandAtStart", "123", 0, '.', KeyVerdict::Accepted },
+        { "CaretPastEndIsEnd", "1.234", 99, '.', KeyVerdict::Accepted },
+        { "DecimalInEmptyField", "", 0, ',', KeyVerdict::Accepted },
+        { "SecondDecimalBeforeFirst", "12,5", 0, ',', KeyVerdict::SecondDecimal },
     }),
     rowName<KeyRow>);
 

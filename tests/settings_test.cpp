@@ -37,6 +37,8 @@ void PrintTo(const Settings& s, std::ostream* os)
 namespace {
 
 namespace fs = std::filesystem;
+using lq::CountryId;
+using lq::LanguageId;
 using lq::ProfileFile;
 using lq::Settings;
 
@@ -505,6 +507,74 @@ TEST(Settings, DamageIsNotWrittenBack)
         "[font]\r\nsize=10\r\ncolor=-2147483640\r\nbold=0\r\nname=Arial\r\ncharset=0\r\n"
         "[bkgrnd]\r\ncolor=-2147483643\r\n"
         "[separators]\r\nthousand=,\r\ndecimal=.\r\n");
+}
+
+// Two windows over one file: each writes the keys it changed over the file
+// as the other left it, and a key the file lacks or cannot read.
+TEST(Settings, MergedOverTheFileAsItIsOnDisk)
+{
+    Settings base; // as both windows read the file
+    base.thousandText = ",";
+    base.decimalText = ".";
+    Settings mine = base;
+    mine.gender = 0; // Feminine chosen here
+    // The other window chose German and a font; this file has lost its size.
+    const ProfileFile disk
+        = ProfileFile::fromText("[Combos]\r\nLang=8\r\ncountry=89\r\ngender=2\r\n"
+                                "[separators]\r\nthousand=,\r\ndecimal=.\r\n"
+                                "[font]\r\nname=Courier\r\nsize=big\r\n");
+    const Settings onDisk = lq::LoadSettings(disk, ',', '.');
+    Settings expected = onDisk;
+    expected.gender = 0;
+    expected.fontSize = mine.fontSize;
+    EXPECT_EQ(lq::MergedSettings(disk, onDisk, mine, base), expected);
+    EXPECT_EQ(expected.language, 8);
+    EXPECT_EQ(expected.fontName, "Courier");
+}
+
+// The locale names the language and the country of a first start; the file
+// still decides when it has them.
+TEST(Settings, LocaleChoices)
+{
+    const auto language = [](LanguageId id) { return std::optional<int>(lq::Index(id)); };
+    const auto country = [](CountryId id) { return std::optional<int>(lq::Index(id)); };
+    const std::pair<const char*, lq::LocaleChoices> cases[] = {
+        { "de_DE.UTF-8", { language(LanguageId::German), country(CountryId::Germany) } },
+        { "fr_FR", { language(LanguageId::French), country(CountryId::France) } },
+        { "en_GB.UTF-8@euro",
+            { language(LanguageId::EnglishGB), country(CountryId::UnitedKingdom) } },
+        { "pt_BR", { language(LanguageId::PortugueseBr), country(CountryId::Brazil) } },
+        { "nb_NO.UTF-8", { language(LanguageId::Norwegian), country(CountryId::Norway) } },
+        { "en", { language(LanguageId::EnglishUS), {} } },
+        { "es_MX", { language(LanguageId::Spanish), country(CountryId::Mexico) } },
+        { "pl_PL.UTF-8", {} },
+        { "C.UTF-8", {} },
+        { "POSIX", {} },
+        { "", {} },
+    };
+    for (const auto& [locale, choices] : cases)
+        EXPECT_EQ(lq::ChoicesForLocale(locale), choices) << locale;
+
+    const lq::LocaleChoices german = lq::ChoicesForLocale("de_DE");
+    const Settings first = lq::LoadSettings(ProfileFile::fromText(""), '.', ',', german);
+    EXPECT_EQ(first.language, lq::Index(LanguageId::German));
+    EXPECT_EQ(first.country, lq::Index(CountryId::Germany));
+    const Settings later
+        = lq::LoadSettings(ProfileFile::fromText("[Combos]\nLang=7\ncountry=x"), '.', ',', german);
+    EXPECT_EQ(later.language, 7);
+    EXPECT_EQ(later.country, lq::Index(CountryId::Germany));
+}
+
+// A system colour is compared as the desktop shows it: white text on the
+// window colour of a light desktop is invisible; on a dark one it is not.
+TEST(Settings, InvisibleTextAgainstTheDesktopsColours)
+{
+    const ProfileFile whiteText = ProfileFile::fromText("[font]\ncolor=16777215");
+    const Settings defaults;
+    EXPECT_EQ(lq::LoadSettings(whiteText, '.', ',').fontColor, defaults.fontColor);
+    lq::SystemColors dark = lq::LightSystemColors();
+    dark[lq::kWindowColor.systemIndex] = lq::PaneColor::rgb(0x2D, 0x2D, 0x2D);
+    EXPECT_EQ(lq::LoadSettings(whiteText, '.', ',', {}, dark).fontColor, 0xFFFFFFu);
 }
 
 TEST(Settings, LoadedValues)

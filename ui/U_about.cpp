@@ -2,10 +2,13 @@
 
 #include "ui_U_about.h"
 
+#include "accessibility.h"
+#include "colors.h"
 #include "dialogs.h"
 #include "widget_text.h"
 #include "window_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,10 +22,23 @@ namespace {
 // window that opens it.
 constexpr QPoint kOffsetFromOwner(150, 30);
 
+// `color` where it reads on the theme's window colour, else the theme's own
+// text colour (or `link`'s, for the link): a dark theme keeps the box readable.
+QColor Readable(const QColor& color, QPalette::ColorRole fallback)
+{
+    const QPalette theme = QApplication::palette();
+    const lq::PaneColor window = lq::FromQColor(theme.color(QPalette::Window));
+    for (const QColor& c : { color, theme.color(fallback) }) {
+        if (lq::ContrastRatio(lq::FromQColor(c), window) >= lq::kReadableContrast)
+            return c;
+    }
+    return lq::ToQColor(lq::ReadableOn(window, {}), theme);
+}
+
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, Readable(color, QPalette::WindowText));
     widget->setPalette(palette);
 }
 
@@ -86,16 +102,20 @@ TFAbout::TFAbout(QWidget* owner, lq::Dialogs& dialogs)
     m_ui->Label2->setText(lq::WidgetText(lq::kAboutNotice));
     SetTextColor(m_ui->Label1, Qt::black);
     SetTextColor(m_ui->Label2, Qt::black);
-    SetTextColor(m_ui->Label3, Qt::blue);
+    const QColor link = Readable(Qt::blue, QPalette::Link);
+    SetTextColor(m_ui->Label3, link);
     m_ui->Label3->setText(lq::ContactAddress());
     m_ui->Label3->setCursor(Qt::PointingHandCursor);
     m_ui->Label3->installEventFilter(this);
     // The link takes the keyboard too: Tab reaches it, shown by a dotted
     // frame, and Enter or Space opens it.
     m_ui->Label3->setFocusPolicy(Qt::StrongFocus);
+    // A screen reader presents it as the link it is.
+    lq::SetAccessibleRole(m_ui->Label3, QAccessible::Link);
     m_ui->Label3->setStyleSheet(
-        QStringLiteral("QLabel { color: blue; border: 1px solid transparent; }"
-                       "QLabel:focus { border: 1px dotted blue; }"));
+        QStringLiteral("QLabel { color: %1; border: 1px solid transparent; }"
+                       "QLabel:focus { border: 1px dotted %1; }")
+            .arg(link.name()));
     setTabOrder(m_ui->Button1, m_ui->Label3);
     m_ui->Button1->setFocus();
     m_ui->Label7->setText(lq::VersionText(lq::ProgramVersion()));
@@ -135,6 +155,19 @@ void TFAbout::Label3Click()
 
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what)
 {
+    // The desktop's opener runs on its own and reports nothing back, so a
+    // file that is not there (a portable copy without its licence) would
+    // open nothing and say nothing: it is looked for first.
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        const QString why = !file.exists() ? QStringLiteral("the file does not exist")
+            : !file.isReadable()           ? QStringLiteral("the file cannot be read")
+                                           : QString();
+        if (!why.isEmpty()) {
+            dialogs.warn(owner, QStringLiteral("Cannot open %1: %2.").arg(what, why));
+            return;
+        }
+    }
     if (!dialogs.openUrl(url))
         dialogs.warn(owner, QStringLiteral("The desktop could not open %1.").arg(what));
 }

@@ -33,8 +33,9 @@ QString ProgramVersion();
 
 } // namespace lq
 
-// Opens `url` through the desktop; when it cannot, says so in a message box
-// owned by `owner`, naming `what` could not be opened.
+// Opens `url` through the desktop; when it cannot, or when `url` is a file
+// that is missing or unreadable, says so in a message box owned by `owner`,
+// naming `what` could not be opened.
 void OpenOrTell(lq::Dialogs& dialogs, QWidget* owner, const QUrl& url, const QString& what);
 
 class TFAbout : public QDialog {

@@ -12,10 +12,23 @@
 
 namespace {
 
+// The fields' labels carry access keys, one letter each that no other
+// control of the dialog uses ("&List", "&Random", "&OK", "&Cancel" have
+// theirs): From, To, Increment in List mode; loWer, Upper, How many in
+// Random mode.
+QString WithAccessKey(std::string_view caption, QChar key)
+{
+    QString text = lq::WidgetText(caption);
+    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
 // The series file's save dialog.
 lq::SaveDialogSetup SeriesSaveDialogSetup()
 {
-    return { { QStringLiteral("Text File (*txt)") }, QStringLiteral("TXT"), true };
+    return { { QStringLiteral("Text File (*txt)") }, { QStringLiteral("TXT") }, true };
 }
 
 } // namespace
@@ -39,6 +52,7 @@ TFGenerate::TFGenerate(lq::Dialogs& dialogs, lq::GeneratorLogic logic, QWidget* 
             RadioButton2Click();
     });
     connect(m_ui->Button1, &QPushButton::clicked, this, &TFGenerate::Button1Click);
+    showMode(m_logic.mode());
     connect(m_ui->Button2, &QPushButton::clicked, this, &TFGenerate::reject);
 }
 
@@ -54,9 +68,10 @@ void TFGenerate::showMode(lq::SeriesMode mode)
 {
     m_logic.setMode(mode);
     const lq::SeriesLabels labels = m_logic.labels();
-    m_ui->Label1->setText(lq::WidgetText(labels.from));
-    m_ui->Label2->setText(lq::WidgetText(labels.to));
-    m_ui->Label4->setText(lq::WidgetText(labels.step));
+    const bool list = mode == lq::SeriesMode::List;
+    m_ui->Label1->setText(WithAccessKey(labels.from, list ? u'F' : u'W'));
+    m_ui->Label2->setText(WithAccessKey(labels.to, list ? u'T' : u'U'));
+    m_ui->Label4->setText(WithAccessKey(labels.step, list ? u'I' : u'H'));
 }
 
 void TFGenerate::Button1Click()
@@ -84,7 +99,7 @@ void TFGenerate::follow(lq::GeneratorUpdate update)
             break;
         case lq::GeneratorNext::ChooseFile:
             update = m_logic.fileChosen(
-                QFile::encodeName(m_dialogs.saveFileName(this, SeriesSaveDialogSetup()))
+                QFile::encodeName(m_dialogs.saveFileName(this, SeriesSaveDialogSetup()).fileName)
                     .toStdString());
             break;
         case lq::GeneratorNext::WriteFile:

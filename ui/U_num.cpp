@@ -6,6 +6,7 @@
 #include "U_generate.h"
 #include "accessibility.h"
 #include "anchors.h"
+#include "batch_runner.h"
 #include "busy_cursor.h"
 #include "colors.h"
 #include "dialogs.h"
@@ -24,6 +25,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -31,6 +35,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -50,16 +55,13 @@ const QColor kNavy(0x00, 0x00, 0x80);
 // 0xFABBA9, red in the low byte (a light blue).
 constexpr lq::PaneColor kPanelColor = lq::PaneColor::rgb(0xA9, 0xBB, 0xFA);
 constexpr int kListRowHeight = 16;
-// A pane line longer than this is wrapped anywhere (see setPaneText).
-constexpr int kLongLine = 10'000;
 constexpr int kLoadPictureSpacing = 10;
+// A batch over a text of up to this many characters is done within its
+// command, in a few hundredths of a second; a longer one runs off the
+// window's thread.
+constexpr std::size_t kBatchAtOnce = 64 * 1024;
 // The gap that the button style itself leaves between a picture and a caption.
 constexpr int kStyleIconSpacing = 4;
-
-// How soon a changed setting is written: long enough for a burst of changes
-// (keys held down in a list) to be written once, short enough that a program
-// killed right after a choice has kept it.
-constexpr int kSettingsSaveDelay = 300; // ms
 
 // Hints: "tooltip | status-bar text", or one text for both.
 constexpr char kLoadHint[]
@@ -115,28 +117,57 @@ private:
     bool* m_busy;
 };
 
+// Deletes a document that nothing shows any more on a thread of its own: a
+// pane of many megabytes takes a while to free.
+void DeleteInBackground(QTextDocument* document)
+{
+    if (!document)
+        return;
+    QThread* thread = QThread::create([document] { delete document; });
+    document->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+// The length of the longest line of a widget text.
+std::size_t LongestLineOf(const QString& text)
+{
+    std::size_t longest = 0;
+    std::size_t line = 0;
+    for (const QChar c : text) {
+        const bool breaks
+            = c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        line = breaks ? 0 : line + 1;
+        longest = std::max(longest, line);
+    }
+    return longest;
+}
+
 } // namespace
 
-TFormMain::TFormMain(
-    lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional, QWidget* parent)
+TFormMain::TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
+    lq::LocaleChoices locale, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TFormMain>())
     , m_settingsFiles { std::filesystem::absolute(settings.path),
         settings.fallback.empty() ? settings.fallback
                                   : std::filesystem::absolute(settings.fallback) }
     , m_dialogs(dialogs)
-    , m_logic(regional)
+    , m_logic(regional, locale)
 {
     m_ui->setupUi(this);
     setWindowTitle(lq::WidgetText(lq::kProductName));
     setWindowIcon(lq::ProgramIcon());
     // The pane exists only from here on.
     m_paneCommands = std::make_unique<lq::PaneCommands>(*m_ui->Memo1, this, dialogs);
+    m_batchRunner = new lq::BatchRunner(*m_ui->Memo1, this);
+    connect(m_batchRunner, &lq::BatchRunner::progressed, this,
+        [this](int permille) { m_batchProgress->setValue(permille); });
+    connect(m_batchRunner, &lq::BatchRunner::finished, this, &TFormMain::batchFinished);
+    m_rewriteUndo = std::make_unique<lq::RewriteUndo>(
+        *m_ui->Memo1, [this](const QString& text) { setPaneText(text, LongestLineOf(text)); });
     buildWidgets();
-
-    QPalette panel = m_ui->Panel1->palette();
-    panel.setColor(QPalette::Window, lq::ToQColor(kPanelColor, panel));
-    m_ui->Panel1->setPalette(panel);
+    applyThemeColors();
 
     for (const EditCommand& command : kEditCommands) {
         menuItem(command.menuItem)->setText(lq::WidgetText(command.menuCaption));
@@ -145,14 +176,14 @@ TFormMain::TFormMain(
     // The separator fields show the regional separators, as their rules left them.
     render();
     connectHandlers();
-
-    m_saveTimer = new QTimer(this);
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(kSettingsSaveDelay);
-    connect(m_saveTimer, &QTimer::timeout, this, &TFormMain::saveChangedSettings);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain()
+{
+    // The batch's thread may read the document kept for Cancel.
+    m_batchRunner->cancel();
+    delete m_documentBeforeBatch;
+}
 
 void TFormMain::buildWidgets()
 {
@@ -179,14 +210,6 @@ void TFormMain::buildWidgets()
     m_ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
                                           .arg(kTabWidth)
                                           .arg(kTabHeight));
-    QPalette pages = m_ui->PageControl1->palette();
-    pages.setColor(QPalette::WindowText, kNavy);
-    m_ui->PageControl1->setPalette(pages);
-    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
-        m_ui->PageControl1->tabBar()->setTabTextColor(i, kNavy);
-    QPalette symbol = m_ui->Label11->palette();
-    symbol.setColor(QPalette::WindowText, Qt::black);
-    m_ui->Label11->setPalette(symbol);
     m_ui->PageControl1->setCurrentIndex(kIntegersPage);
 
     // Labels take the size of their captions; the symbol label keeps its right edge.
@@ -196,13 +219,7 @@ void TFormMain::buildWidgets()
     }
     m_symbolRightEdge = m_ui->Label11->geometry().right();
 
-    // The three lists and the separator fields on the information-tip colour.
-    const QColor infoBackground = QApplication::palette().color(QPalette::ToolTipBase);
     for (QComboBox* list : { m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4 }) {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Base, infoBackground);
-        p.setColor(QPalette::Button, infoBackground);
-        list->setPalette(p);
         list->setItemDelegate(new lq::FixedRowDelegate(kListRowHeight, list));
         // The drop-down shows the list's number of rows and scrolls, rather
         // than covering the screen as the desktop style's menu-like popup does.
@@ -224,9 +241,6 @@ void TFormMain::buildWidgets()
         m_ui->ComboBox4->addItem(lq::WidgetText(name));
 
     for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 }) {
-        QPalette p = field->palette();
-        p.setColor(QPalette::Base, infoBackground);
-        field->setPalette(p);
         field->setValidator(new lq::OneCharacterValidator(field));
     }
     lq::SetHint(m_ui->Edit2, lq::WidgetText(kThousandFieldHint));
@@ -262,7 +276,9 @@ void TFormMain::buildWidgets()
     // What a screen reader says: the pages by their captions' words, the
     // pane and the status bar by what they are, the menu items without the
     // shortcut texts of their captions.
-    lq::InstallAccessibleMenuItems();
+    lq::InstallAccessibleInterfaces();
+    // Results are told to a screen reader as they come.
+    m_announcer = new lq::Announcer(statusBar());
     for (int i = 0; i < m_ui->PageControl1->count(); ++i)
         m_ui->PageControl1->tabBar()->setAccessibleTabName(
             i, lq::AccessibleCaption(m_ui->PageControl1->tabText(i)));
@@ -272,10 +288,35 @@ void TFormMain::buildWidgets()
     for (const auto& [list, label] : lists)
         list->view()->setAccessibleName(lq::AccessibleCaption(label->text()));
     m_ui->Memo1->setAccessibleName(QStringLiteral("Output"));
+    // The group's caption keeps its blanks, a label its access key's mark;
+    // their names have the words.
+    m_ui->GroupBox1->setAccessibleName(lq::AccessibleCaption(m_ui->GroupBox1->title()));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1Char('&')))
+            label->setAccessibleName(lq::AccessibleCaption(label->text()));
+    }
     statusBar()->setAccessibleName(QStringLiteral("Status bar"));
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
         [bar = statusBar()](
             const QString& text) { bar->setAccessibleDescription(text.trimmed()); });
+
+    // A long batch's progress and its Cancel (Escape too), in the status bar
+    // while it runs.
+    m_batchProgress = new QProgressBar(statusBar());
+    m_batchProgress->setRange(0, 1000);
+    m_batchProgress->setTextVisible(false);
+    m_batchProgress->setMaximumWidth(120);
+    m_batchProgress->setAccessibleName(QStringLiteral("Translation progress"));
+    m_batchCancel = new QPushButton(QStringLiteral("Cancel"), statusBar());
+    m_batchCancel->setObjectName(QStringLiteral("BatchCancel"));
+    connect(m_batchCancel, &QPushButton::clicked, this, &TFormMain::cancelBatch);
+    statusBar()->addPermanentWidget(m_batchProgress);
+    statusBar()->addPermanentWidget(m_batchCancel);
+    m_batchProgress->hide();
+    m_batchCancel->hide();
+    m_cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_cancelKey->setEnabled(false);
+    connect(m_cancelKey, &QShortcut::activated, this, &TFormMain::cancelBatch);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -285,8 +326,9 @@ void TFormMain::buildWidgets()
         PopupMenu1->addAction(QString())->setObjectName(QString::fromLatin1(command.popupItem));
     }
 
-    for (QWidget* w : std::initializer_list<QWidget*> { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3,
-             m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4, m_ui->BitBtn1, m_ui->BitBtn2 })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->ComboBox1,
+            m_ui->ComboBox3, m_ui->ComboBox4, m_ui->BitBtn1, m_ui->BitBtn2, m_ui->Memo1 })
         w->installEventFilter(this);
 
     resize(layout()->minimumSize());
@@ -340,21 +382,7 @@ void TFormMain::connectHandlers()
     // Alt with a letter that is no access key does nothing.
     qApp->installEventFilter(new lq::AltLetterFilter(this));
 
-    // A long line typed or pasted into the pane changes its wrapping before
-    // the pane lays the line out.
-    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this,
-        [this](int position, int, int added) {
-            if (added <= kLongLine || m_ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
-                return;
-            const QTextDocument* doc = m_ui->Memo1->document();
-            for (QTextBlock block = doc->findBlock(position);
-                 block.isValid() && block.position() <= position + added; block = block.next()) {
-                if (block.length() > kLongLine) {
-                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
-                    return;
-                }
-            }
-        });
+    watchPaneDocument();
     connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(pos));
     });
@@ -385,32 +413,53 @@ QAction* TFormMain::menuItem(const char* name) const
     return item;
 }
 
+// A long line typed or pasted into the pane changes its wrapping before the
+// pane lays the line out. Run for every document the pane is given.
+void TFormMain::watchPaneDocument()
+{
+    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this,
+        [this](int position, int, int added) {
+            if (added <= lq::kLongPaneLine
+                || m_ui->Memo1->wordWrapMode() == QTextOption::WrapAnywhere)
+                return;
+            const QTextDocument* doc = m_ui->Memo1->document();
+            for (QTextBlock block = doc->findBlock(position);
+                 block.isValid() && block.position() <= position + added; block = block.next()) {
+                if (block.length() > lq::kLongPaneLine) {
+                    m_ui->Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
+                    return;
+                }
+            }
+        });
+}
+
+// Gives the pane `document` (owned by the pane from now on) in place of the
+// one it shows, which is handed back, no longer owned by anything.
+QTextDocument* TFormMain::swapPaneDocument(QTextDocument* document)
+{
+    QTextDocument* shown = m_ui->Memo1->document();
+    disconnect(shown, nullptr, this, nullptr);
+    shown->setParent(nullptr);
+    document->setParent(m_ui->Memo1);
+    m_ui->Memo1->setDocument(document);
+    watchPaneDocument();
+    return shown;
+}
+
 // ---- Rendering
 
-// Lines are wrapped at word boundaries (a word wider than the pane anywhere),
-// except in a pane that holds a line of many thousands of characters (a long
-// run of digits, echoed): such a line is one word, which the word-boundary
-// layout measures again for every place it tries, so its time grows with the
-// square of the line. Broken anywhere, it is laid out in time that grows with
-// its length.
-//
-// A change of wrapping lays out the pane's whole text again at once. So the
-// pane goes back to word boundaries only once it is empty: the text it held
-// may be such a line.
 void TFormMain::setPaneText(const QString& text, std::size_t longestLine)
 {
-    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongLine)
-        ? QTextOption::WrapAnywhere
-        : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (m_ui->Memo1->wordWrapMode() != mode) {
-        m_ui->Memo1->clear();
-        m_ui->Memo1->setWordWrapMode(mode);
-    }
+    m_rewriteUndo->beforeRewrite();
+    lq::WrapPaneFor(*m_ui->Memo1, longestLine);
     m_ui->Memo1->setPlainText(text);
+    m_rewriteUndo->afterRewrite();
 }
 
 void TFormMain::apply(const lq::WindowUpdate& update)
 {
+    // A changed choice is on disk before the window shows what follows from it.
+    keepSettings();
     if (update.field)
         m_ui->Edit1->setText(lq::WidgetText(*update.field));
     if (update.pane) {
@@ -419,6 +468,8 @@ void TFormMain::apply(const lq::WindowUpdate& update)
                                          : lq::WidgetText(text, m_logic.codePage()),
             lq::LongestLine(text));
     }
+    if (update.batch)
+        runBatch(update.batch);
     switch (update.status) {
     case lq::StatusChange::Keep:
         break;
@@ -430,9 +481,33 @@ void TFormMain::apply(const lq::WindowUpdate& update)
         break;
     }
     render();
-    keepSettings();
     for (const lq::Reminder reminder : update.reminders)
         m_dialogs.remind(this, lq::WidgetText(lq::ReminderText(reminder)));
+}
+
+// A command's update, and what a screen reader is told of it: a conversion
+// or a message in the pane, as the pane shows it; a batch when it ends.
+void TFormMain::applyAndTell(const lq::WindowUpdate& update)
+{
+    apply(update);
+    if (update.pane && !update.pane->entries)
+        tellPane();
+}
+
+void TFormMain::tellPane()
+{
+    QString text = m_ui->Memo1->toPlainText().trimmed();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.isEmpty())
+        m_announcer->announce(text);
+}
+
+void TFormMain::tellBatch(const lq::SlicedBatch& batch)
+{
+    if (batch.found())
+        m_announcer->announce(lq::WidgetText(lq::EntriesAnnouncement(batch.entries(), false)));
+    else
+        tellPane();
 }
 
 void TFormMain::render()
@@ -479,6 +554,9 @@ void TFormMain::showPageControls(bool currency)
     m_ui->Label8->setBuddy(currency ? m_ui->Edit1 : nullptr);
     m_ui->Edit1->setAccessibleName(
         lq::AccessibleCaption((currency ? m_ui->Label8 : m_ui->Label2)->text()));
+    // The currency symbol, beside the field, labels it too.
+    m_ui->Label11->setVisible(currency);
+    m_ui->Label11->setBuddy(currency ? m_ui->Edit1 : nullptr);
     m_ui->Label4->setVisible(currency);
     m_ui->ComboBox3->setVisible(currency);
     m_ui->Label1->setVisible(!currency);
@@ -491,6 +569,7 @@ void TFormMain::showPageControls(bool currency)
 
 void TFormMain::applyPaneStyle()
 {
+    keepSettings();
     const lq::PaneStyle& style = m_logic.paneStyle();
     QFont font = m_ui->Memo1->font();
     font.setFamily(QString::fromStdString(style.font.name));
@@ -504,20 +583,27 @@ void TFormMain::applyPaneStyle()
     font.setStyleStrategy(QFont::PreferNoShaping);
     m_ui->Memo1->setFont(font);
 
+    // The colours as the theme shows them, a chosen colour kept readable
+    // against a theme's colour that has changed since.
     const QPalette system = QApplication::palette(m_ui->Memo1);
+    const lq::ShownColors shown = m_logic.shownColors(lq::SystemColorsOf(system));
     QPalette pane = m_ui->Memo1->palette();
-    pane.setColor(QPalette::Text, lq::ToQColor(style.text, system));
-    pane.setColor(QPalette::Base, lq::ToQColor(style.background, system));
+    pane.setColor(QPalette::Text, lq::ToQColor(shown.text, system));
+    pane.setColor(QPalette::Base, lq::ToQColor(shown.background, system));
     m_ui->Memo1->setPalette(pane);
-    keepSettings();
 }
 
 std::string TFormMain::fieldText() const { return lq::EngineText(m_ui->Edit1->text()); }
 
 lq::PaneView TFormMain::paneView() const
 {
-    return { m_ui->Memo1->document()->isEmpty(),
-        [this](lq::CodePage cp) { return lq::EngineText(lq::PaneText(*m_ui->Memo1), cp); } };
+    // A long batch reads the text on a thread of its own, from the document
+    // that the pane showed before the batch, which nothing else touches
+    // until the batch's thread has ended (see runBatch).
+    const QTextDocument* doc = m_ui->Memo1->document();
+    return { doc->isEmpty(),
+        [doc](lq::CodePage cp) { return lq::EnginePaneText(doc->toRawText(), cp); },
+        std::size_t(doc->characterCount()) };
 }
 
 void TFormMain::showBusyStatus(std::string_view text)
@@ -546,7 +632,8 @@ void TFormMain::showEvent(QShowEvent* event)
 // beside the field, where the pages have put them, once the pages are laid out.
 void TFormMain::labelInputField()
 {
-    for (QLabel* label : { m_ui->Label2, m_ui->Label8 }) {
+    // The currency symbol labels the field too.
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8, m_ui->Label11 }) {
         // They keep the look the pages gave them.
         const QPoint at = label->mapTo(m_ui->ClientArea, QPoint(0, 0));
         const QFont font = label->font();
@@ -554,15 +641,88 @@ void TFormMain::labelInputField()
         label->setParent(m_ui->ClientArea);
         label->setFont(font);
         label->setPalette(palette);
-        label->adjustSize();
+        if (label != m_ui->Label11)
+            label->adjustSize();
         label->move(at);
         label->raise();
     }
+    m_symbolRightEdge = m_ui->Label11->geometry().right();
     showPageControls(m_logic.page() == lq::Page::Currency);
+    applyThemeColors();
+}
+
+// The colours that the window sets itself, each with its partner: the
+// panel's light blue with text that reads on it, the lists and separator
+// fields on the information-tip colour with the information-tip text, and
+// the navy of the pages' captions and labels and the black of the currency
+// symbol where they read on the theme's background, the theme's own text
+// colour where they do not (a dark theme). Run again when the theme changes.
+void TFormMain::applyThemeColors()
+{
+    const QPalette theme = QApplication::palette();
+    const auto readable = [&](const QColor& background, std::initializer_list<QColor> text) {
+        const lq::PaneColor rgb = lq::FromQColor(background);
+        for (const QColor& c : text) {
+            if (lq::ContrastRatio(lq::FromQColor(c), rgb) >= lq::kReadableContrast)
+                return c;
+        }
+        return lq::ToQColor(lq::ReadableOn(rgb, {}), theme);
+    };
+    const auto setColors
+        = [](QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles) {
+              QPalette p = widget->palette();
+              for (const auto& [role, color] : roles)
+                  p.setColor(role, color);
+              widget->setPalette(p);
+          };
+
+    const QColor panel = lq::ToQColor(kPanelColor, theme);
+    setColors(m_ui->Panel1,
+        { { QPalette::Window, panel },
+            { QPalette::WindowText, readable(panel, { theme.color(QPalette::WindowText) }) } });
+
+    const QColor info = theme.color(QPalette::ToolTipBase);
+    const QColor infoText
+        = readable(info, { theme.color(QPalette::ToolTipText), theme.color(QPalette::Text) });
+    for (QComboBox* list : { m_ui->ComboBox1, m_ui->ComboBox3, m_ui->ComboBox4 })
+        setColors(list,
+            { { QPalette::Base, info }, { QPalette::Button, info }, { QPalette::Text, infoText },
+                { QPalette::ButtonText, infoText }, { QPalette::WindowText, infoText } });
+    for (QLineEdit* field : { m_ui->Edit2, m_ui->Edit3 })
+        setColors(field, { { QPalette::Base, info }, { QPalette::Text, infoText } });
+
+    const QColor window = theme.color(QPalette::Window);
+    const QColor navy = readable(window, { kNavy, theme.color(QPalette::WindowText) });
+    setColors(m_ui->PageControl1, { { QPalette::WindowText, navy } });
+    for (int i = 0; i < m_ui->PageControl1->count(); ++i)
+        m_ui->PageControl1->tabBar()->setTabTextColor(i, navy);
+    for (QLabel* label : { m_ui->Label2, m_ui->Label8 })
+        setColors(label, { { QPalette::WindowText, navy } });
+    setColors(m_ui->Label11,
+        { { QPalette::WindowText,
+            readable(window, { Qt::black, theme.color(QPalette::WindowText) }) } });
+}
+
+bool TFormMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A new theme: the window's own colours and the pane's are chosen again.
+    // Widgets with a style sheet keep the palette it was applied with until
+    // it is applied again.
+    if (event->type() == QEvent::ApplicationPaletteChange && m_shown) {
+        for (QWidget* w :
+            { static_cast<QWidget*>(m_ui->PageControl1), static_cast<QWidget*>(m_ui->ComboBox1),
+                static_cast<QWidget*>(m_ui->ComboBox3), static_cast<QWidget*>(m_ui->ComboBox4) })
+            w->setStyleSheet(w->styleSheet());
+        applyThemeColors();
+        applyPaneStyle();
+    }
+    return handled;
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    stopBatch(BatchStop::Drop);
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -573,8 +733,8 @@ void TFormMain::StartUp() { LoadSettings(); }
 
 void TFormMain::LoadSettings()
 {
-    const lq::WindowUpdate update = m_logic.startUp(
-        lq::ProfileFile::fromFile(m_settingsFiles.path), m_settingsFiles.fallback);
+    const lq::WindowUpdate update = m_logic.startUp(lq::ProfileFile::fromFile(m_settingsFiles.path),
+        m_settingsFiles.fallback, lq::SystemColorsOf(QApplication::palette(m_ui->Memo1)));
     applyPaneStyle();
     apply(update);
 }
@@ -586,20 +746,12 @@ void TFormMain::FormClose()
         SaveSettings();
 }
 
-void TFormMain::SaveSettings()
-{
-    m_saveTimer->stop();
-    tell(m_logic.saveSettings());
-}
+void TFormMain::SaveSettings() { tell(m_logic.saveSettings()); }
 
 void TFormMain::keepSettings()
 {
-    if (m_logic.settingsChanged() && !m_saveTimer->isActive())
-        m_saveTimer->start();
-}
-
-void TFormMain::saveChangedSettings()
-{
+    if (!m_logic.settingsChanged())
+        return;
     const lq::SettingsSave saved = m_logic.saveChangedSettings();
     // A file that cannot be written is reported when the window closes.
     if (!saved.notice.empty())
@@ -621,6 +773,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Z in the pane goes on past the pane's own edits to the text that
+    // the program replaced.
+    if (watched == m_ui->Memo1 && key->matches(QKeySequence::Undo)) {
+        Undo1Click();
+        return true;
+    }
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         && !(key->modifiers() & ~Qt::KeypadModifier);
     if (enter) {
@@ -643,7 +801,21 @@ bool TFormMain::Edit1KeyPress(char key)
 {
     const QLineEdit* field = m_ui->Edit1;
     const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    return m_logic.keyAccepted(fieldText(), static_cast<std::size_t>(caret), key);
+    const lq::KeyVerdict verdict
+        = m_logic.keyVerdict(fieldText(), static_cast<std::size_t>(caret), key);
+    std::string refusal(lq::KeyRefusalText(verdict));
+    // A character that the field would drop because it is full is refused too.
+    const bool types = static_cast<unsigned char>(key) >= 32 && key != '\x7F';
+    if (verdict == lq::KeyVerdict::Accepted && types && !field->hasSelectedText()
+        && field->text().size() >= field->maxLength())
+        refusal = lq::InputFieldFull(field->maxLength());
+    if (!refusal.empty()) {
+        // Heard and seen: a refused key is never simply lost.
+        QApplication::beep();
+        statusBar()->showMessage(lq::WidgetText(refusal));
+        return false;
+    }
+    return verdict == lq::KeyVerdict::Accepted;
 }
 
 void TFormMain::Edit2Change()
@@ -656,24 +828,37 @@ void TFormMain::Edit3Change()
     apply(m_logic.decimalFieldChanged(lq::EngineText(m_ui->Edit3->text())));
 }
 
-void TFormMain::BitBtn1Click() { apply(m_logic.convert(fieldText())); }
+void TFormMain::BitBtn1Click()
+{
+    // An empty field converts nothing, and leaves a batch that runs alone.
+    if (!m_ui->Edit1->text().isEmpty())
+        stopBatch(BatchStop::Drop);
+    applyAndTell(m_logic.convert(fieldText()));
+}
 
 void TFormMain::ComboBox1Change(int index)
 {
+    stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.languageChanged(index, fieldText(), paneView()));
+    applyAndTell(m_logic.languageChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
-void TFormMain::ComboBox4Change(int index) { apply(m_logic.genderChanged(index, fieldText())); }
+void TFormMain::ComboBox4Change(int index)
+{
+    stopBatch(BatchStop::Drop);
+    applyAndTell(m_logic.genderChanged(index, fieldText()));
+}
 
 void TFormMain::ComboBox3Change(int index)
 {
+    stopListBatch();
     const PaneWork work(*m_ui->Memo1);
-    apply(m_logic.countryChanged(index, fieldText(), paneView()));
+    applyAndTell(m_logic.countryChanged(index, fieldText(), paneView(), lq::BatchRun::Sliced));
 }
 
 void TFormMain::PageControl1Change(int index)
 {
+    stopBatch(BatchStop::Drop);
     apply(m_logic.pageChanged(index == kCurrencyPage ? lq::Page::Currency : lq::Page::Integers));
     m_ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -684,19 +869,126 @@ void TFormMain::FromClipboard1Click()
 {
     if (ClipboardBusy)
         return;
-    const PaneWork work(*m_ui->Memo1, &ClipboardBusy);
-    m_ui->Edit1->clear();
-    showBusyStatus(lq::kTranslatingStatus);
+    // A re-translation that runs gives way.
+    stopBatch(BatchStop::Drop);
+    ClipboardBusy = true;
+    {
+        const PaneWork work(*m_ui->Memo1);
+        m_ui->Edit1->clear();
+        showBusyStatus(lq::kTranslatingStatus);
 
-    std::optional<std::string> clipboard;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        clipboard = data->text().toStdString();
-    apply(m_logic.translateClipboard(clipboard));
+        lq::ClipboardView clipboard;
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data && data->hasText()) {
+            // A copy of the text, converted when the batch reads it.
+            const QString text = data->text();
+            clipboard = { true, [text] { return text.toStdString(); }, std::size_t(text.size()) };
+        }
+        const lq::WindowUpdate update = m_logic.translateClipboard(clipboard, lq::BatchRun::Sliced);
+        apply(update);
+        // No batch: the clipboard holds no text, which the pane says.
+        if (!update.batch)
+            tellPane();
+    }
+    // A long batch goes on after the command, which stays busy until it ends.
+    ClipboardBusy = m_batchRunner->running();
+}
+
+// A batch that a command handed over. A short one is done at once, as any
+// command is; a longer one runs off the window's thread, its progress and a
+// Cancel button in the status bar, while the window answers.
+void TFormMain::runBatch(const std::shared_ptr<lq::SlicedBatch>& batch)
+{
+    if (batch->sizeHint() <= kBatchAtOnce) {
+        std::string entries;
+        while (batch->step(entries)) { }
+        setPaneText(lq::PaneEntries(entries, m_logic.codePage()), lq::LongestLine(entries));
+        apply(m_logic.batchEnded(*batch));
+        tellBatch(*batch);
+        return;
+    }
+    m_rewriteUndo->beforeRewrite();
+    // The batch writes into a new document. The one shown so far is kept for
+    // Cancel, which shows it again at once, and is read by a re-translation.
+    auto* document = new QTextDocument;
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    m_documentBeforeBatch = swapPaneDocument(document);
+    m_batchProgress->setValue(0);
+    m_batchProgress->show();
+    m_batchCancel->show();
+    m_cancelKey->setEnabled(true);
+    m_batchRunner->start(batch, m_logic.codePage());
+}
+
+void TFormMain::batchFinished(const std::shared_ptr<lq::SlicedBatch>& batch)
+{
+    endBatchWidgets();
+    m_rewriteUndo->afterRewrite();
+    DeleteInBackground(std::exchange(m_documentBeforeBatch, nullptr));
+    ClipboardBusy = false;
+    apply(m_logic.batchEnded(*batch));
+    tellBatch(*batch);
+}
+
+void TFormMain::cancelBatch()
+{
+    if (!m_batchRunner->running())
+        return;
+    m_batchRunner->cancel();
+    endBatchWidgets();
+    // The pane (with its own undo) and the choices as they were before the command.
+    DeleteInBackground(swapPaneDocument(std::exchange(m_documentBeforeBatch, nullptr)));
+    ClipboardBusy = false;
+    apply(m_logic.batchCancelled());
+}
+
+void TFormMain::stopBatch(BatchStop how)
+{
+    if (!m_batchRunner->running())
+        return;
+    switch (how) {
+    case BatchStop::Cancel:
+        cancelBatch();
+        break;
+    case BatchStop::Drop:
+        m_batchRunner->cancel();
+        endBatchWidgets();
+        // What it wrote is the program's, about to be replaced.
+        m_rewriteUndo->afterRewrite();
+        DeleteInBackground(std::exchange(m_documentBeforeBatch, nullptr));
+        ClipboardBusy = false;
+        statusBar()->clearMessage();
+        m_logic.batchDropped();
+        break;
+    case BatchStop::Finish: {
+        const lq::BusyCursor busy;
+        m_batchRunner->finishNow();
+        break;
+    }
+    }
+}
+
+// Another language or country: a re-translation that runs is taken back,
+// so that the pane's numbers are written from what they were; a clipboard
+// batch is finished, and its entries written again.
+void TFormMain::stopListBatch()
+{
+    const std::shared_ptr<lq::SlicedBatch>& batch = m_batchRunner->batch();
+    if (batch)
+        stopBatch(
+            batch->kind() == lq::SlicedBatch::Kind::Pane ? BatchStop::Cancel : BatchStop::Finish);
+}
+
+void TFormMain::endBatchWidgets()
+{
+    m_batchProgress->hide();
+    m_batchCancel->hide();
+    m_cancelKey->setEnabled(false);
 }
 
 void TFormMain::Generate1Click()
 {
+    stopBatch(BatchStop::Cancel);
     apply(m_logic.prepareGenerate());
 
     TFGenerate FGenerate(m_dialogs, m_logic.generator(), this);
@@ -710,22 +1002,39 @@ void TFormMain::Generate1Click()
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);
-    apply(m_logic.generated(FGenerate.logic().series(), FGenerate.logic().seed()));
+    const lq::Series& series = FGenerate.logic().series();
+    apply(m_logic.generated(series, FGenerate.logic().seed()));
+    m_announcer->announce(
+        lq::WidgetText(lq::EntriesAnnouncement(std::uint64_t(lq::SeriesCount(series)), true)));
 }
 
 // ---- The pane's commands
 
-void TFormMain::SaveAs1Click() { m_paneCommands->saveAs(m_logic); }
+void TFormMain::SaveAs1Click()
+{
+    stopBatch(BatchStop::Finish);
+    m_paneCommands->saveAs(m_logic);
+}
 
 void TFormMain::Print1Click()
 {
+    stopBatch(BatchStop::Finish);
+    const QPalette system = QApplication::palette(m_ui->Memo1);
     m_paneCommands->print(
-        lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1)));
+        lq::ToQColor(m_logic.shownColors(lq::SystemColorsOf(system)).text, system));
 }
 
 void TFormMain::Open1Click() { close(); }
 
-void TFormMain::Undo1Click() { m_ui->Memo1->undo(); }
+void TFormMain::Undo1Click()
+{
+    // Undo during a batch takes the pane back to what it was before it.
+    if (m_batchRunner->running()) {
+        cancelBatch();
+        return;
+    }
+    m_rewriteUndo->undo();
+}
 
 void TFormMain::Cut1Click() { m_ui->Memo1->cut(); }
 
@@ -739,15 +1048,15 @@ void TFormMain::SelectAll1Click() { m_ui->Memo1->selectAll(); }
 
 void TFormMain::Edit4Click()
 {
-    lq::EnableEditItems(
-        { m_ui->Undo1, m_ui->Cut1, m_ui->Copy1, m_ui->Paste1, m_ui->Delete1 }, *m_ui->Memo1);
+    lq::EnableEditItems({ m_ui->Undo1, m_ui->Cut1, m_ui->Copy1, m_ui->Paste1, m_ui->Delete1 },
+        *m_ui->Memo1, m_rewriteUndo->textKept());
 }
 
 void TFormMain::PopupMenu1Popup()
 {
     lq::EnableEditItems({ menuItem("Undo2"), menuItem("Cut2"), menuItem("Copy2"),
                             menuItem("Paste2"), menuItem("Delete2") },
-        *m_ui->Memo1);
+        *m_ui->Memo1, m_rewriteUndo->textKept());
 }
 
 // The font dialog, then the colour dialog for the text: a cancelled colour
@@ -768,20 +1077,34 @@ void TFormMain::Font1Click()
     m_logic.setPaneFont(font);
     applyPaneStyle();
 
-    const QColor text = lq::ToQColor(m_logic.paneStyle().text, QApplication::palette(m_ui->Memo1));
-    if (const std::optional<QColor> color
-        = m_paneCommands->chooseColor(text, QStringLiteral("Text Colour"))) {
-        m_logic.setTextColor(lq::FromQColor(*color));
-        applyPaneStyle();
+    const QPalette system = QApplication::palette(m_ui->Memo1);
+    const lq::SystemColors desktop = lq::SystemColorsOf(system);
+    const lq::ShownColors shown = m_logic.shownColors(desktop);
+    const std::optional<QColor> color = m_paneCommands->chooseColor(
+        lq::ToQColor(shown.text, system), QStringLiteral("Text Colour"));
+    if (!color)
+        return;
+    // Text in the background's colour could not be seen, nor found again.
+    if (!m_logic.textShowsIn(lq::FromQColor(*color), desktop)) {
+        m_dialogs.warn(this, lq::WidgetText(lq::kInvisibleTextMessage));
+        return;
     }
+    m_logic.setTextColor(lq::FromQColor(*color), desktop);
+    applyPaneStyle();
 }
 
 void TFormMain::Background1Click()
 {
-    if (const std::optional<QColor> color = m_paneCommands->chooseBackground()) {
-        m_logic.setBackground(lq::FromQColor(*color));
-        applyPaneStyle();
+    const std::optional<QColor> color = m_paneCommands->chooseBackground();
+    if (!color)
+        return;
+    const lq::SystemColors desktop = lq::SystemColorsOf(QApplication::palette(m_ui->Memo1));
+    if (!m_logic.textShowsOn(lq::FromQColor(*color), desktop)) {
+        m_dialogs.warn(this, lq::WidgetText(lq::kInvisibleTextMessage));
+        return;
     }
+    m_logic.setBackground(lq::FromQColor(*color), desktop);
+    applyPaneStyle();
 }
 
 // ---- Help

@@ -15,12 +15,19 @@
 
 class QAction;
 class QMenu;
-class QTimer;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
+class QTextDocument;
 
 namespace lq {
 class Anchors;
+class Announcer;
+class BatchRunner;
+class SlicedBatch;
 class Dialogs;
 class PaneCommands;
+class RewriteUndo;
 } // namespace lq
 namespace Ui {
 class TFormMain;
@@ -31,17 +38,18 @@ class TFormMain : public QMainWindow {
 
 public:
     // `settings` names the settings file read at the first show, written
-    // soon after every change of a setting and when the window closes; every
+    // at every change of a setting and when the window closes; every
     // question to the user goes through `dialogs`; `regional` seeds the input
-    // separators.
+    // separators, `locale` the language and the country of a first start.
     TFormMain(lq::SettingsFiles settings, lq::Dialogs& dialogs, lq::Separators regional,
-        QWidget* parent = nullptr);
+        lq::LocaleChoices locale = {}, QWidget* parent = nullptr);
     ~TFormMain() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormShow();
@@ -49,10 +57,9 @@ private:
     void FormClose();
     void LoadSettings();
     void SaveSettings();
-    // Saves the settings soon when a command changed them: a burst of
-    // changes is written once.
+    // Saves the settings at once when a command changed them, before the
+    // window shows the change: a program killed after it has kept it.
     void keepSettings();
-    void saveChangedSettings();
     void tell(const lq::SettingsSave& saved);
 
     void BitBtn1Click();
@@ -69,6 +76,25 @@ private:
     void FromClipboard1Click();
     // Asks for a List or a Random series and writes it into the pane in words.
     void Generate1Click();
+
+    // A batch that a command handed over, into the pane: at once when it is
+    // short, else off the window's thread with its progress and Cancel.
+    void runBatch(const std::shared_ptr<lq::SlicedBatch>& batch);
+    void batchFinished(const std::shared_ptr<lq::SlicedBatch>& batch);
+    // Stops the batch that runs: the pane and the choices go back to what
+    // they were before its command (Cancel, Escape, Undo).
+    void cancelBatch();
+    // What becomes of a batch that still runs when another command comes.
+    enum class BatchStop {
+        Cancel, // as cancelBatch()
+        Drop, // the command replaces the pane: the batch stops, the choices stay
+        Finish, // the command needs the batch's whole result: it is finished first
+    };
+    void stopBatch(BatchStop how);
+    void stopListBatch();
+    void endBatchWidgets();
+    void watchPaneDocument();
+    QTextDocument* swapPaneDocument(QTextDocument* document);
 
     void SaveAs1Click();
     void Print1Click();
@@ -94,12 +120,21 @@ private:
     // Shows what a command answered: the pane, the field, the status bar and
     // the reminders; then mirrors the logic's state in the widgets.
     void apply(const lq::WindowUpdate& update);
+    // The same, then a conversion or a message that it shows in the pane is
+    // told to a screen reader.
+    void applyAndTell(const lq::WindowUpdate& update);
+    void tellPane();
+    // A batch that has ended: how many numbers it translated, or its message.
+    void tellBatch(const lq::SlicedBatch& batch);
     // The lists, the page, the symbol and the separator fields as the logic
     // has them.
     void render();
     // Shows the lists and fields of the Integers or the Currency page.
     void showPageControls(bool currency);
     void labelInputField();
+    // The colours the window sets itself, each with a partner that reads on
+    // it, from the theme in force.
+    void applyThemeColors();
     void applyPaneStyle();
     // Replaces the pane's text, wrapped as its longest line needs.
     void setPaneText(const QString& text, std::size_t longestLine);
@@ -114,12 +149,20 @@ private:
     QMenu* PopupMenu1 = nullptr;
     lq::Anchors* m_anchors = nullptr;
     lq::SettingsFiles m_settingsFiles;
-    QTimer* m_saveTimer = nullptr;
     lq::Dialogs& m_dialogs;
     std::unique_ptr<lq::PaneCommands> m_paneCommands;
+    std::unique_ptr<lq::RewriteUndo> m_rewriteUndo;
+    lq::BatchRunner* m_batchRunner = nullptr;
+    lq::Announcer* m_announcer = nullptr;
+    QProgressBar* m_batchProgress = nullptr;
+    QPushButton* m_batchCancel = nullptr;
+    QShortcut* m_cancelKey = nullptr;
+    // The pane's document before a batch that runs, for Cancel; nothing owns it.
+    QTextDocument* m_documentBeforeBatch = nullptr;
     lq::WindowLogic m_logic;
     int m_symbolRightEdge = 0;
     bool m_shown = false;
-    // Set while the clipboard command runs, so that it cannot start again.
+    // Set while the clipboard command runs (its batch included), so that it
+    // cannot start again.
     bool ClipboardBusy = false;
 };

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QUrl>
@@ -37,6 +38,9 @@ public:
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
         m_dialog.setMinimumDuration(300);
+        // The bar is named by what it measures.
+        if (auto* bar = m_dialog.findChild<QProgressBar*>())
+            bar->setAccessibleName(label);
         m_dialog.setValue(0);
     }
     bool advance(std::uint64_t done, std::uint64_t total) override
@@ -154,17 +158,26 @@ BoxAnswer SystemDialogs::showMessage(
     }
 }
 
-QString SystemDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
+SaveChoice SystemDialogs::saveFileName(QWidget* owner, const SaveDialogSetup& setup)
 {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(setup.nameFilters);
-    dialog.setDefaultSuffix(setup.defaultSuffix);
+    // The extension follows the filter shown, so the name that the dialog
+    // checks before it replaces a file is the one that is written.
+    const auto suffixFor = [&](const QString& filter) {
+        return setup.suffixes.value(std::max<qsizetype>(0, setup.nameFilters.indexOf(filter)));
+    };
+    dialog.setDefaultSuffix(suffixFor(setup.nameFilters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return { dialog.selectedFiles().value(0),
+        static_cast<int>(
+            std::max<qsizetype>(0, setup.nameFilters.indexOf(dialog.selectedNameFilter()))) };
 }
 
 std::optional<QFont> SystemDialogs::chooseFont(QWidget* owner, const QFont& initial)

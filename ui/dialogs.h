@@ -27,10 +27,19 @@ enum class BoxAnswer { Ok, Yes, No, Save, Cancel };
 // What a save dialog offers.
 struct SaveDialogSetup {
     QStringList nameFilters;
-    // Added to a name typed without an extension.
-    QString defaultSuffix;
+    // For each filter in turn, the extension added to a name typed without
+    // one while that filter is shown.
+    QStringList suffixes;
     // Ask before an existing file is replaced.
     bool confirmOverwrite = true;
+};
+
+// What the user chose in a save dialog.
+struct SaveChoice {
+    // Empty when the user cancelled.
+    QString fileName;
+    // The index of the filter that the dialog showed when the user confirmed.
+    int filter = 0;
 };
 
 // A progress dialog with a Cancel button, shown while a long piece of work
@@ -68,8 +77,9 @@ public:
 
     // ---- Other dialogs and the desktop
 
-    // The chosen file name, or an empty text when the user cancels.
-    virtual QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
+    // The chosen file name and the filter shown with it; an empty name when
+    // the user cancels.
+    virtual SaveChoice saveFileName(QWidget* owner, const SaveDialogSetup& setup) = 0;
 
     virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;
 
@@ -104,7 +114,7 @@ private:
 // Qt's own dialogs and the desktop services.
 class SystemDialogs final : public Dialogs {
 public:
-    QString saveFileName(QWidget* owner, const SaveDialogSetup& setup) override;
+    SaveChoice saveFileName(QWidget* owner, const SaveDialogSetup& setup) override;
     std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
     std::optional<QColor> chooseColor(
         QWidget* owner, const QColor& initial, const QString& title) override;

@@ -97,8 +97,11 @@ int main(int argc, char* argv[])
         const std::filesystem::path configFolder = QFile::encodeName(
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                                        .toStdString();
+        // The separators, and on a first start the language and the
+        // country, follow the system's locale.
+        const QLocale locale = QLocale::system();
         TFormMain FormMain(lq::SettingsLocation(exe, configFolder), dialogs,
-            lq::RegionalSeparators(QLocale::system()));
+            lq::RegionalSeparators(locale), lq::ChoicesForLocale(locale.name().toStdString()));
         // Logout, kill and Ctrl+C in the terminal close the window as File >
         // Close does, so the settings are kept.
         return lq::RunMainWindow(FormMain);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -48,16 +49,16 @@ EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool 
     return { canUndo, hasSelection, hasSelection, clipboardHasText, hasSelection };
 }
 
-EditItemStates EditItemStatesOf(const QPlainTextEdit& pane)
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane, bool textKept)
 {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     return EditItemStatesFor(pane.textCursor().hasSelection(), clipboard && clipboard->hasText(),
-        pane.document()->isUndoAvailable());
+        pane.document()->isUndoAvailable() || textKept);
 }
 
-void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane)
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane, bool textKept)
 {
-    const EditItemStates states = EditItemStatesOf(pane);
+    const EditItemStates states = EditItemStatesOf(pane, textKept);
     items.undo->setEnabled(states.undo);
     items.cut->setEnabled(states.cut);
     items.copy->setEnabled(states.copy);
@@ -70,6 +71,51 @@ void DeleteSelection(QPlainTextEdit& pane)
     QTextCursor cursor = pane.textCursor();
     cursor.removeSelectedText();
     pane.setTextCursor(cursor);
+}
+
+void WrapPaneFor(QPlainTextEdit& pane, std::size_t longestLine)
+{
+    const QTextOption::WrapMode mode = longestLine > std::size_t(kLongPaneLine)
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (pane.wordWrapMode() != mode) {
+        pane.clear();
+        pane.setWordWrapMode(mode);
+    }
+}
+
+RewriteUndo::RewriteUndo(QPlainTextEdit& pane, std::function<void(const QString&)> setText)
+    : m_pane(pane)
+    , m_setText(std::move(setText))
+{
+}
+
+void RewriteUndo::beforeRewrite()
+{
+    // The raw text keeps the pane's paragraphs and line separators, so the
+    // text comes back exactly as it was.
+    if (m_pane.document()->isModified())
+        m_kept = m_pane.document()->toRawText();
+}
+
+void RewriteUndo::afterRewrite() { m_pane.document()->setModified(false); }
+
+bool RewriteUndo::canUndo() const { return m_pane.document()->isUndoAvailable() || m_kept; }
+
+bool RewriteUndo::undo()
+{
+    if (m_pane.document()->isUndoAvailable()) {
+        m_pane.undo();
+        return true;
+    }
+    if (!m_kept)
+        return false;
+    const QString text = std::move(*m_kept);
+    m_kept.reset();
+    m_setText(text);
+    // The user's text again: a later rewrite keeps it once more.
+    m_pane.document()->setModified(true);
+    return true;
 }
 
 // ---- Save As
@@ -86,9 +132,12 @@ QString PaneText(const QPlainTextEdit& pane)
 
 SaveDialogSetup PaneSaveDialogSetup()
 {
-    return { { QStringLiteral("RTF Format (*.rtf)"), QStringLiteral("Text File (*txt)"),
-                 QStringLiteral("Any File (*.*)") },
-        QStringLiteral("TXT"), true };
+    SaveDialogSetup setup;
+    for (const PaneSaveType& type : kPaneSaveTypes) {
+        setup.nameFilters << WidgetText(type.filter);
+        setup.suffixes << WidgetText(type.extension);
+    }
+    return setup;
 }
 
 // ---- Print
@@ -246,8 +295,16 @@ std::optional<QColor> PaneCommands::chooseBackground()
 
 bool PaneCommands::saveAs(const WindowLogic& logic)
 {
-    const QString fileName = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
-    if (fileName.isEmpty())
+    const SaveChoice choice = m_dialogs.saveFileName(m_owner, PaneSaveDialogSetup());
+    if (choice.fileName.isEmpty())
+        return false;
+    // A name typed without an extension takes the one of the type shown.
+    const QString fileName = QString::fromStdString(
+        PaneSaveName(choice.fileName.toStdString(), static_cast<std::size_t>(choice.filter)));
+    if (fileName != choice.fileName && QFileInfo::exists(fileName)
+        && !m_dialogs.confirm(m_owner,
+            QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(fileName))))
         return false;
     LetWaitingEventsRun();
     const PaneSave save = logic.saveAs(fileName.toStdString(), PaneText(m_pane).toStdString(),

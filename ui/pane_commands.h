@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +50,9 @@ struct EditItemStates {
 // Undo needs an edit to undo.
 EditItemStates EditItemStatesFor(bool hasSelection, bool clipboardHasText, bool canUndo);
 
-// The states for the pane as it is now and the clipboard's current content.
-EditItemStates EditItemStatesOf(const QPlainTextEdit& pane);
+// The states for the pane as it is now and the clipboard's current content;
+// `textKept`: Undo can bring back a text that the program replaced.
+EditItemStates EditItemStatesOf(const QPlainTextEdit& pane, bool textKept = false);
 
 // The items of one menu (the "Edit" menu or the pane's context menu).
 struct EditItems {
@@ -62,17 +64,62 @@ struct EditItems {
 };
 
 // Enables the items of a menu for the pane; call it each time the menu opens.
-void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane);
+void EnableEditItems(const EditItems& items, const QPlainTextEdit& pane, bool textKept = false);
 
 // Deletes the pane's selection, as one step that Undo takes back.
 void DeleteSelection(QPlainTextEdit& pane);
+
+// Lines are wrapped at word boundaries (a word wider than the pane
+// anywhere), except in a pane that is to hold a line of many thousands of
+// characters (a long run of digits, echoed): such a line is one word, which
+// the word-boundary layout measures again for every place it tries, so its
+// time grows with the square of the line. Broken anywhere, it is laid out in
+// time that grows with its length. Call it before a new text goes in, with
+// that text's longest line.
+//
+// A change of wrapping lays out the pane's whole text again at once, so the
+// pane is emptied first when its wrapping changes: the text it held may be
+// such a line.
+void WrapPaneFor(QPlainTextEdit& pane, std::size_t longestLine);
+// A line longer than this is wrapped anywhere.
+inline constexpr int kLongPaneLine = 10'000;
+
+// What the user typed into the pane survives the program's rewrites of it (a
+// conversion, a batch, a re-translation, a page turn): before the program
+// replaces a text that the user has edited since the program last set it,
+// the text is kept, and Undo brings it back as it was, in one step, once the
+// pane's own edits since the rewrite are undone.
+class RewriteUndo {
+public:
+    // `setText` puts a text back into the pane.
+    RewriteUndo(QPlainTextEdit& pane, std::function<void(const QString&)> setText);
+
+    // Before the program replaces the pane's text.
+    void beforeRewrite();
+    // After it: the new text counts as the program's.
+    void afterRewrite();
+
+    // A text is kept that Undo would bring back.
+    bool textKept() const { return m_kept.has_value(); }
+    // Whether Undo does something: an edit of the pane, or the kept text.
+    bool canUndo() const;
+    // Undoes the pane's last edit, or when there is none brings back the
+    // kept text. True when something was undone.
+    bool undo();
+
+private:
+    QPlainTextEdit& m_pane;
+    std::function<void(const QString&)> m_setText;
+    std::optional<QString> m_kept;
+};
 
 // ---- Save As
 
 // The pane's whole text, lines separated by '\n', no-break spaces kept.
 QString PaneText(const QPlainTextEdit& pane);
 
-// The pane's save dialog: RTF, text and any file, default extension "TXT".
+// The pane's save dialog: RTF, text and any file, a name typed without an
+// extension taking the one of the type shown.
 SaveDialogSetup PaneSaveDialogSetup();
 
 // ---- Print
@@ -172,11 +219,11 @@ public:
     // it (black at first) and returns the confirmed colour, or nothing.
     std::optional<QColor> chooseBackground();
 
-    // Asks for a file name and writes there what `logic` makes of the pane's
-    // text for it (RTF or plain text, in the pane's font, colour and code
-    // page; system colours as the pane's palette shows them). Plain text that
-    // would lose characters is saved only when the user says so. A failure is
-    // shown in an error box. True when a file was written.
+    // Asks for a file name (given the extension of the type shown when it
+    // has none) and writes there what `logic` makes of the pane's text for it (RTF or plain text,
+    // in the pane's font, colour and code page; system colours as the pane's palette shows them).
+    // Plain text that would lose characters is saved only when the user says so. A failure is shown
+    // in an error box. True when a file was written.
     bool saveAs(const WindowLogic& logic);
 
     // Lays the pane's text out on the printer in pages with one-inch margins,

@@ -22,8 +22,14 @@ constexpr int kPictureSize = 16;
 void SetHint(QWidget* widget, const QString& hint)
 {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    widget->setToolTip(bar < 0 ? hint : hint.left(bar));
-    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    const QString tip = bar < 0 ? hint : hint.left(bar);
+    const QString status = bar < 0 ? hint : hint.mid(bar + 1);
+    // The status bar shows the long part as it stands; the tooltip and what
+    // a screen reader says of the widget are the words, without the blanks
+    // around them.
+    widget->setToolTip(tip.trimmed());
+    widget->setStatusTip(status);
+    widget->setAccessibleDescription(status.trimmed());
 }
 
 bool AltLetterFilter::eventFilter(QObject* watched, QEvent* event)

@@ -16,7 +16,8 @@ class QWidget;
 namespace lq {
 
 // A hint "short | long": the short part is the tooltip, the long part the
-// status-bar text. A hint without a bar serves as both.
+// status-bar text and the widget's accessible description. A hint without a
+// bar serves as both.
 void SetHint(QWidget* widget, const QString& hint);
 
 // The character that a key press types into the input field, as the key

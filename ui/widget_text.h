@@ -22,17 +22,21 @@ namespace lq {
 QString WidgetText(std::string_view bytes, CodePage cp = CodePage::Windows1252);
 
 // A batch's entries as pane text. Each line break (CR LF, CR or LF) becomes
-// a line separator, except one that follows another line break, which ends
-// the paragraph: an entry (the number, its words or a message, and the empty
-// line after them) is one paragraph of the pane's document instead of three.
-// The document's cost grows with its paragraphs, so a batch of a few
-// megabytes is shown about twice as fast; the plain text that the pane gives
-// back (copy, Save As, printing, the re-translations) has a line break for
-// each separator, as if the lines were paragraphs.
+// a line separator, except that the empty line ending every sixteenth entry
+// (the number, its words or a message, and the empty line after them), and
+// the last one, ends the paragraph: sixteen entries are one paragraph of the
+// pane's document instead of forty-eight. The document's cost grows with its
+// paragraphs, so a batch of megabytes is shown several times as fast; the
+// plain text that the pane gives back (copy, Save As, printing, the
+// re-translations) has a line break for each separator, as if the lines were
+// paragraphs.
 QString PaneEntries(std::string_view bytes, CodePage cp);
 
 // Widget text as engine bytes; a character the code page lacks becomes '?'.
 std::string EngineText(const QString& text, CodePage cp = CodePage::Windows1252);
+// A pane document's raw text, its paragraphs and lines ended by U+2029 and
+// U+2028, as engine bytes with LF line ends.
+std::string EnginePaneText(const QString& raw, CodePage cp);
 
 // One character as a Windows-1252 byte; 0 when it has none.
 char EngineByte(QChar c);

@@ -59,19 +59,21 @@ std::string SettingsBytes(std::uint32_t size)
 // that the command asks for.
 PaneView PaneOf(std::string_view utf8, bool empty)
 {
-    return { empty, [text = std::string(utf8)](CodePage cp) { return FromUtf8(text, cp, '?'); } };
+    return { empty, [text = std::string(utf8)](CodePage cp) { return FromUtf8(text, cp, '?'); },
+        utf8.size() };
 }
 
 // A change of language or country: the input buffer holds the input
 // field's text (its first `fieldSize` bytes), then the pane's.
-using ListChange = WindowUpdate (WindowLogic::*)(int, std::string_view, const PaneView&);
+using ListChange = WindowUpdate (WindowLogic::*)(int, std::string_view, const PaneView&, BatchRun);
 void ChangeList(WindowLogic* logic, ListChange change, int index, std::uint32_t size,
     std::uint32_t fieldSize, int paneEmpty)
 {
     const std::string_view both = Input(size);
     const std::string field = lqweb::FieldBytes(fieldSize);
-    lqweb::WriteWindowUpdate(
-        *logic, (logic->*change)(index, field, PaneOf(both.substr(fieldSize), paneEmpty != 0)));
+    lqweb::WriteWindowUpdate(*logic,
+        (logic->*change)(
+            index, field, PaneOf(both.substr(fieldSize), paneEmpty != 0), BatchRun::Whole));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -45,6 +46,23 @@ TEST(PaneFile, TheExtensionChoosesTheForm)
     };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(lq::PaneFileFormatFor(name), format) << name;
+}
+
+// A name without an extension takes the one of the type the dialog showed.
+TEST(PaneFile, ANameWithoutExtensionTakesTheShownTypes)
+{
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        { "pane", 0, "pane.rtf" },
+        { "pane", 1, "pane.TXT" },
+        { "pane", 2, "pane.TXT" },
+        { "pane", 9, "pane.TXT" },
+        { "old.d/pane", 0, "old.d/pane.rtf" },
+        { "pane.txt", 0, "pane.txt" },
+        { "pane.RTF", 1, "pane.RTF" },
+    };
+    for (const auto& [typed, shown, written] : cases)
+        EXPECT_EQ(lq::PaneSaveName(typed, shown), written) << typed << " " << shown;
+    EXPECT_EQ(lq::PaneFileFormatFor(lq::PaneSaveName("pane", 0)), PaneFileFormat::Rtf);
 }
 
 TEST(PaneFile, PlainTextIsTheCodePagesBytesEveryLineEndedByCrLf)
@@ -149,6 +167,50 @@ TEST(PaneFile, AnRtfReaderShowsTheText)
     for (const char* shown : { "<font face=\"Courier New\">", "<font color=\"#ff0000\">", "<b>",
              "&Omega; &#337; &euro;<br>", "2 {x}<br>" })
         EXPECT_NE(html.find(shown), std::string::npos) << shown << "\n" << html;
+}
+
+} // namespace
+
+namespace {
+
+// Contrast as WCAG 2 measures it, and the pane's colours on a dark theme: a
+// chosen colour paired with a theme's colour that the theme makes hard to
+// read shows the theme's colour as a light desktop does.
+TEST(PaneStyle, ContrastAndTheShownColours)
+{
+    using lq::PaneColor;
+    const PaneColor black = PaneColor::rgb(0, 0, 0);
+    const PaneColor white = PaneColor::rgb(255, 255, 255);
+    EXPECT_DOUBLE_EQ(lq::ContrastRatio(black, white), 21.0);
+    EXPECT_DOUBLE_EQ(lq::ContrastRatio(white, white), 1.0);
+    EXPECT_NEAR(lq::ContrastRatio(PaneColor::rgb(0x76, 0x76, 0x76), white), 4.54, 0.01);
+    EXPECT_EQ(lq::ReadableOn(white, { PaneColor::rgb(0xAA, 0xAA, 0xAA), black }), black);
+    EXPECT_EQ(lq::ReadableOn(PaneColor::rgb(0x32, 0x32, 0x32), { black }), white);
+
+    lq::SystemColors dark = lq::LightSystemColors();
+    dark[lq::kWindowColor.systemIndex] = PaneColor::rgb(0x24, 0x24, 0x24);
+    dark[lq::kWindowTextColor.systemIndex] = PaneColor::rgb(0xF0, 0xF0, 0xF0);
+    const struct {
+        PaneColor text;
+        PaneColor background;
+        PaneColor shownText;
+        PaneColor shownBackground;
+    } cases[] = {
+        // The theme's own pair, and a chosen pair, as they are.
+        { lq::kWindowTextColor, lq::kWindowColor, dark[8], dark[5] },
+        { black, white, black, white },
+        // Black text chosen on a light desktop: its background as it was then.
+        { black, lq::kWindowColor, black, white },
+        // A yellow chosen on the dark desktop reads on it: kept.
+        { PaneColor::rgb(255, 215, 0), lq::kWindowColor, PaneColor::rgb(255, 215, 0), dark[5] },
+        // A white background chosen on a light desktop: its text as it was then.
+        { lq::kWindowTextColor, white, black, white },
+    };
+    for (const auto& c : cases) {
+        const lq::ShownColors shown = lq::ShownPaneColors(c.text, c.background, dark);
+        EXPECT_EQ(shown.text, c.shownText);
+        EXPECT_EQ(shown.background, c.shownBackground);
+    }
 }
 
 } // namespace

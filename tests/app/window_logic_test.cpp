@@ -62,11 +62,20 @@ protected:
     std::vector<Reminder> reminders;
 
     lq::WindowLogic logic { lq::Separators { ',', '.' } };
+    // How the batches of the commands run: whole, or handed over and run
+    // here a slice at a time, as the window does.
+    lq::BatchRun run = lq::BatchRun::Whole;
 
     void apply(const lq::WindowUpdate& update)
     {
         if (update.pane)
             pane = update.pane->text;
+        if (update.batch) {
+            std::string entries;
+            while (update.batch->step(entries, 8)) { }
+            pane = entries;
+            apply(logic.batchEnded(*update.batch));
+        }
         if (update.field)
             field = *update.field;
         if (update.status == lq::StatusChange::Clear)
@@ -86,13 +95,16 @@ protected:
         field = typed;
         apply(logic.convert(field));
     }
-    void pickLanguage(int index) { apply(logic.languageChanged(index, field, view())); }
+    void pickLanguage(int index) { apply(logic.languageChanged(index, field, view(), run)); }
     void pickGender(int index) { apply(logic.genderChanged(index, field)); }
-    void pickCountry(int index) { apply(logic.countryChanged(index, field, view())); }
+    void pickCountry(int index) { apply(logic.countryChanged(index, field, view(), run)); }
     void showPage(Page page) { apply(logic.pageChanged(page)); }
     void typeThousand(std::string_view text) { apply(logic.thousandFieldChanged(text)); }
     void typeDecimal(std::string_view text) { apply(logic.decimalFieldChanged(text)); }
-    void loadClipboard(std::optional<std::string> text) { apply(logic.translateClipboard(text)); }
+    void loadClipboard(std::optional<std::string> text)
+    {
+        apply(logic.translateClipboard(text, run));
+    }
 };
 
 // ---- Converting typed numbers
@@ -473,6 +485,28 @@ TEST_F(WindowLogicTest, ChangedSettingsAreWrittenAtOnce)
     EXPECT_NE(folder.read("lexiquanta.INI").find("charset=238\r\n"), std::string::npos);
 }
 
+// Two windows over one file: each save writes what that window changed over
+// the file as the other one left it, so the choices of both survive, to the
+// end of both.
+TEST_F(WindowLogicTest, TwoWindowsKeepBothChoices)
+{
+    const Folder folder;
+    const std::filesystem::path file = folder.path() / "lexiquanta.INI";
+    lq::WindowLogic first { lq::Separators { ',', '.' } };
+    lq::WindowLogic second { lq::Separators { ',', '.' } };
+    first.startUp(lq::ProfileFile::fromFile(file));
+    second.startUp(lq::ProfileFile::fromFile(file));
+    first.languageChanged(kFrench, "", { true, {} });
+    EXPECT_EQ(first.saveChangedSettings(), lq::SettingsSave {});
+    second.genderChanged(lq::Feminine, "");
+    EXPECT_EQ(second.saveChangedSettings(), lq::SettingsSave {});
+    EXPECT_EQ(first.saveSettings(), lq::SettingsSave {});
+    EXPECT_EQ(second.saveSettings(), lq::SettingsSave {});
+    const std::string saved = folder.read("lexiquanta.INI");
+    EXPECT_NE(saved.find("Lang=7\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("gender=0\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(WindowLogicTest, UnwritableSettingsAreReported)
 {
     const Folder folder;
@@ -582,6 +616,44 @@ TEST_F(WindowLogicTest, RetranslationKeepsTheMessages)
         message
             + "\r\n\r\n1.234\r\neintausendzweihundertvierunddrei\xDF"
               "ig\r\n\r\n-5\r\nminus f\xFCnf\r\n\r\n");
+}
+
+// Batches handed over to run a slice at a time leave what the whole batches
+// leave; one stopped by the user gives the choices back, so the pane's
+// numbers are read with their own separators next time.
+TEST_F(WindowLogicTest, BatchesInSlices)
+{
+    start();
+    run = lq::BatchRun::Sliced;
+    loadClipboard("Pay 1,234 now, 12.5 and -17");
+    const std::string english = "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
+                                "12.5\r\n(is not a valid integer)\r\n\r\n"
+                                "17\r\nseventeen\r\n\r\n";
+    EXPECT_EQ(pane, english);
+    EXPECT_EQ(logic.resultText(), "seventeen");
+    pickLanguage(kGerman);
+    EXPECT_EQ(pane.substr(0, 7), "1.234\r\n");
+    EXPECT_EQ(status, kNote);
+    const std::string german = pane;
+
+    const lq::WindowUpdate stopped = logic.languageChanged(kHungarian, "", view(), run);
+    ASSERT_TRUE(stopped.batch);
+    EXPECT_FALSE(stopped.pane);
+    EXPECT_EQ(logic.languageIndex(), kHungarian);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1250);
+    apply(logic.batchCancelled());
+    EXPECT_EQ(logic.languageIndex(), kGerman);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1252);
+    EXPECT_EQ(logic.currentLanguage().ThousandSep, '.');
+    EXPECT_EQ(status, "");
+    EXPECT_EQ(pane, german);
+    pickLanguage(kEnglishUS);
+    EXPECT_EQ(pane, english);
+
+    loadClipboard("no numbers");
+    EXPECT_EQ(pane, "The clipboard does not contain numbers.");
+    loadClipboard(std::nullopt);
+    EXPECT_EQ(pane, "The clipboard does not contain text.");
 }
 
 TEST_F(WindowLogicTest, ClipboardMessages)

@@ -7,10 +7,13 @@
 
 #include "U_about.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -65,6 +68,8 @@ private slots:
 
     void everyFocusableControlIsNamed();
     void namesOfTheMainWindow();
+    void rolesStatesAndDescriptions();
+    void resultsAreAnnounced();
 
 private:
     std::unique_ptr<WindowDriver> d;
@@ -100,7 +105,11 @@ void AccessibilityTest::namesOfTheMainWindow()
     QCOMPARE(d->find<QLabel>("Label2")->text(), QStringLiteral("I&nteger:"));
     d->showPage(1);
     QCOMPARE(Of(d->input())->text(QAccessible::Name), QStringLiteral("Currency"));
-    QCOMPARE(LabelsOf(d->input()), QStringList { QStringLiteral("Label8") });
+    // The currency symbol beside it labels it too.
+    QStringList labels = LabelsOf(d->input());
+    labels.sort();
+    QCOMPARE(labels, QStringList({ QStringLiteral("Label11"), QStringLiteral("Label8") }));
+    QCOMPARE(d->find<QLabel>("Label11")->text(), QStringLiteral("US $"));
     // The labels stay where the page shows them, and their access keys work.
     QVERIFY(d->find<QLabel>("Label8")->isVisible());
     QVERIFY(!d->find<QLabel>("Label2")->isVisible());
@@ -138,6 +147,71 @@ void AccessibilityTest::namesOfTheMainWindow()
     QCOMPARE(d->find<QAction>("Undo1")->text(), QStringLiteral("&Undo\t\tCtrl+Z"));
     QCOMPARE(
         Of(d->find<QAction>("SelectAll1"))->text(QAccessible::Name), QStringLiteral("Select All"));
+}
+
+// The tab of the page shown is focused only while the tab bar has the focus;
+// the About box's mail link is a link; the progress bars are named; the
+// descriptions carry no blanks around their words.
+void AccessibilityTest::rolesStatesAndDescriptions()
+{
+    QVERIFY(d->start());
+    QAccessibleInterface* tabs = Of(d->find<QTabWidget>("PageControl1")->tabBar());
+    QCOMPARE(QApplication::focusWidget(), d->input());
+    QVERIFY(tabs->child(0)->state().selected);
+    QVERIFY(!tabs->child(0)->state().focused);
+    d->find<QTabWidget>("PageControl1")->tabBar()->setFocus();
+    QVERIFY(tabs->child(0)->state().focused);
+    QVERIFY(!tabs->child(1)->state().focused);
+    QCOMPARE(tabs->child(1)->role(), QAccessible::PageTab);
+    QCOMPARE(tabs->indexOfChild(tabs->child(1)), 1);
+    tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
+
+    QCOMPARE(Of(d->find<QPushButton>("BitBtn2"))->text(QAccessible::Description),
+        QStringLiteral("Load and translate numbers from Clipboard (Ctrl+Alt+V)"));
+    QCOMPARE(Of(d->thousandField())->text(QAccessible::Description),
+        QStringLiteral("Thousand separator must match the numbers format"));
+    QCOMPARE(Of(d->window->statusBar()->findChild<QProgressBar*>())->text(QAccessible::Name),
+        QStringLiteral("Translation progress"));
+
+    TFAbout about(d->window.get(), d->dialogs);
+    QAccessibleInterface* link = Of(about.findChild<QLabel*>(QStringLiteral("Label3")));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), lq::ContactAddress());
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(d->dialogs.opened, std::vector<QUrl> { lq::ContactUrl() });
+}
+
+// A conversion, a batch and a generated list are told to a screen reader as
+// a notification that shows with the result as its name.
+void AccessibilityTest::resultsAreAnnounced()
+{
+    QVERIFY(d->start());
+    auto* announcer = d->window->findChild<lq::Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(Of(announcer)->role(), QAccessible::Notification);
+    QStringList told;
+    const auto record = [&] {
+        if (announcer->isVisible())
+            told << Of(announcer)->text(QAccessible::Name);
+    };
+    d->convert(QStringLiteral("1234"));
+    record();
+    QApplication::clipboard()->setText(QStringLiteral("3, 4 and 5"));
+    d->trigger("FromClipboard1");
+    record();
+    QApplication::clipboard()->setText(QStringLiteral("no numbers"));
+    d->trigger("FromClipboard1");
+    record();
+    QVERIFY(d->generate([](TFGenerate& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    }));
+    record();
+    QCOMPARE(told,
+        QStringList({ QStringLiteral("1,234 one thousand two hundred thirty-four"),
+            QStringLiteral("3 numbers translated."),
+            QStringLiteral("The clipboard does not contain numbers."),
+            QStringLiteral("11 numbers generated.") }));
 }
 
 QTEST_MAIN(AccessibilityTest)

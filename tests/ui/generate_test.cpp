@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private slots:
     void failedFileIsReported();
     void cancelledFileKeepsTheOldOne();
     void cancelButtonCancels();
+    void theProgressBarIsNamed();
 
 private:
     TFGenerate& open();
@@ -99,9 +101,9 @@ void GenerateTest::opensInListModeWithDefaults()
     QVERIFY(child<QRadioButton>(&d, "RadioButton1")->isChecked());
     QCOMPARE(child<QRadioButton>(&d, "RadioButton1")->text(), QStringLiteral("&List"));
     QCOMPARE(child<QRadioButton>(&d, "RadioButton2")->text(), QStringLiteral("&Random"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
-    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("To:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("&From:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("&To:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&Increment:"));
     // Each field holds the longest value it takes, with its sign and
     // separators: "-999,999,999,999,999".
     for (const char* name : { "Edit1", "Edit2", "Edit3" })
@@ -117,12 +119,21 @@ void GenerateTest::radioButtonsSwitchCaptionsAndResult()
 {
     TFGenerate& d = open();
     clickRadio(child<QRadioButton>(&d, "RadioButton2"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("Lower limit:"));
-    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("Upper limit:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("How many:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("Lo&wer limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("&Upper limit:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&How many:"));
     clickRadio(child<QRadioButton>(&d, "RadioButton1"));
-    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
-    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("&From:"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("&Increment:"));
+    // The access keys reach the fields.
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    const std::pair<Qt::Key, const char*> keys[]
+        = { { Qt::Key_T, "Edit2" }, { Qt::Key_I, "Edit3" }, { Qt::Key_F, "Edit1" } };
+    for (const auto& [key, field] : keys) {
+        QTest::keyClick(&d, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&d, field));
+    }
 
     clickRadio(child<QRadioButton>(&d, "RadioButton2"));
     setFields(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("0"));
@@ -204,7 +215,7 @@ void GenerateTest::hugeSeriesGoesToAFile()
                        "instead.\nLater, you can translate it by chunks.\nWould I?"));
     QCOMPARE(dialogs->saveDialogs, 1);
     QCOMPARE(dialogs->saveSetup.nameFilters, QStringList { "Text File (*txt)" });
-    QCOMPARE(dialogs->saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QCOMPARE(dialogs->saveSetup.suffixes, QStringList { "TXT" });
     QVERIFY(dialogs->saveSetup.confirmOverwrite);
     QCOMPARE(d.result(), TFGenerate::mrCancel);
     QVERIFY(!d.isVisible());
@@ -261,6 +272,18 @@ void GenerateTest::cancelButtonCancels()
     open();
     dialog->close();
     QCOMPARE(dialog->result(), TFGenerate::mrCancel);
+}
+
+// The series file's progress dialog names its bar by what it measures.
+void GenerateTest::theProgressBarIsNamed()
+{
+    QWidget owner;
+    lq::SystemDialogs system;
+    const std::unique_ptr<lq::Progress> progress
+        = system.progress(&owner, QStringLiteral("Writing series.txt ..."));
+    const auto bars = owner.findChildren<QProgressBar*>();
+    QCOMPARE(bars.size(), 1);
+    QCOMPARE(bars.front()->accessibleName(), QStringLiteral("Writing series.txt ..."));
 }
 
 QTEST_MAIN(GenerateTest)

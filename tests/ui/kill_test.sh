@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program, killed with SIGKILL right after the user changed some
+# The real program, killed with SIGKILL the moment the user has changed some
 # settings, has kept them: the next start shows them.
 #   kill_test.sh PROGRAM DRIVER
 # PROGRAM is build/lexiquanta, copied into a folder of its own so that its
@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1
 driver=$2
 work=$(mktemp -d)
-trap 'kill -9 "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/lexiquanta"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -18,31 +18,23 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
 export LQ_DRIVE_REPORT=$work/report
 settings=$work/lexiquanta.INI
 
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-    for _ in $(seq 200); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 has_changes() {
     [ -f "$settings" ] && grep -q $'^Lang=7\r$' "$settings" && grep -q $'^gender=1\r$' "$settings" \
         && grep -q $'^thousand=\x27\r$' "$settings"
 }
 
-LQ_DRIVE=change LD_PRELOAD=$driver "$work/lexiquanta" 2>"$work/stderr" &
-pid=$!
-if ! wait_for grep -q changed "$LQ_DRIVE_REPORT" 2>/dev/null; then
-    echo "the program never made the changes:"; cat "$work/stderr" "$LQ_DRIVE_REPORT" 2>/dev/null
+# The driver kills the program right after its last key.
+status=0
+LQ_DRIVE=change timeout 60 env LD_PRELOAD="$driver" "$work/lexiquanta" 2>"$work/stderr" || status=$?
+if ! grep -q changed "$LQ_DRIVE_REPORT" 2>/dev/null; then
+    echo "the program never made the changes (status $status):"
+    cat "$work/stderr" "$LQ_DRIVE_REPORT" 2>/dev/null
     exit 1
 fi
-if ! wait_for has_changes; then
-    echo "the changes never reached the settings file:"; cat "$settings" 2>/dev/null
+if ! has_changes; then
+    echo "the changes did not reach the settings file:"; cat "$settings" 2>/dev/null
     exit 1
 fi
-kill -9 "$pid"
-wait "$pid" 2>/dev/null || true
 
 rm -f "$LQ_DRIVE_REPORT"
 # The driver goes into the program only, not into timeout.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QProgressBar>
 #include <QTextBlock>
 
 namespace {
@@ -39,6 +40,8 @@ private slots:
     void clipboardMessages();
     void clipboardAmounts();
     void longDigitRun();
+    void bigBatchesRunInTheBackground();
+    void cancelGivesThePaneBack();
     void generator();
     void keyboardBackAfterEveryBox();
 
@@ -175,6 +178,116 @@ private:
 // same. Whatever comes next (a conversion with the pane scrolled to its end,
 // another batch, a change of page or font, the generator), the long line is
 // never laid out at word boundaries.
+namespace {
+
+// Numbers, some grouped, on lines of prose: about `bytes` of them.
+QString ManyNumbers(int bytes)
+{
+    QString text;
+    for (int i = 0; text.size() < bytes; ++i)
+        text += QStringLiteral("Line %1 pays 1,%2 and %3.\n").arg(i).arg(i % 900 + 100).arg(i * 7);
+    return text;
+}
+
+QProgressBar* Progress(WindowDriver& d)
+{
+    return d.window->statusBar()->findChild<QProgressBar*>();
+}
+
+} // namespace
+
+// A clipboard of a megabyte is translated off the window's thread: the pane
+// fills in pieces behind the progress bar, keys typed meanwhile go into the
+// input field, and in the end the pane holds what a short batch shows.
+void MainWindowBatchTest::bigBatchesRunInTheBackground()
+{
+    QVERIFY(d->start());
+    d->recordStatus();
+    const QString text = ManyNumbers(1 << 20);
+    QApplication::clipboard()->setText(text);
+    d->trigger("FromClipboard1");
+    QProgressBar* progress = Progress(*d);
+    QVERIFY(progress && progress->isVisible());
+    QCOMPARE(progress->accessibleName(), QStringLiteral("Translation progress"));
+    QVERIFY(d->find<QPushButton>("BatchCancel")->isVisible());
+    QVERIFY(d->pane()->isReadOnly());
+    QCOMPARE(d->status(), QStringLiteral("Translating from Clipboard... Please wait."));
+
+    d->input()->setFocus();
+    d->type(d->input(), QStringLiteral("77"));
+    QVERIFY(progress->isVisible());
+    QCOMPARE(d->input()->text(), QStringLiteral("77"));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 60'000);
+    QVERIFY(!d->pane()->isReadOnly());
+    QCOMPARE(d->status(), QString());
+
+    // Every entry, as the whole batch writes it.
+    const QString shown = d->pane()->toPlainText();
+    QVERIFY(shown.startsWith(
+        QStringLiteral("0\nzero\n\n1,100\none thousand one hundred\n\n0\nzero\n\n")));
+    QCOMPARE(shown.count(QStringLiteral("\n\n")), 3 * text.count(QLatin1Char('\n')));
+    QVERIFY(!d->pane()->document()->isUndoAvailable());
+
+    // A re-translation of it runs in the background too.
+    d->clearInput();
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(progress->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 60'000);
+    QVERIFY(d->pane()->toPlainText().startsWith(
+        QStringLiteral("0\nnull\n\n1.100\neintausendeinhundert\n\n")));
+    QCOMPARE(d->status(), kNote);
+}
+
+// Cancel, or Escape, stops a batch: the pane shows what it showed before the
+// command, and a stopped re-translation gives back the language, so that the
+// pane's numbers are read with their own separators; a new command stops
+// the batch the same way.
+void MainWindowBatchTest::cancelGivesThePaneBack()
+{
+    QVERIFY(d->start());
+    d->convert(QStringLiteral("21"));
+    QApplication::clipboard()->setText(ManyNumbers(1 << 21));
+    d->trigger("FromClipboard1");
+    QVERIFY(Progress(*d)->isVisible());
+    QTest::mouseClick(d->find<QPushButton>("BatchCancel"), Qt::LeftButton);
+    QVERIFY(!Progress(*d)->isVisible());
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("21\ntwenty-one"));
+    QVERIFY(!d->pane()->isReadOnly());
+
+    QApplication::clipboard()->setText(ManyNumbers(1 << 17));
+    d->trigger("FromClipboard1");
+    QTRY_VERIFY_WITH_TIMEOUT(!Progress(*d)->isVisible(), 60'000);
+    const QString english = d->pane()->toPlainText();
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(Progress(*d)->isVisible());
+    QTest::keyClick(d->input(), Qt::Key_Escape);
+    QVERIFY(!Progress(*d)->isVisible());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kEnglishUS);
+    QCOMPARE(d->pane()->toPlainText(), english);
+    QVERIFY(ReadFile(d->settingsPath()).contains("Lang=4\r\n"));
+
+    // A conversion while a re-translation runs replaces the pane: the
+    // re-translation stops, and the language picked stays.
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(Progress(*d)->isVisible());
+    d->convert(QStringLiteral("5"));
+    QVERIFY(!Progress(*d)->isVisible());
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("5\nf\u00fcnf"));
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kGerman);
+
+    // Save As while a batch runs saves all of its entries.
+    d->clearInput();
+    QApplication::clipboard()->setText(ManyNumbers(1 << 20));
+    d->trigger("FromClipboard1");
+    QVERIFY(Progress(*d)->isVisible());
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("all.txt"));
+    d->trigger("SaveAs1");
+    QVERIFY(!Progress(*d)->isVisible());
+    QVERIFY(ReadFile(d->dialogs.fileName).endsWith(QByteArray("\r\n\r\n")));
+    QCOMPARE(ReadFile(d->dialogs.fileName).count("\r\n\r\n"),
+        3 * ManyNumbers(1 << 20).count(QLatin1Char('\n')));
+}
+
 void MainWindowBatchTest::longDigitRun()
 {
     QVERIFY(d->start());

@@ -6,6 +6,7 @@
 #include "window_driver.h"
 
 #include "U_about.h"
+#include "colors.h"
 #include "test_files.h"
 
 #include <QClipboard>
@@ -25,6 +26,8 @@ private slots:
 
     void editMenus();
     void fontAndBackground();
+    void undoAfterARewrite();
+    void invisibleColoursAreRefused();
     void saveAs();
     void print();
     void helpMenu();
@@ -124,8 +127,70 @@ void MainWindowMenusTest::fontAndBackground()
     QVERIFY(d->dialogs.shown.empty());
 }
 
+// A note typed into the pane survives the program's rewrites of it: Undo,
+// from the menu or Ctrl+Z in the pane, brings the pane back as it was in one
+// step, after a page turn or a re-translation.
+void MainWindowMenusTest::undoAfterARewrite()
+{
+    QVERIFY(d->start());
+    d->convert(QStringLiteral("21"));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(d->pane(), QStringLiteral(" (the deposit)"));
+    const QString edited = d->pane()->toPlainText();
+
+    d->showPage(1);
+    d->showPage(0);
+    QVERIFY(d->pane()->toPlainText().isEmpty());
+    QVERIFY(d->openMenu(Menu::Edit).contains(QStringLiteral("Undo")));
+    d->trigger("Undo1");
+    QCOMPARE(d->pane()->toPlainText(), edited);
+    QVERIFY(!d->openMenu(Menu::Context).contains(QStringLiteral("Undo")));
+
+    // With the input field empty another language writes the pane again.
+    QVERIFY(d->pick("ComboBox1", kHungarian));
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("21\nhuszonegy")));
+    d->pane()->setFocus();
+    QTest::keyClick(d->pane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(d->pane()->toPlainText(), edited);
+}
+
+// Text that could not be seen is refused, whether chosen as a colour of the
+// text or of the background, a theme's colour compared as the desktop shows
+// it; a file holding it is read as the defaults.
+void MainWindowMenusTest::invisibleColoursAreRefused()
+{
+    QVERIFY(d->start());
+    const QColor background = d->pane()->palette().color(QPalette::Base);
+    const QColor text = d->pane()->palette().color(QPalette::Text);
+    d->dialogs.font = d->pane()->font();
+    d->dialogs.color = background;
+    d->trigger("Font1");
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), text);
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Warning);
+
+    d->dialogs.color = text;
+    d->trigger("Background1");
+    QCOMPARE(d->pane()->palette().color(QPalette::Base), background);
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(2));
+    d->trigger("Open1");
+    const QByteArray saved = ReadFile(d->settingsPath());
+    QVERIFY2(saved.contains("[font]\r\nname=Arial\r\nsize=10\r\ncolor=-2147483640\r\n")
+            && saved.contains("[bkgrnd]\r\ncolor=-2147483643\r\n"),
+        saved.constData());
+
+    // White text on the window colour of a light desktop.
+    const QByteArray value = QByteArray::number(lq::ColorValueOf(lq::FromQColor(background)));
+    d->writeSettings("[font]\r\ncolor=" + value + "\r\n");
+    d->reopen();
+    QVERIFY(d->start());
+    QCOMPARE(d->pane()->palette().color(QPalette::Text), text);
+}
+
 // Save As hands the pane's text as it is shown (its code page, its colour
-// from the settings) to the chosen file; a failure is an error box.
+// from the settings) to the chosen file, in the form its extension or the
+// type shown in the dialog calls for; a failure is an error box.
 void MainWindowMenusTest::saveAs()
 {
     d->writeSettings("[font]\r\ncolor=255\r\n");
@@ -136,7 +201,6 @@ void MainWindowMenusTest::saveAs()
     d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.TXT"));
     d->trigger("SaveAs1");
     QCOMPARE(d->dialogs.saveDialogs, 1);
-    QCOMPARE(d->dialogs.saveSetup.defaultSuffix, QStringLiteral("TXT"));
     QVERIFY(ReadFile(d->dialogs.fileName).startsWith("2\r\nkett\xF5"));
 
     d->dialogs.fileName = d->dir.filePath(QStringLiteral("result.rtf"));
@@ -153,6 +217,25 @@ void MainWindowMenusTest::saveAs()
     QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Error);
     QVERIFY(d->dialogs.shown[0].text.startsWith(
         QStringLiteral("Unable to write to ") + d->dialogs.fileName));
+    d->dialogs.shown.clear();
+
+    // A name typed without an extension is written as the type shown: RTF
+    // as the dialog opens, plain text when the user shows "Text File".
+    d->dialogs.fileName = d->dir.filePath(QStringLiteral("pane"));
+    d->trigger("SaveAs1");
+    QVERIFY(!QFile::exists(d->dialogs.fileName));
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.rtf"))).startsWith("{\\rtf1"));
+    d->dialogs.filter = 1;
+    d->trigger("SaveAs1");
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.TXT"))).startsWith("2\r\nkett\xF5"));
+    // The file that the added extension names is replaced only when the user says so.
+    d->dialogs.setNextAnswer(lq::BoxAnswer::No);
+    d->dialogs.filter = 0;
+    d->convert(QStringLiteral("3"));
+    d->trigger("SaveAs1");
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].buttons, lq::BoxButtons::YesNo);
+    QVERIFY(ReadFile(d->dir.filePath(QStringLiteral("pane.rtf"))).contains("kett"));
 }
 
 // Ctrl+P prints the pane; a short result is one page.
@@ -187,6 +270,20 @@ void MainWindowMenusTest::helpMenu()
     QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
     QCOMPARE(d->dialogs.shown[0].icon, lq::BoxIcon::Warning);
     QVERIFY(d->dialogs.shown[0].text.contains(lq::HomePageUrl().toString()));
+
+    // A licence that is not beside the program (a portable copy without it)
+    // is said, not handed to the desktop, whose opener would say nothing.
+    d->dialogs.desktopOpens = true;
+    d->dialogs.shown.clear();
+    d->dialogs.opened.clear();
+    const QString missing = d->dir.filePath(QStringLiteral("License.txt"));
+    OpenOrTell(d->dialogs, d->window.get(), QUrl::fromLocalFile(missing),
+        QStringLiteral("the licence agreement (%1)").arg(missing));
+    QVERIFY(d->dialogs.opened.empty());
+    QCOMPARE(d->dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(d->dialogs.shown[0].text,
+        QStringLiteral("Cannot open the licence agreement (%1): the file does not exist.")
+            .arg(missing));
 
     QWidget* owner = nullptr;
     QTimer user;

@@ -99,6 +99,8 @@ void MainWindowPagesTest::keyFilter_data()
 {
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QString>("expected");
+    // What the status bar says of the last refused key.
+    QTest::addColumn<QString>("note");
 
     // Input separators "." and ",".
     const auto clicks = [](const char* text) {
@@ -106,18 +108,39 @@ void MainWindowPagesTest::keyFilter_data()
         events.addKeyClicks(QString::fromLatin1(text));
         return events;
     };
-    QTest::newRow("separator three after another is refused") << clicks("1.23.") << "1.23";
-    QTest::newRow("separator four after another passes") << clicks("1.234.") << "1.234.";
-    QTest::newRow("second decimal separator is refused") << clicks("12,3,4") << "12,34";
-    QTest::newRow("letters and blanks are refused, minus passes") << clicks("a1 b-2x") << "1-2";
+    const QString misplaced = QStringLiteral(
+        "A thousand separator cannot go here: thousand separators stand three digits apart.");
+    const QString notANumber
+        = QStringLiteral("Only digits, the minus sign and the separators can be typed here.");
+    QTest::newRow("separator three after another is refused")
+        << clicks("1.23.") << "1.23" << misplaced;
+    QTest::newRow("separator four after another passes") << clicks("1.234.") << "1.234."
+                                                         << "";
+    QTest::newRow("second decimal separator is refused")
+        << clicks("12,3,4") << "12,34"
+        << "The number has a decimal separator already.";
+    QTest::newRow("letters and blanks are refused, minus passes")
+        << clicks("a1 b-2x") << "1-2" << notANumber;
+    QTest::newRow("a full field refuses more")
+        << clicks("1234567890123456789012345") << "123456789012345678901234"
+        << "The input field holds at most 24 characters.";
 
     QTestEventList undo = clicks("12");
+    undo.addKeyClick(Qt::Key_Backspace);
     undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
-    QTest::newRow("Ctrl+Z types a refused character") << undo << "12";
+    QTest::newRow("Ctrl+Z undoes") << undo << "12"
+                                   << "";
+
+    QTestEventList all = clicks("12");
+    all.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    all.addKeyClicks(QStringLiteral("7"));
+    QTest::newRow("Ctrl+A selects all") << all << "7"
+                                        << "";
 
     QTestEventList backspace = clicks("123");
     backspace.addKeyClick(Qt::Key_Backspace);
-    QTest::newRow("Backspace passes") << backspace << "12";
+    QTest::newRow("Backspace passes") << backspace << "12"
+                                      << "";
 
     // The caret decides where a thousand separator would stand: "1.2.34" is refused
     // although "1.234." passes.
@@ -126,18 +149,23 @@ void MainWindowPagesTest::keyFilter_data()
     for (int i = 0; i < 3; ++i)
         caret.addKeyClick(Qt::Key_Right);
     caret.addKeyClicks(QStringLiteral("."));
-    QTest::newRow("separator at the caret") << caret << "1.234";
+    QTest::newRow("separator at the caret") << caret << "1.234" << misplaced;
 }
 
+// The key filter: a refused key changes nothing in the field and is said in
+// the status bar (with a beep); editing keys work.
 void MainWindowPagesTest::keyFilter()
 {
     QFETCH(QTestEventList, keys);
     QFETCH(QString, expected);
+    QFETCH(QString, note);
 
     QVERIFY(d->start());
     d->retypeSeparator(d->thousandField(), QStringLiteral("."));
+    d->window->statusBar()->clearMessage();
     keys.simulate(d->input());
     QCOMPARE(d->input()->text(), expected);
+    QCOMPARE(d->status(), note);
     QVERIFY(d->pane()->toPlainText().isEmpty());
 }
 
@@ -372,7 +400,7 @@ void MainWindowPagesTest::hintsAndGrowth()
 {
     QVERIFY(d->start());
     auto* load = d->find<QPushButton>("BitBtn2");
-    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard "));
+    QCOMPARE(load->toolTip(), QStringLiteral("Load from Clipboard"));
     QTest::mouseMove(load);
     QTRY_COMPARE(
         d->status(), QStringLiteral(" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));

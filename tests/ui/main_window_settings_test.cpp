@@ -18,6 +18,8 @@
 
 namespace {
 constexpr int kFrench = lq::Index(lq::LanguageId::French);
+constexpr int kGerman = lq::Index(lq::LanguageId::German);
+constexpr int kGermany = lq::Index(lq::CountryId::Germany);
 int RunProgram(QWidget& window, const std::function<void()>& user);
 constexpr int kSpain = lq::Index(lq::CountryId::Spain);
 } // namespace
@@ -30,6 +32,8 @@ private slots:
     void cleanup() { d.reset(); }
 
     void startupShowsTheSavedChoices();
+    void firstStartFollowsTheLocale();
+    void twoWindowsKeepBothChoices();
     void closeWritesTheFile();
     void unwritableSettings();
     void signalsCloseLikeClose();
@@ -181,6 +185,39 @@ void MainWindowSettingsTest::signalsCloseLikeClose()
     QVERIFY(!d->window->isVisible());
     QVERIFY(ReadFile(d->settingsPath()).contains("gender=0\r\n"));
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// On a first start the language and the country are the system locale's;
+// once chosen, the file's.
+void MainWindowSettingsTest::firstStartFollowsTheLocale()
+{
+    d->locale = lq::ChoicesForLocale("de_DE.UTF-8");
+    d->reopen();
+    QVERIFY(d->start());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kGerman);
+    QCOMPARE(d->find<QComboBox>("ComboBox3")->currentIndex(), kGermany);
+    QVERIFY(d->pick("ComboBox1", kFrench));
+    d->reopen();
+    QVERIFY(d->start());
+    QCOMPARE(d->find<QComboBox>("ComboBox1")->currentIndex(), kFrench);
+}
+
+// Two windows over one file: a choice is on disk as soon as it is made, and
+// each window writes only what it changed, so both choices survive.
+void MainWindowSettingsTest::twoWindowsKeepBothChoices()
+{
+    WindowDriver other;
+    other.reopen(d->settingsPath());
+    QVERIFY(d->start());
+    QVERIFY(other.start());
+    QVERIFY(d->pick("ComboBox1", kGerman));
+    QVERIFY(ReadFile(d->settingsPath()).contains("Lang=8\r\n"));
+    QVERIFY(other.pick("ComboBox4", 0));
+    d->window->close();
+    other.window->close();
+    const QByteArray saved = ReadFile(d->settingsPath());
+    QVERIFY2(saved.contains("Lang=8\r\n") && saved.contains("gender=0\r\n"), saved.constData());
+    QVERIFY(d->dialogs.shown.empty() && other.dialogs.shown.empty());
 }
 
 // A signal while the "Remember" box of the start-up is open (the settings

@@ -270,7 +270,7 @@ void PaneCommandsTest::cancelledSaveWritesNothing()
     const QStringList filters { QStringLiteral("RTF Format (*.rtf)"),
         QStringLiteral("Text File (*txt)"), QStringLiteral("Any File (*.*)") };
     QCOMPARE(m_dialogs->saveSetup.nameFilters, filters);
-    QCOMPARE(m_dialogs->saveSetup.defaultSuffix, QStringLiteral("TXT"));
+    QCOMPARE(m_dialogs->saveSetup.suffixes, QStringList({ "rtf", "TXT", "TXT" }));
     QVERIFY(m_dialogs->saveSetup.confirmOverwrite);
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(m_dialogs->shown.empty());

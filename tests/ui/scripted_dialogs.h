@@ -29,8 +29,10 @@ public:
     // ---- Answers
 
     void setNextAnswer(lq::BoxAnswer answer) { m_answers.push_back(answer); }
-    // An empty file name cancels the save dialog.
+    // An empty file name cancels the save dialog; `filter` is the type it
+    // shows when the name is confirmed (the first, as the dialog opens).
     QString fileName;
+    int filter = 0;
     std::optional<QFont> font;
     std::optional<QColor> color;
     bool printAccepted = true;
@@ -86,11 +88,11 @@ protected:
     }
 
 public:
-    QString saveFileName(QWidget*, const lq::SaveDialogSetup& setup) override
+    lq::SaveChoice saveFileName(QWidget*, const lq::SaveDialogSetup& setup) override
     {
         ++saveDialogs;
         saveSetup = setup;
-        return fileName;
+        return { fileName, filter };
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override
     {

@@ -47,6 +47,8 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    // The language and country of a first start, as the system's locale names them.
+    lq::LocaleChoices locale;
     std::unique_ptr<TFormMain> window;
     QStringList statusTexts;
 
@@ -69,7 +71,7 @@ public:
         window = std::make_unique<TFormMain>(
             lq::SettingsFiles { (path.isEmpty() ? settingsPath() : path).toStdString(),
                 fallbackPath().toStdString() },
-            dialogs, lq::Separators { ',', '.' });
+            dialogs, lq::Separators { ',', '.' }, locale);
     }
     // Shows the window, which reads the settings file.
     bool start()
@@ -101,9 +103,7 @@ public:
     }
     void clearInput()
     {
-        // Ctrl+A is refused by the key filter; select with Shift+End instead.
-        QTest::keyClick(input(), Qt::Key_Home);
-        QTest::keyClick(input(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(input(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(input(), Qt::Key_Backspace);
     }
     void retypeSeparator(QLineEdit* field, const QString& text)

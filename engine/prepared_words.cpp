@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "digits.h"
+#include "group_words.h"
 #include "words_writer.h"
 
 #include <algorithm>
@@ -29,36 +30,26 @@ constexpr std::size_t kCopy = 64;
 
 constexpr int kGroupValues = 1000;
 
-// Where a group stands, for every language but Japanese.
-enum Slot : int {
-    kLast, // the last group, in the requested gender
-    kThousands,
-    kMillions,
-    kMillionsAfterThousandMillions, // a count of one said as "un" + counted millions
-    kBillions, // 10^9
-    kTrillions, // 10^12
-    kSlots
-};
+// Every language but Japanese has a piece for each gender, context, slot
+// (group_words.h) and group value q = 0..999, found in `grid` at this place;
+// a group of 0 has the empty piece.
+constexpr int gridPlace(int gender, int context, int slot, int q)
+{
+    return ((gender * kContexts + context) * kSlots + slot) * kGroupValues + q;
+}
+constexpr int kGridSize = gridPlace(kGenderCount, 0, 0, 0);
 
-// The scale index of the words each slot appends.
-constexpr int kScaleOfSlot[kSlots] = { 0, 1, 2, 2, 3, 4 };
-
-// Piece numbers, every language but Japanese: the last group in each gender,
-// then the groups of 2..999 before a scale word (the same in every gender),
-// then the groups of 1 before a scale word in each gender.
-constexpr int kLastPieces = 0; // + gender * 1000 + q
-constexpr int kScalePieces = kLastPieces + 3 * kGroupValues; // + (slot - 1) * 1000 + q
-constexpr int kOnePieces = kScalePieces + (kSlots - 1) * kGroupValues; // + gender * 5 + slot - 1
-constexpr int kEmptyPiece = kOnePieces + 3 * (kSlots - 1); // the group 0: no text
-constexpr int kGroupPieces = kEmptyPiece + 1;
-
-// Japanese: the four-digit parts chou, oku, man and the rest, each with the
-// pieces for its last three digits and its unit word; then the thousands of
-// a part ("ni sen" for 2..9, "sen" for 1).
+// Japanese: the four-digit parts 10^12, 10^8, 10^4 and the rest, each with
+// the pieces for its last three digits and its unit word; then the thousands
+// of a part ("ni sen" for 2..9, "sen" for 1).
 constexpr int kJapaneseParts = 4;
 constexpr int kJapaneseThousands = kJapaneseParts * kGroupValues; // + thousands
 constexpr int kJapaneseEmpty = kJapaneseThousands; // no thousands, or a part of 0
 constexpr int kJapanesePieces = kJapaneseThousands + 10;
+// Its packed pieces: each value 0..9999 of a part below 10^12, its thousands
+// and the rest joined without the unit word; then each value 0..999 of the
+// part of 10^12 with its unit word.
+constexpr int kJapaneseTrillionsPacked = 10 * kGroupValues;
 
 // Record bytes at + i, for each bit i of mask, that must equal the loaded
 // record's: a word up to and including its terminator.
@@ -109,11 +100,14 @@ struct PieceSet {
     // The pieces without their record bytes (see Packed), as they follow
     // other words; and as they start a result, their leading blanks dropped.
     // For every language but Japanese, the pieces above by place (placeOf),
-    // their texts in `arena`. For Japanese, one piece for each value of a
-    // four-digit part, 0..9999, its thousands and the rest joined, without
-    // the part's unit word; their texts in `packedArena`.
+    // their texts in `arena`; `packedAfter` holds the pieces of the last
+    // group said after a higher one, after the thousands (kAfterHigher,
+    // kAfterThousands), for a language whose rules make them differ (else it
+    // is empty and `packed` serves). For Japanese, the pieces of
+    // kJapaneseTrillionsPacked; their texts in `packedArena`.
     std::vector<Packed> packed;
     std::vector<Packed> packedStart;
+    std::vector<Packed> packedAfter[2];
     std::vector<char> packedArena;
     Packed packedMinus; // as it starts a result
 
@@ -126,6 +120,14 @@ struct PieceSet {
 struct PreparedLanguage {
     Idioma loaded {}; // the record as LoadLanguage fills a zeroed one
     bool japanese = false;
+    const ComposerRules* rules = &kPlainRules;
+    // The piece of each gender, context, slot and group value (gridPlace):
+    // an index in the pieces of a set.
+    std::vector<std::uint32_t> grid;
+    // The joiner put between two groups of a value above joinAbove (8 bytes,
+    // joinerLength of them used; 0 for none).
+    char joiner[8] {};
+    std::size_t joinerLength = 0;
     unsigned windows = 0; // windows compared for each piece
     PieceSet bytes; // the engine's single bytes
     // Every record byte that some piece is made from, for the check of a
@@ -143,25 +145,30 @@ namespace {
 
 // Where the packed piece of a group value q (0..999) stands for a gender and
 // a slot, every language but Japanese: each gender and slot has a piece for
-// every value, the empty one for 0 and the piece of one for 1, so that a
-// piece is found by adding, with no choice to make.
+// every value, the empty one for 0, so that a piece is found by adding, with
+// no choice to make.
 int placeOf(int gender, int slot, int q) { return (gender * kSlots + slot) * kGroupValues + q; }
 
-// Fills the set's packed pieces from its pieces.
-void pack(PieceSet& set, bool japanese)
+Packed packedOf(const Piece& p)
 {
-    const auto packed = [](const Piece& p) {
-        return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
-    };
-    const auto starting = [](const Piece& p) {
-        const auto length = static_cast<std::uint8_t>(p.length - p.lead);
-        return Packed { p.text + p.lead, length, 0, 0,
-            static_cast<std::uint8_t>(length != 0 ? p.endsInSpace : 0) };
-    };
+    return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
+}
+
+// A piece as it starts a result: its leading blanks dropped.
+Packed startingOf(const Piece& p)
+{
+    const auto length = static_cast<std::uint8_t>(p.length - p.lead);
+    return Packed { p.text + p.lead, length, 0, 0,
+        static_cast<std::uint8_t>(length != 0 ? p.endsInSpace : 0) };
+}
+
+// Fills the set's packed pieces from its pieces.
+void pack(PieceSet& set, const PreparedLanguage& t)
+{
     set.packed.clear();
     set.packedStart.clear();
-    set.packedMinus = starting(set.minus);
-    if (japanese) {
+    set.packedMinus = startingOf(set.minus);
+    if (t.japanese) {
         std::vector<char>& texts = set.packedArena;
         texts.clear();
         const auto text = [&](int piece) {
@@ -173,53 +180,61 @@ void pack(PieceSet& set, bool japanese)
         minus.text = 0;
         texts.insert(texts.end(), set.arena.begin() + set.minus.text,
             set.arena.begin() + set.minus.text + set.minus.length);
-        set.packedMinus = starting(minus);
-        for (int value = 0; value < 10 * kGroupValues; ++value) {
-            std::string joined;
-            if (value >= 1000)
-                joined += text(kJapaneseThousands + value / 1000);
-            if (value % 1000 != 0)
-                joined += text((kJapaneseParts - 1) * kGroupValues + value % 1000);
+        set.packedMinus = startingOf(minus);
+        const auto add = [&](const std::string& joined) {
             Piece p;
             p.text = static_cast<std::uint32_t>(texts.size());
             p.length = static_cast<std::uint8_t>(joined.size());
             while (p.lead < p.length && IsControlOrSpace(joined[p.lead]))
                 ++p.lead;
             texts.insert(texts.end(), joined.begin(), joined.end());
-            set.packed.push_back(packed(p));
-            set.packedStart.push_back(starting(p));
+            set.packed.push_back(packedOf(p));
+            set.packedStart.push_back(startingOf(p));
+        };
+        for (int value = 0; value < 10 * kGroupValues; ++value) {
+            std::string joined;
+            if (value >= 1000)
+                joined += text(kJapaneseThousands + value / 1000);
+            if (value % 1000 != 0)
+                joined += text((kJapaneseParts - 1) * kGroupValues + value % 1000);
+            add(joined);
         }
+        for (int value = 0; value < kGroupValues; ++value)
+            add(value != 0 ? std::string(text(value)) : std::string());
         texts.resize(texts.size() + kCopy, '\0');
         return;
     }
-    std::vector<const Piece*> order;
-    {
-        order.resize(std::size_t(3) * kSlots * kGroupValues);
-        for (int g = 0; g < 3; ++g)
+    const auto fill = [&](std::vector<Packed>& out, int context, bool starting) {
+        out.clear();
+        out.reserve(std::size_t(kGenderCount) * kSlots * kGroupValues);
+        for (int g = 0; g < kGenderCount; ++g)
             for (int slot = 0; slot < kSlots; ++slot)
                 for (int q = 0; q < kGroupValues; ++q) {
-                    const int at = q == 0 ? kEmptyPiece
-                        : slot == kLast   ? kLastPieces + g * kGroupValues + q
-                        : q == 1          ? kOnePieces + g * (kSlots - 1) + slot - 1
-                                          : kScalePieces + (slot - 1) * kGroupValues + q;
-                    order[std::size_t(placeOf(g, slot, q))] = &set.pieces[std::size_t(at)];
+                    const Piece& p
+                        = set.pieces[t.grid[std::size_t(gridPlace(g, context, slot, q))]];
+                    out.push_back(starting ? startingOf(p) : packedOf(p));
                 }
-    }
-    for (const Piece* p : order) {
-        set.packed.push_back(packed(*p));
-        set.packedStart.push_back(starting(*p));
+    };
+    fill(set.packed, kPlainContext, false);
+    fill(set.packedStart, kPlainContext, true);
+    for (int c = 0; c < 2; ++c) {
+        if (t.rules->hasContexts())
+            fill(set.packedAfter[c], kAfterHigher + c, false);
+        else
+            set.packedAfter[c].clear();
     }
 }
 
 // Whether the longest result that the pieces can make, with the slack of the
 // fixed-size copies, fits `room` bytes: the minus word and at most eight
-// pieces (four Japanese parts of two pieces; five groups elsewhere).
+// pieces (four Japanese parts of two pieces; five groups elsewhere) with
+// their joiners and unit words.
 bool fits(const PieceSet& set, std::size_t room)
 {
     std::size_t longest = 0;
     for (const Piece& p : set.pieces)
         longest = std::max<std::size_t>(longest, p.length);
-    return set.minus.length + 8 * longest + kCopy <= room;
+    return set.minus.length + 8 * (longest + 8) + kCopy <= room;
 }
 
 // A word that the reference composer appends: its text, and the record bytes
@@ -237,8 +252,6 @@ public:
     explicit Builder(PreparedLanguage& table)
         : m_t(table)
     {
-        // Room for every text, so that the views kept in m_texts stay valid.
-        m_arena.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
     }
 
     // The cell of a word table for a column, through the column fallback: the
@@ -273,25 +286,12 @@ public:
         return w;
     }
 
-    // The words of a group value 1..999 in a column, as the composer appends
-    // them: the hundreds (Hundreds when the rest is 0, else HundredsAnd) and
-    // the units (for a rest of 0 the empty entry, which adds nothing).
-    void group(std::vector<Word>& words, int n, int column) const
-    {
-        const Idioma& l = m_t.loaded;
-        const int h = n / 100;
-        const int rest = n % 100;
-        if (h != 0)
-            words.push_back(cell(rest == 0 ? l.Hundreds[h] : l.HundredsAnd[h], column));
-        words.push_back(cell(l.Units[rest], column));
-    }
-
     // The piece for words appended one after another: with `collapse`, a
     // word's leading space is dropped after a space, as in the composer.
     // False when its checks do not fit a piece.
     bool piece(Piece& p, const std::vector<Word>& words, bool collapse)
     {
-        char s[4 * kCellWidth];
+        char s[6 * kCellWidth];
         std::size_t n = 0;
         for (const Word& w : words) {
             std::string_view x = w.text;
@@ -340,13 +340,11 @@ private:
 
     std::uint32_t intern(std::string_view s)
     {
-        const auto found = m_texts.find(s);
-        if (found != m_texts.end())
-            return found->second;
-        const auto at = static_cast<std::uint32_t>(m_arena.size());
-        m_arena.insert(m_arena.end(), s.begin(), s.end());
-        m_texts.emplace(std::string_view(m_arena.data() + at, s.size()), at);
-        return at;
+        const auto [it, added]
+            = m_texts.try_emplace(std::string(s), static_cast<std::uint32_t>(m_arena.size()));
+        if (added)
+            m_arena.insert(m_arena.end(), s.begin(), s.end());
+        return it->second;
     }
 
     // The windows and zero bytes of a piece's words.
@@ -397,71 +395,97 @@ private:
 
     PreparedLanguage& m_t;
     std::vector<char> m_arena;
-    std::unordered_map<std::string_view, std::uint32_t> m_texts;
+    std::unordered_map<std::string, std::uint32_t> m_texts;
     std::vector<const Word*> m_order;
     std::vector<bool> m_compared = std::vector<bool>(sizeof(Idioma));
     std::vector<bool> m_zero = std::vector<bool>(sizeof(Idioma));
 };
 
+// Collects the words that group_words.h says a group is written with.
+struct WordCollector {
+    const Builder& b;
+    std::vector<Word>& words;
+    void cell(const Cell (&cells)[3], int column) { words.push_back(b.cell(cells, column)); }
+    void field(const Cell& cell) { words.push_back(b.text(cell, kCellWidth)); }
+    void constant(std::string_view text) { words.push_back(Builder::constant(text)); }
+};
+
+// What makes two word lists the same piece: each word's record bytes, or
+// its text when it is not the record's.
+std::string signature(const std::vector<Word>& words)
+{
+    std::string key;
+    for (const Word& w : words) {
+        if (w.compared != 0) {
+            key += 'r';
+            key.append(reinterpret_cast<const char*>(&w.at), sizeof w.at);
+            key.append(reinterpret_cast<const char*>(&w.compared), sizeof w.compared);
+        } else {
+            key += 'c';
+            key.append(w.text);
+            key += '\0';
+        }
+        for (std::size_t z = 0; z < w.zeroCount; ++z)
+            key.append(reinterpret_cast<const char*>(&w.zeros[z]), sizeof w.zeros[z]);
+    }
+    return key;
+}
+
 bool prepareGroups(PreparedLanguage& t, Builder& b)
 {
     const Idioma& l = t.loaded;
     std::vector<Piece>& pieces = t.bytes.pieces;
-    pieces.resize(kGroupPieces);
-    bool ok = b.piece(pieces[kEmptyPiece], {}, true);
+    std::unordered_map<std::string, std::uint32_t> made;
     std::vector<Word> words;
-    for (int g = 0; g < 3; ++g) {
-        for (int q = 1; q < kGroupValues; ++q) {
-            words.clear();
-            if (q == 1)
-                words.push_back(b.cell(l.ScaleOne[0], g));
-            else
-                b.group(words, q, g);
-            ok = ok && b.piece(pieces[kLastPieces + g * kGroupValues + q], words, true);
+    bool ok = true;
+    // The piece of a list of words, made once for each list.
+    const auto pieceOf = [&]() {
+        const auto [it, added] = made.try_emplace(signature(words), std::uint32_t(pieces.size()));
+        if (added) {
+            pieces.emplace_back();
+            ok = ok && b.piece(pieces.back(), words, true);
         }
-        for (int slot = 1; slot < kSlots; ++slot) {
-            words.clear();
-            if (slot == kMillionsAfterThousandMillions) {
-                b.group(words, 1, Masculine);
-                words.push_back(b.text(l.ScaleMany[2], kCellWidth));
-            } else {
-                words.push_back(b.cell(l.ScaleOne[kScaleOfSlot[slot]], g));
-            }
-            ok = ok && b.piece(pieces[kOnePieces + g * (kSlots - 1) + slot - 1], words, true);
-        }
-    }
-    for (int slot = 1; slot < kSlots; ++slot) {
-        for (int q = 2; q < kGroupValues; ++q) {
-            words.clear();
-            b.group(words, q, Masculine);
-            words.push_back(b.text(l.ScaleMany[kScaleOfSlot[slot]], kCellWidth));
-            ok = ok && b.piece(pieces[kScalePieces + (slot - 1) * kGroupValues + q], words, true);
-        }
-    }
+        return it->second;
+    };
+    words.clear();
+    const std::uint32_t empty = pieceOf();
+    t.grid.assign(std::size_t(kGridSize), empty);
+    const int contexts = t.rules->hasContexts() ? int(kContexts) : 1;
+    for (int g = 0; g < kGenderCount; ++g)
+        for (int c = 0; c < kContexts; ++c)
+            for (int slot = 0; slot < kSlots; ++slot)
+                for (int q = 1; q < kGroupValues; ++q) {
+                    std::uint32_t& at = t.grid[std::size_t(gridPlace(g, c, slot, q))];
+                    if (c >= contexts) {
+                        at = t.grid[std::size_t(gridPlace(g, kPlainContext, slot, q))];
+                        continue;
+                    }
+                    words.clear();
+                    WordCollector out { b, words };
+                    GroupWords(out, l, *t.rules, Slot(slot), q, Gender(g), Context(c));
+                    at = pieceOf();
+                }
     return ok;
 }
 
 bool prepareJapanese(PreparedLanguage& t, Builder& b)
 {
-    static constexpr std::string_view kUnits[kJapaneseParts] = { " chou", " oku", " man", "" };
+    const JapaneseWords& japanese = *t.rules->japanese;
     std::vector<Piece>& pieces = t.bytes.pieces;
     pieces.resize(kJapanesePieces);
     bool ok = b.piece(pieces[kJapaneseEmpty], {}, false);
     std::vector<Word> words;
+    WordCollector out { b, words };
     for (int part = 0; part < kJapaneseParts; ++part) {
         for (int u = 0; u < kGroupValues; ++u) {
             words.clear();
-            if (u != 0)
-                b.group(words, u, Feminine);
-            words.push_back(Builder::constant(kUnits[part]));
+            JapaneseRestWords(out, t.loaded, japanese, part, u);
             ok = ok && b.piece(pieces[part * kGroupValues + u], words, false);
         }
     }
     for (int thousands = 1; thousands < 10; ++thousands) {
         words.clear();
-        if (thousands >= 2)
-            b.group(words, thousands, Feminine);
-        words.push_back(Builder::constant(" sen"));
+        JapaneseThousandsWords(out, t.loaded, japanese, thousands);
         ok = ok && b.piece(pieces[kJapaneseThousands + thousands], words, false);
     }
     return ok;
@@ -474,8 +498,13 @@ PreparedLanguage* prepare(std::uint8_t index)
     auto* t = new PreparedLanguage;
     LoadLanguage(t->loaded, index);
     t->japanese = index == kJapanese;
+    t->rules = &ComposerRulesFor(index);
+    t->joinerLength = std::min(t->rules->joiner.size(), sizeof t->joiner);
+    t->rules->joiner.copy(t->joiner, t->joinerLength);
     Builder b(*t);
-    bool ok = b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
+    bool ok = t->rules->joiner.size() <= sizeof t->joiner
+        && (!t->japanese || t->rules->japanese != nullptr);
+    ok = ok && b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
     ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
     b.finish();
     ok = ok && fits(t->bytes, kComposeBuffer);
@@ -483,7 +512,7 @@ PreparedLanguage* prepare(std::uint8_t index)
         delete t;
         return nullptr;
     }
-    pack(t->bytes, t->japanese);
+    pack(t->bytes, *t);
     return t;
 }
 
@@ -567,8 +596,18 @@ public:
         m_differ = differ;
     }
 
-    // The length of the result, or kNotPrepared when a compared byte differed.
-    std::size_t result() const { return m_differ == 0 ? m_n : kNotPrepared; }
+    // Appends `length` bytes (at most 8) of a joiner that stands between two
+    // groups.
+    [[gnu::always_inline]] void join(const char (&joiner)[8], std::size_t length)
+    {
+        std::memcpy(m_buf + m_n, joiner, 8);
+        m_n += length;
+        m_endsInSpace &= std::size_t(0) - std::size_t(length == 0);
+    }
+
+    // The length of the result without a space at its end, or kNotPrepared
+    // when a compared byte differed.
+    std::size_t result() const { return m_differ == 0 ? m_n - m_endsInSpace : kNotPrepared; }
 
 private:
     char* m_buf;
@@ -601,14 +640,15 @@ JapaneseParts japaneseParts(std::uint64_t u)
                                : 3 };
 }
 
-// The groups of three digits of a value for every other language, the place
-// each one takes, and the highest group said (0 for the last group .. 4 for
-// 10^12). A count of 10^9 followed by millions is said as thousands, and a
-// million after it as "one" with the counted word.
+// The groups of three digits of a value for every other language, the slot
+// each one takes, the highest and the lowest group said (0 for the last group
+// .. 4 for 10^12). A count of 10^9 followed by millions is said as thousands,
+// and a million after it as "one" with the counted word.
 struct Groups {
     int groups[5];
     int slots[5];
     int highest;
+    int lowest;
 };
 
 Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
@@ -622,34 +662,34 @@ Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
                    static_cast<int>(u / 1'000'000'000 % 1000),
                    static_cast<int>(u / 1'000'000'000'000),
                },
-        {}, 0 };
+        {}, 0, 0 };
     // Worked out with arithmetic rather than branches: whether the millions
     // are there follows the number's length, which a branch cannot foresee.
-    static_assert(kMillionsAfterThousandMillions == kMillions + 1);
+    static_assert(kMillionsAfterThousandMillionsSlot == kMillionsSlot + 1);
     const int thousandMillions = int(saysThousandMillions) & int(g.groups[2] != 0);
-    g.slots[0] = kLast;
-    g.slots[1] = kThousands;
-    g.slots[2] = kMillions + (thousandMillions & int(g.groups[3] != 0));
-    g.slots[3] = kBillions - (kBillions - kThousands) * thousandMillions;
-    g.slots[4] = kTrillions;
+    g.slots[0] = kLastSlot;
+    g.slots[1] = kThousandsSlot;
+    g.slots[2] = kMillionsSlot + (thousandMillions & int(g.groups[3] != 0));
+    g.slots[3] = kBillionsSlot + (kThousandMillionsSlot - kBillionsSlot) * thousandMillions;
+    g.slots[4] = kTrillionsSlot;
     g.highest = u >= 1'000'000'000'000 ? 4
         : u >= 1'000'000'000           ? 3
         : u >= 1'000'000               ? 2
         : u >= 1'000                   ? 1
                                        : 0;
+    const unsigned said = unsigned(g.groups[0] != 0) | unsigned(g.groups[1] != 0) << 1
+        | unsigned(g.groups[2] != 0) << 2 | unsigned(g.groups[3] != 0) << 3 | 1u << 4;
+    g.lowest = __builtin_ctz(said);
     return g;
 }
 
-// The number of the piece of group k in a gender: a group of 0 takes the
-// empty piece, so that only the number of groups decides the path taken.
-int pieceOf(const Groups& g, int k, Gender gender)
+// The context of group k below the highest one: the last group said follows
+// a higher one, the last group of all possibly the thousands.
+inline int contextOf(const Groups& g, int k)
 {
-    const int q = g.groups[k];
-    const int slot = g.slots[k];
-    const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
-        : q == 1          ? kOnePieces + gender * (kSlots - 1) + slot - 1
-                          : kScalePieces + (slot - 1) * kGroupValues + q;
-    return q == 0 ? kEmptyPiece : at;
+    return k != g.lowest             ? int(kPlainContext)
+        : k == 0 && g.groups[1] != 0 ? int(kAfterThousands)
+                                     : int(kAfterHigher);
 }
 
 // The words of v (0 < |v| < 10^15) from a piece set, only while the record
@@ -678,21 +718,14 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
         return out.result();
     }
     const Groups g = groupsOf(u, lang.ThousandMillions == 1);
-    switch (g.highest) {
-    case 4:
-        out.put(pieces[pieceOf(g, 4, gender)]);
-        [[fallthrough]];
-    case 3:
-        out.put(pieces[pieceOf(g, 3, gender)]);
-        [[fallthrough]];
-    case 2:
-        out.put(pieces[pieceOf(g, 2, gender)]);
-        [[fallthrough]];
-    case 1:
-        out.put(pieces[pieceOf(g, 1, gender)]);
-        [[fallthrough]];
-    default:
-        out.put(pieces[pieceOf(g, 0, gender)]);
+    const std::uint32_t* grid = t.grid.data() + gridPlace(gender, 0, 0, 0);
+    const std::size_t joiner = v > t.rules->joinAbove ? t.joinerLength : 0;
+    for (int k = g.highest; k >= 0; --k) {
+        const int q = g.groups[k];
+        if (k != g.highest)
+            out.join(t.joiner, q != 0 ? joiner : 0);
+        const int context = k != g.highest ? contextOf(g, k) : int(kPlainContext);
+        out.put(pieces[grid[std::size_t((context * kSlots + g.slots[k]) * kGroupValues + q)]]);
     }
     return out.result();
 }
@@ -754,7 +787,16 @@ public:
         m_endsInSpace = (p.endsInSpace & appended) | (m_endsInSpace & ~appended);
     }
 
-    std::size_t length() const { return m_n; }
+    // Appends `length` bytes (at most 8) of a joiner between two groups.
+    [[gnu::always_inline]] void join(const char (&joiner)[8], std::size_t length)
+    {
+        std::memcpy(m_buf + m_n, joiner, 8);
+        m_n += length;
+        m_endsInSpace &= std::size_t(0) - std::size_t(length == 0);
+    }
+
+    // The length of the result, without a space at its end.
+    std::size_t length() const { return m_n - m_endsInSpace; }
 
 private:
     char* m_buf;
@@ -764,7 +806,65 @@ private:
 };
 
 // The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
-// comparing no record bytes (WordsWriter, WriteLanguageWords).
+// comparing no record bytes (WordsWriter, WriteLanguageWords). `Contexts`:
+// the language's last group said reads other pieces after a higher one;
+// `Joins`: it puts a joiner between groups. Languages without them compile
+// to the plain walk.
+template <bool Contexts, bool Joins>
+[[gnu::always_inline]] inline std::size_t composeGroups(Writer& out, const PreparedLanguage& t,
+    const PieceSet& set, const Packed* first, Gender gender, std::uint64_t u)
+{
+    const Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
+    const int inGender = placeOf(gender, 0, 0);
+    first += inGender;
+    const Packed* const later = set.packed.data() + inGender;
+    const Packed* after[2] = { later, later };
+    if constexpr (Contexts) {
+        after[0] = set.packedAfter[0].data() + inGender;
+        after[1] = set.packedAfter[1].data() + inGender;
+    }
+    const std::size_t joiner = Joins && u > std::uint64_t(t.rules->joinAbove) ? t.joinerLength : 0;
+    auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
+    // A group below the highest: its joiner, and its piece as it follows others.
+    auto next = [&](int k) {
+        if constexpr (Joins)
+            out.join(t.joiner, g.groups[k] != 0 ? joiner : 0);
+        if constexpr (Contexts) {
+            const Packed* base = k != g.lowest ? later : after[k == 0 && g.groups[1] != 0];
+            out.put(base[at(k)]);
+        } else {
+            out.put(later[at(k)]);
+        }
+    };
+    switch (g.highest) {
+    case 4:
+        out.put(first[at(4)]);
+        next(3);
+        next(2);
+        next(1);
+        next(0);
+        break;
+    case 3:
+        out.put(first[at(3)]);
+        next(2);
+        next(1);
+        next(0);
+        break;
+    case 2:
+        out.put(first[at(2)]);
+        next(1);
+        next(0);
+        break;
+    case 1:
+        out.put(first[at(1)]);
+        next(0);
+        break;
+    default:
+        out.put(first[at(0)]);
+    }
+    return out.length();
+}
+
 [[gnu::always_inline]] inline std::size_t composeLoaded(
     char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
 {
@@ -780,14 +880,15 @@ private:
     }
     const auto u = static_cast<std::uint64_t>(v);
     if (t.japanese) {
-        // Each part: its words, then its unit word unless the part is 0. The
-        // first part said may start the result.
-        static constexpr char kUnitWords[kJapaneseParts][8] = { " chou", " oku", " man", "" };
-        static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 5, 4, 4, 0 };
+        // Each part: its words, then its unit word unless the part is 0; the
+        // part of 10^12 has its unit word in its piece. The first part said
+        // may start the result.
+        static constexpr char kUnitWords[kJapaneseParts][8] = { "", " oku", " man", "" };
+        static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 0, 4, 4, 0 };
         const JapaneseParts j = japaneseParts(u);
         auto part = [&](int k, const Packed* pieces) {
             const int p = j.parts[k];
-            out.put(pieces[p]);
+            out.put(pieces[k == 0 ? kJapaneseTrillionsPacked + p : p]);
             out.append(kUnitWords[k], p != 0 ? kUnitLengths[k] : 0);
         };
         switch (j.highest) {
@@ -811,38 +912,11 @@ private:
         }
         return out.length();
     }
-    const Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
-    const int inGender = placeOf(gender, 0, 0);
-    first += inGender;
-    later += inGender;
-    auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
-    switch (g.highest) {
-    case 4:
-        out.put(first[at(4)]);
-        out.put(later[at(3)]);
-        out.put(later[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 3:
-        out.put(first[at(3)]);
-        out.put(later[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 2:
-        out.put(first[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 1:
-        out.put(first[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    default:
-        out.put(first[at(0)]);
-    }
-    return out.length();
+    if (t.rules->hasContexts())
+        return composeGroups<true, false>(out, t, set, first, gender, u);
+    if (t.joinerLength != 0)
+        return composeGroups<false, true>(out, t, set, first, gender, u);
+    return composeGroups<false, false>(out, t, set, first, gender, u);
 }
 
 // The pieces in UTF-8: each text converted on its own, which gives the
@@ -879,7 +953,7 @@ const PieceSet& utf8Pieces(PreparedLanguage& t)
         t.utf8.minus = convert(t.bytes.minus);
         arena.resize(arena.size() + kCopy, '\0');
         t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
-        pack(t.utf8, t.japanese);
+        pack(t.utf8, t);
     });
     return t.utf8;
 }

@@ -117,10 +117,16 @@ struct PieceSet {
     }
 };
 
+// How the writer without record checks walks a language's groups: plainly,
+// with the pieces of the last group said after a higher one, or with a joiner
+// between groups.
+enum class Walk : std::uint8_t { Plain, Contexts, Joins };
+
 struct PreparedLanguage {
     Idioma loaded {}; // the record as LoadLanguage fills a zeroed one
     bool japanese = false;
     const ComposerRules* rules = &kPlainRules;
+    Walk walk = Walk::Plain;
     // The piece of each gender, context, slot and group value (gridPlace):
     // an index in the pieces of a set.
     std::vector<std::uint32_t> grid;
@@ -499,10 +505,15 @@ PreparedLanguage* prepare(std::uint8_t index)
     LoadLanguage(t->loaded, index);
     t->japanese = index == kJapanese;
     t->rules = &ComposerRulesFor(index);
+    // A language with both hooks would need a walk with both; none has them.
+    t->walk = t->rules->hasContexts() ? Walk::Contexts
+        : t->rules->joiner.empty()    ? Walk::Plain
+                                      : Walk::Joins;
     t->joinerLength = std::min(t->rules->joiner.size(), sizeof t->joiner);
     t->rules->joiner.copy(t->joiner, t->joinerLength);
     Builder b(*t);
     bool ok = t->rules->joiner.size() <= sizeof t->joiner
+        && !(t->rules->hasContexts() && !t->rules->joiner.empty())
         && (!t->japanese || t->rules->japanese != nullptr);
     ok = ok && b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
     ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
@@ -607,7 +618,11 @@ public:
 
     // The length of the result without a space at its end, or kNotPrepared
     // when a compared byte differed.
-    std::size_t result() const { return m_differ == 0 ? m_n - m_endsInSpace : kNotPrepared; }
+    std::size_t result() const
+    {
+        const std::size_t n = m_n - std::size_t(m_n != 0 && m_buf[m_n - 1] == ' ');
+        return m_differ == 0 ? n : kNotPrepared;
+    }
 
 private:
     char* m_buf;
@@ -648,10 +663,10 @@ struct Groups {
     int groups[5];
     int slots[5];
     int highest;
-    int lowest;
+    int lowest; // where it is needed (lowestOf)
 };
 
-Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
+[[gnu::always_inline]] inline Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
 {
     // Each group from the value itself, not from the one above it, so that
     // the divisions do not wait for one another.
@@ -677,15 +692,21 @@ Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
         : u >= 1'000'000               ? 2
         : u >= 1'000                   ? 1
                                        : 0;
-    const unsigned said = unsigned(g.groups[0] != 0) | unsigned(g.groups[1] != 0) << 1
-        | unsigned(g.groups[2] != 0) << 2 | unsigned(g.groups[3] != 0) << 3 | 1u << 4;
-    g.lowest = __builtin_ctz(said);
     return g;
+}
+
+// The lowest group said (0 for the last group .. 4 for 10^12), with branches:
+// unlike the number's length, it is nearly always the last group.
+[[gnu::always_inline]] inline int lowestOf(const Groups& g)
+{
+    if (g.groups[0] != 0) [[likely]]
+        return 0;
+    return g.groups[1] != 0 ? 1 : g.groups[2] != 0 ? 2 : g.groups[3] != 0 ? 3 : 4;
 }
 
 // The context of group k below the highest one: the last group said follows
 // a higher one, the last group of all possibly the thousands.
-inline int contextOf(const Groups& g, int k)
+[[gnu::always_inline]] inline int contextOf(const Groups& g, int k)
 {
     return k != g.lowest             ? int(kPlainContext)
         : k == 0 && g.groups[1] != 0 ? int(kAfterThousands)
@@ -717,7 +738,8 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
         }
         return out.result();
     }
-    const Groups g = groupsOf(u, lang.ThousandMillions == 1);
+    Groups g = groupsOf(u, lang.ThousandMillions == 1);
+    g.lowest = lowestOf(g);
     const std::uint32_t* grid = t.grid.data() + gridPlace(gender, 0, 0, 0);
     const std::size_t joiner = v > t.rules->joinAbove ? t.joinerLength : 0;
     for (int k = g.highest; k >= 0; --k) {
@@ -795,8 +817,9 @@ public:
         m_endsInSpace &= std::size_t(0) - std::size_t(length == 0);
     }
 
-    // The length of the result, without a space at its end.
-    std::size_t length() const { return m_n - m_endsInSpace; }
+    // The length of the result, without a space at its end (read back from
+    // the result: the flag that says so is not worked out for the last piece).
+    std::size_t length() const { return m_n - std::size_t(m_n != 0 && m_buf[m_n - 1] == ' '); }
 
 private:
     char* m_buf;
@@ -804,6 +827,29 @@ private:
     std::size_t m_n = 0;
     std::size_t m_endsInSpace = 0;
 };
+
+// The pieces of one language and gender that composeGroups writes from.
+struct GroupPieces {
+    const Packed* first; // as they start a result
+    const Packed* later; // as they follow other words
+    const Packed* last; // the last group said, after a higher one
+    const char (*joiner)[8];
+    std::size_t joinerLength; // 0: no joiner for this value
+};
+
+// Group k below the highest: its joiner, and its piece as it follows others.
+template <bool Contexts, bool Joins>
+[[gnu::always_inline]] inline void putNext(
+    Writer& out, const GroupPieces& p, const Groups& g, int k)
+{
+    const int at = g.slots[k] * kGroupValues + g.groups[k];
+    if constexpr (Joins)
+        out.join(*p.joiner, g.groups[k] != 0 ? p.joinerLength : 0);
+    if constexpr (Contexts)
+        out.put((k != g.lowest ? p.later : p.last)[at]);
+    else
+        out.put(p.later[at]);
+}
 
 // The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
 // comparing no record bytes (WordsWriter, WriteLanguageWords). `Contexts`:
@@ -814,58 +860,68 @@ template <bool Contexts, bool Joins>
 [[gnu::always_inline]] inline std::size_t composeGroups(Writer& out, const PreparedLanguage& t,
     const PieceSet& set, const Packed* first, Gender gender, std::uint64_t u)
 {
-    const Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
+    Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
+    if constexpr (Contexts)
+        g.lowest = lowestOf(g);
     const int inGender = placeOf(gender, 0, 0);
-    first += inGender;
-    const Packed* const later = set.packed.data() + inGender;
-    const Packed* after[2] = { later, later };
+    GroupPieces p { first + inGender, set.packed.data() + inGender, nullptr, &t.joiner, 0 };
+    p.last = p.later;
     if constexpr (Contexts) {
-        after[0] = set.packedAfter[0].data() + inGender;
-        after[1] = set.packedAfter[1].data() + inGender;
+        // After the thousands, or after another higher group.
+        const bool afterThousands = g.lowest == 0 && g.groups[1] != 0;
+        p.last = set.packedAfter[afterThousands ? 1 : 0].data() + inGender;
     }
-    const std::size_t joiner = Joins && u > std::uint64_t(t.rules->joinAbove) ? t.joinerLength : 0;
-    auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
-    // A group below the highest: its joiner, and its piece as it follows others.
-    auto next = [&](int k) {
-        if constexpr (Joins)
-            out.join(t.joiner, g.groups[k] != 0 ? joiner : 0);
-        if constexpr (Contexts) {
-            const Packed* base = k != g.lowest ? later : after[k == 0 && g.groups[1] != 0];
-            out.put(base[at(k)]);
-        } else {
-            out.put(later[at(k)]);
-        }
-    };
+    if constexpr (Joins)
+        p.joinerLength = u > std::uint64_t(t.rules->joinAbove) ? t.joinerLength : 0;
+    const auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
     switch (g.highest) {
     case 4:
-        out.put(first[at(4)]);
-        next(3);
-        next(2);
-        next(1);
-        next(0);
+        out.put(p.first[at(4)]);
+        putNext<Contexts, Joins>(out, p, g, 3);
+        putNext<Contexts, Joins>(out, p, g, 2);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
         break;
     case 3:
-        out.put(first[at(3)]);
-        next(2);
-        next(1);
-        next(0);
+        out.put(p.first[at(3)]);
+        putNext<Contexts, Joins>(out, p, g, 2);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
         break;
     case 2:
-        out.put(first[at(2)]);
-        next(1);
-        next(0);
+        out.put(p.first[at(2)]);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
         break;
     case 1:
-        out.put(first[at(1)]);
-        next(0);
+        out.put(p.first[at(1)]);
+        putNext<Contexts, Joins>(out, p, g, 0);
         break;
     default:
-        out.put(first[at(0)]);
+        out.put(p.first[at(0)]);
     }
     return out.length();
 }
 
-[[gnu::always_inline]] inline std::size_t composeLoaded(
+// Japanese part K (0 for 10^12 .. 3 for the rest): its words from `pieces`,
+// then its unit word unless it is 0 (the part of 10^12 has its unit word in
+// its piece).
+template <int K>
+[[gnu::always_inline]] inline void japanesePart(
+    Writer& out, const JapaneseParts& j, const Packed* pieces)
+{
+    static constexpr char kUnitWords[kJapaneseParts][8] = { "", " oku", " man", "" };
+    static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 0, 4, 4, 0 };
+    const int p = j.parts[K];
+    out.put(pieces[K == 0 ? kJapaneseTrillionsPacked + p : p]);
+    if constexpr (kUnitLengths[K] != 0)
+        out.append(kUnitWords[K], p != 0 ? kUnitLengths[K] : 0);
+}
+
+// The words of v (0 < |v| < 10^15) of a loaded language, walking its groups
+// as W says (Japanese's parts with the plain walk).
+template <Walk W>
+[[gnu::always_inline]] inline std::size_t composeWith(
     char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
 {
     Writer out(buf, set);
@@ -879,44 +935,61 @@ template <bool Contexts, bool Joins>
         v = -v;
     }
     const auto u = static_cast<std::uint64_t>(v);
-    if (t.japanese) {
-        // Each part: its words, then its unit word unless the part is 0; the
-        // part of 10^12 has its unit word in its piece. The first part said
-        // may start the result.
-        static constexpr char kUnitWords[kJapaneseParts][8] = { "", " oku", " man", "" };
-        static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 0, 4, 4, 0 };
-        const JapaneseParts j = japaneseParts(u);
-        auto part = [&](int k, const Packed* pieces) {
-            const int p = j.parts[k];
-            out.put(pieces[k == 0 ? kJapaneseTrillionsPacked + p : p]);
-            out.append(kUnitWords[k], p != 0 ? kUnitLengths[k] : 0);
-        };
-        switch (j.highest) {
-        case 0:
-            part(0, first);
-            part(1, later);
-            part(2, later);
-            part(3, later);
-            break;
-        case 1:
-            part(1, first);
-            part(2, later);
-            part(3, later);
-            break;
-        case 2:
-            part(2, first);
-            part(3, later);
-            break;
-        default:
-            part(3, first);
+    if constexpr (W == Walk::Plain) {
+        if (t.japanese) {
+            // Each part: its words, then its unit word unless the part is 0;
+            // the part of 10^12 has its unit word in its piece. The first
+            // part said may start the result.
+            const JapaneseParts j = japaneseParts(u);
+            switch (j.highest) {
+            case 0:
+                japanesePart<0>(out, j, first);
+                japanesePart<1>(out, j, later);
+                japanesePart<2>(out, j, later);
+                japanesePart<3>(out, j, later);
+                break;
+            case 1:
+                japanesePart<1>(out, j, first);
+                japanesePart<2>(out, j, later);
+                japanesePart<3>(out, j, later);
+                break;
+            case 2:
+                japanesePart<2>(out, j, first);
+                japanesePart<3>(out, j, later);
+                break;
+            default:
+                japanesePart<3>(out, j, first);
+            }
+            return out.length();
         }
-        return out.length();
     }
-    if (t.rules->hasContexts())
-        return composeGroups<true, false>(out, t, set, first, gender, u);
-    if (t.joinerLength != 0)
-        return composeGroups<false, true>(out, t, set, first, gender, u);
-    return composeGroups<false, false>(out, t, set, first, gender, u);
+    return composeGroups<W == Walk::Contexts, W == Walk::Joins>(out, t, set, first, gender, u);
+}
+
+// The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
+// comparing no record bytes (WordsWriter, WriteLanguageWords): the end of
+// what it wrote at `buf`. One function for each walk, each with the
+// registers of its own walk, called through the language's `compose`.
+template <Walk W>
+char* composeLoaded(
+    char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
+{
+    return buf + composeWith<W>(buf, t, set, gender, v);
+}
+
+using ComposeLoaded
+    = char* (*)(char*, const PreparedLanguage&, const PieceSet&, Gender, std::int64_t);
+
+ComposeLoaded composerOf(const PreparedLanguage& t)
+{
+    switch (t.walk) {
+    case Walk::Contexts:
+        return &composeLoaded<Walk::Contexts>;
+    case Walk::Joins:
+        return &composeLoaded<Walk::Joins>;
+    default:
+        return &composeLoaded<Walk::Plain>;
+    }
 }
 
 // The pieces in UTF-8: each text converted on its own, which gives the
@@ -1005,34 +1078,41 @@ WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
     // The UTF-8 pieces are made once, under their own once_flag; the rest of
     // the table is not touched.
     m_set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
-    if (!utf8 || t->utf8Fits)
+    if (!utf8 || t->utf8Fits) {
         m_table = t;
+        m_compose = composerOf(*t);
+    }
 }
 
-char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+namespace {
+
+// The pieces WriteLanguageWords writes from, per encoding and language, found
+// once; a language whose words do not fit the pieces is remembered as having
+// none.
+struct Source {
+    const PreparedLanguage* table = nullptr;
+    const PieceSet* set = nullptr;
+    ComposeLoaded compose = nullptr;
+};
+
+std::atomic<const Source*> gSources[2][kLanguageCount] {};
+
+// WriteLanguageWords for what its quick path leaves: a language's first use,
+// the zero word, a language whose words do not fit the pieces.
+[[gnu::noinline]] char* writeLanguageWordsSlowly(
+    char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
 {
-    // The pieces to write from, per encoding and language, found once; a
-    // language whose words do not fit the pieces is remembered as having none.
-    struct Source {
-        const PreparedLanguage* table = nullptr;
-        const PieceSet* set = nullptr;
-    };
-    static std::atomic<const Source*> sources[2][kLanguageCount] {};
     static std::once_flag once[2][kLanguageCount];
-    const Source* source = sources[utf8][language].load(std::memory_order_acquire);
-    if (source == nullptr) {
-        std::call_once(once[utf8][language], [&] {
-            auto* found = new Source;
-            if (const PreparedLanguage* t = tableFor(language)) {
-                const PieceSet* set
-                    = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
-                if (!utf8 || t->utf8Fits)
-                    *found = { t, set };
-            }
-            sources[utf8][language].store(found, std::memory_order_release);
-        });
-        source = sources[utf8][language].load(std::memory_order_acquire);
-    }
+    std::call_once(once[utf8][language], [&] {
+        auto* found = new Source;
+        if (const PreparedLanguage* t = tableFor(language)) {
+            const PieceSet* set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+            if (!utf8 || t->utf8Fits)
+                *found = { t, set, composerOf(*t) };
+        }
+        gSources[utf8][language].store(found, std::memory_order_release);
+    });
+    const Source* source = gSources[utf8][language].load(std::memory_order_acquire);
     const auto written = [&](std::string_view bytes) {
         if (utf8)
             return WriteUtf8(to, bytes, CodePageForLanguage(language));
@@ -1040,7 +1120,7 @@ char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::in
     };
     if (const PreparedLanguage* t = source->table) {
         if (v != 0)
-            return to + composeLoaded(to, *t, *source->set, gender, v);
+            return source->compose(to, *t, *source->set, gender, v);
         return written(
             std::string_view(t->loaded.ZeroWord, ::strnlen(t->loaded.ZeroWord, kShortWidth)));
     }
@@ -1052,10 +1132,20 @@ char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::in
     return written(words);
 }
 
+} // namespace
+
+char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+{
+    const Source* source = gSources[utf8][language].load(std::memory_order_acquire);
+    if (source != nullptr && source->table != nullptr && v != 0) [[likely]]
+        return source->compose(to, *source->table, *source->set, gender, v);
+    return writeLanguageWordsSlowly(to, language, gender, v, utf8);
+}
+
 char* WordsWriter::write(char* to, std::int64_t v) const
 {
     if (m_table != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
-        return to + composeLoaded(to, *m_table, *m_set, m_gender, v);
+        return m_compose(to, *m_table, *m_set, m_gender, v);
     // The zero word, the range message, and every value of a record that
     // holds other words than the loaded language.
     NumberToWords(m_scratch, v, m_lang, m_gender);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,8 +105,11 @@ std::optional<char> separatorByte(char32_t c)
         : lq::ToUtf8(std::string(1, static_cast<char>(byte)), lq::CodePage::Windows1252);
     if (const std::optional<char> s = lq::ParseTypedSeparator(utf8))
         return s;
+    // A code point as Unicode writes it: U+ and at least four hexadecimal digits.
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
     throw Error(Error::Kind::InvalidSeparators,
-        "U+" + std::to_string(static_cast<std::uint32_t>(c))
+        std::string(codePoint)
             + " cannot separate the digits of a number: a separator is one Windows-1252 "
               "character other than a digit or a sign");
 }

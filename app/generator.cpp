@@ -59,8 +59,8 @@ std::string CountQuestion(std::int64_t count, char thousandSep)
     return grouped + " numbers.\nAre you sure?";
 }
 
-GeneratorLogic::GeneratorLogic(char inputThousandSep, std::uint64_t seed)
-    : m_thousandSep(inputThousandSep)
+GeneratorLogic::GeneratorLogic(Separators sep, std::uint64_t seed)
+    : m_sep(sep)
     , m_seed(seed)
 {
 }
@@ -69,9 +69,10 @@ GeneratorUpdate GeneratorLogic::ok(
     std::string_view from, std::string_view to, std::string_view step)
 {
     m_state = State::Fields;
-    SeriesReading reading = ReadSeries(m_mode, from, to, step);
-    if (!reading.error.empty()) {
-        GeneratorUpdate refused = Step(GeneratorNext::Stay, std::move(reading.error));
+    const SeriesReading reading = ReadSeries(m_mode, from, to, step, m_sep);
+    if (!reading.ok()) {
+        GeneratorUpdate refused = Step(GeneratorNext::Stay,
+            ToUtf8(SeriesFieldMessage(reading, m_mode, m_sep.thousand), CodePage::Windows1252));
         refused.field = reading.field;
         return refused;
     }
@@ -80,7 +81,7 @@ GeneratorUpdate GeneratorLogic::ok(
     if (count <= kConfirmCountAbove)
         return Step(GeneratorNext::IntoPane);
     m_state = State::CountAsked;
-    return Question(ToUtf8(CountQuestion(count, m_thousandSep), CodePage::Windows1252));
+    return Question(ToUtf8(CountQuestion(count, m_sep.thousand), CodePage::Windows1252));
 }
 
 GeneratorUpdate GeneratorLogic::answered(bool yes)

@@ -7,8 +7,8 @@
 // answers back.
 //
 //   ok(fields) ──> Stay (a field refused, with its error)
-//              ──> Ask: "N numbers. Are you sure?" when the count exceeds
-//                  kConfirmCountAbove; answered(No) ──> Stay
+//              ──> Ask: "N numbers. Are you sure?" when the series has more
+//                  than kConfirmCountAbove values; answered(No) ──> Stay
 //              ──> Ask: kFileQuestion when it exceeds kFileCountAbove;
 //                  answered(No) ──> Stay, answered(Yes) ──> ChooseFile
 //              ──> IntoPane
@@ -26,6 +26,7 @@
 // Texts for the view (questions, errors, the progress label) are UTF-8: the
 // errors may name a file.
 
+#include "numwords.h"
 #include "series.h"
 
 #include <cstdint>
@@ -35,8 +36,8 @@
 
 namespace lq {
 
-// A series above this count is confirmed first; above the second it can only
-// go to a file.
+// A series of more values than this is confirmed first; of more than the
+// second it can only go to a file.
 inline constexpr std::int64_t kConfirmCountAbove = 10000;
 inline constexpr std::int64_t kFileCountAbove = 95000;
 
@@ -46,8 +47,8 @@ inline constexpr std::string_view kFileQuestion
       "Would I?";
 inline constexpr std::string_view kCannotOpenOutputFile = "Cannot open output file.";
 
-// The first question: the count grouped with `thousandSep`, " numbers.", a
-// line break and "Are you sure?" (engine bytes).
+// The first question: the count of values grouped with `thousandSep`,
+// " numbers.", a line break and "Are you sure?" (engine bytes).
 std::string CountQuestion(std::int64_t count, char thousandSep);
 
 // What the dialog does after a step.
@@ -75,9 +76,10 @@ struct GeneratorUpdate {
 
 class GeneratorLogic {
 public:
-    // `inputThousandSep` groups the count in the first question; `seed`
-    // draws a Random series, into the pane or the file alike.
-    GeneratorLogic(char inputThousandSep, std::uint64_t seed);
+    // The fields are read with the input separators `sep`, whose thousand
+    // separator groups the count in the first question; `seed` draws a
+    // Random series, into the pane or the file alike.
+    GeneratorLogic(Separators sep, std::uint64_t seed);
 
     // The radio buttons: List (at start) or Random.
     void setMode(SeriesMode mode) { m_mode = mode; }
@@ -114,7 +116,7 @@ private:
     // After the count question (or without it): a file question or the pane.
     GeneratorUpdate afterCount();
 
-    char m_thousandSep;
+    Separators m_sep;
     std::uint64_t m_seed;
     SeriesMode m_mode = SeriesMode::List;
     State m_state = State::Fields;

@@ -2,7 +2,8 @@
 
 #include "choices.h"
 #include "codepage.h"
-#include "currency.h"
+#include "digits.h"
+#include "typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,28 +191,28 @@ WindowUpdate WindowLogic::convert(std::string_view field)
 
 void WindowLogic::convertIntegerInput(std::string_view field, WindowUpdate& update)
 {
-    const std::optional<DisplayNumber> result
-        = ConvertIntegerInput(field, CurrentLanguage, CurrentGender, m_fields.separators);
-    if (!result)
+    // An empty field, or one of blanks, converts nothing.
+    if (TrimControlsAndSpaces(field).empty())
         return;
-    ResultText = result->text;
-    if (result->formatsDiffer)
+    const TypedAnswer answer
+        = ConvertTypedInteger(field, CurrentLanguage, CurrentGender, m_fields.separators);
+    ResultText = answer.echo + "\r\n" + answer.words;
+    if (answer.formatsDiffer)
         update.status = StatusChange::FormatNote;
 }
 
 void WindowLogic::convertAmount(std::string_view field, WindowUpdate& update)
 {
-    // Blanks are no amount: the pane is emptied rather than showing zero units.
+    // Blanks are no amount: the pane is emptied rather than showing a message.
     if (TrimControlsAndSpaces(field).empty()) {
         update.pane = PaneContent {};
         return;
     }
-    CurrencyResult result
-        = CurrencyToWords(field, CurrentCurrency, CurrentLanguage, m_fields.separators);
-    CurrentGender = result.gender;
-    if (result.formatsDiffer)
+    const TypedAnswer answer
+        = ConvertTypedAmount(field, CurrentCurrency, CurrentLanguage, m_fields.separators);
+    if (answer.formatsDiffer)
         update.status = StatusChange::FormatNote;
-    update.pane = PaneContent { std::move(result.text) };
+    update.pane = PaneContent { answer.echo + "\r\n" + answer.words };
 }
 
 WindowUpdate WindowLogic::languageChanged(int index, std::string_view field, const PaneView& pane)
@@ -269,7 +270,7 @@ WindowUpdate WindowLogic::countryChanged(int index, std::string_view field, cons
     }
     if (!pane.empty)
         showBatch(TranslateBatch(pane.text(codePage()),
-                      BatchTarget::amounts(CurrentCurrency, CurrentLanguage), previous),
+                      BatchTarget::paneAmounts(CurrentCurrency, CurrentLanguage), previous),
             StatusChange::Keep, update);
     return update;
 }
@@ -345,7 +346,7 @@ WindowUpdate WindowLogic::prepareGenerate()
 
 GeneratorLogic WindowLogic::generator() const
 {
-    return GeneratorLogic(m_fields.separators.thousand, ClockSeed());
+    return GeneratorLogic(m_fields.separators, ClockSeed());
 }
 
 WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)

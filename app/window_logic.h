@@ -10,12 +10,15 @@
 //
 // The Integers page converts typed integers in the language of the language
 // list and the gender of the gender list; the Currency page converts amounts
-// for the country of the country list, in that country's language. Every
-// conversion replaces the pane's whole text. A change of language or country
-// with an empty input field writes the numbers already in the pane again,
-// read with the separators they were written with.
+// for the country of the country list, in that country's language. Both read
+// what was typed or pasted strictly, as every front end does
+// (typed_number.h). Every conversion replaces the pane's whole text. A change
+// of language or country with an empty input field writes the numbers
+// already in the pane again, read with the separators they were written with;
+// the program's messages there stay as they are.
 
 #include "batch.h"
+#include "digits.h"
 #include "generator.h"
 #include "idioma.h"
 #include "input_rules.h"
@@ -138,9 +141,9 @@ public:
     // Before the generator dialog: the Integers page in front (the pane
     // keeps its text), the input field emptied, the records of the lists.
     WindowUpdate prepareGenerate();
-    // The generator dialog's logic, new for every use: its count question
-    // grouped with the input thousand separator, its Random series drawn
-    // with a seed from the clock.
+    // The generator dialog's logic, new for every use: its fields read and
+    // its count question grouped with the input separators, its Random
+    // series drawn with a seed from the clock.
     GeneratorLogic generator() const;
     // The generated series into the pane.
     WindowUpdate generated(const Series& series, std::uint64_t seed);

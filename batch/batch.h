@@ -3,30 +3,41 @@
 // output pane's own when the language or the country changes) written out as
 // pane entries.
 //
-// A candidate is a run of digits and separators within one line: it starts at
-// a digit (separators before the first digit are skipped), grows while the
-// characters are number characters and ends at any other character, at a line
-// end (CR, LF or CR LF) or at a NUL, which ends the whole text. On the
-// Integers page a decimal separator ends a candidate; on the Currency page it
-// belongs to it. Signs are not recognised.
+// A number found in a text (a candidate) is a run of digits within one line
+// that may hold the two separators, each only between two digits: it starts
+// at a digit (separators before it are skipped), and a separator that is not
+// followed by a digit ends it as a blank or a punctuation mark does and is no
+// part of it. So "3, 4, and 5." holds three numbers, with a space as the
+// thousand separator "3 pommes" holds 3, and "Total 12.5." holds 12.5. Line
+// ends (CR, LF or CR LF) and every other character end a candidate; signs are
+// not read, except in the pane, where a line that begins with "-" and a digit
+// begins with a negative number (the echo of one). A NUL either ends the
+// whole text, as on the clipboard, or ends a number like any other character
+// (NulByte).
 //
-// Each candidate becomes one entry of three pane lines, each line ended by
-// CR LF: the number and its words, or the number and a message in
-// parentheses, and an empty line.
-//   - Clipboard integers: a candidate whose thousand separators are misplaced
-//     shows as found, with "(Misplaced Thousand separator)"; any other is
-//     regrouped with the language's separator and written in words.
-//   - Pane integers (after a change of language): every candidate is
-//     regrouped and written in words, without the placement check.
-//   - Amounts (clipboard, or the pane after a change of country): the amount
-//     composer's two lines.
-// The separators that the numbers are read with are a parameter: the user's
-// for the clipboard, the outgoing language's or country's for the pane.
+// Each candidate is read by the strict reader (typed_number.h) as an integer
+// or as an amount of the target's country, and becomes one entry of three pane
+// lines, each ended by CR LF: the number in the output format and its words,
+// or the candidate as found and the message of its refusal in parentheses
+// (a misplaced separator, a fraction on the Integers page, more subunit digits
+// than the currency has, a magnitude past the range), and an empty line. So a
+// date written with the separators ("17.12.2024") is reported, not read as
+// another number; one written with other marks ("17/12/2024") is three
+// numbers.
+//
+// The pane after a change of language or country is the pane's text read
+// back, line by line, with the outgoing separators: a line that begins with
+// "(" is one of the program's messages, which is kept as it stands with the
+// line above it (the refused text it answers) and never read for numbers; the
+// numbers of the other lines are written anew. The separators that the numbers
+// are read with are a parameter: the user's for the clipboard, the outgoing
+// language's or country's for the pane.
 
 #include "codepage.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
+#include "typed_number.h"
 
 #include <cstddef>
 #include <memory>
@@ -42,34 +53,23 @@ class WordsWriter;
 inline constexpr std::string_view kNoTextMessage = "The clipboard does not contain text.";
 inline constexpr std::string_view kNoNumbersMessage = "The clipboard does not contain numbers.";
 
-// The page in force decides whether a decimal separator belongs to a number.
-enum class BatchPage : unsigned char { Integers, Currency };
-
-bool IsNumberChar(char c, Separators sep, BatchPage page);
+// What a NUL byte does in a text: end it, as on the clipboard (whose text
+// ends there), or only end a number, as any character that is none does.
+enum class NulByte : unsigned char { EndsText, EndsNumber };
 
 struct CandidateList {
     std::vector<std::string> candidates;
     bool found = false;
 };
 
-CandidateList ScanNumberCandidates(std::string_view text, Separators sep, BatchPage page);
-
-namespace detail {
-// The scan's state between pieces of text: how each byte acts, and whether a
-// candidate is open.
-struct ScanState {
-    ScanState(Separators sep, BatchPage page);
-    unsigned char classes[256];
-    bool inCandidate = false;
-    bool found = false;
-    bool stopped = false; // a NUL has ended the text
-};
-} // namespace detail
+// The candidates of a text, in order (clipboard rules: no signs).
+CandidateList ScanNumberCandidates(
+    std::string_view text, Separators sep, NulByte nul = NulByte::EndsText);
 
 // What a batch makes of the numbers it finds. The records must outlive the
 // translation.
 struct BatchTarget {
-    enum class Kind : unsigned char { ClipboardIntegers, PaneIntegers, Amounts };
+    enum class Kind : unsigned char { ClipboardIntegers, PaneIntegers, Amounts, PaneAmounts };
     Kind kind = Kind::ClipboardIntegers;
     const Idioma* language = nullptr; // for amounts, the record of the country's Language
     Gender gender = Neuter; // integers only
@@ -83,14 +83,17 @@ struct BatchTarget {
     {
         return { Kind::PaneIntegers, &lang, gender, nullptr };
     }
+    // Amounts of a text such as the clipboard's.
     static BatchTarget amounts(const Pais& country, const Idioma& lang)
     {
         return { Kind::Amounts, &lang, Masculine, &country };
     }
-    BatchPage page() const
+    static BatchTarget paneAmounts(const Pais& country, const Idioma& lang)
     {
-        return kind == Kind::Amounts ? BatchPage::Currency : BatchPage::Integers;
+        return { Kind::PaneAmounts, &lang, Masculine, &country };
     }
+    bool isAmounts() const { return kind == Kind::Amounts || kind == Kind::PaneAmounts; }
+    bool isPane() const { return kind == Kind::PaneIntegers || kind == Kind::PaneAmounts; }
 };
 
 struct BatchResult {
@@ -110,10 +113,11 @@ struct BatchResult {
 // The batch over a whole text, the one entry into a batch besides
 // BatchTranslator: `sep` is the format the numbers are read in. The pane after
 // a change of language or country is the batch over the pane's text with
-// BatchTarget::paneIntegers or ::amounts of the new one and `sep` the
+// BatchTarget::paneIntegers or ::paneAmounts of the new one and `sep` the
 // outgoing one's ThousandSep and DecimalSep, with which its numbers were
-// written.
-BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Separators sep);
+// written (a NUL in the pane only ends a number).
+BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Separators sep,
+    NulByte nul = NulByte::EndsText);
 
 // The clipboard command: `clipboard` is the clipboard's text as single bytes,
 // or nothing when it holds no text. The pane text is the entries, or
@@ -121,17 +125,15 @@ BatchResult TranslateBatch(std::string_view text, const BatchTarget& target, Sep
 BatchResult TranslateClipboard(
     std::optional<std::string_view> clipboard, const BatchTarget& target, Separators sep);
 
-// The batch over a text that arrives in pieces, in memory bounded by the
-// piece size and `holdLimit`: a candidate longer than that is written out as
-// far as its entry is already settled (the leading digits of a long number,
-// or all of a number whose separators can no longer be well placed). What is
-// held then grows only with a candidate that has a thousand separator and may
-// still turn out well placed, or with an amount that is a non-zero digit
-// followed by a very long run of zeros. The output is byte for byte that of
-// TranslateBatch over the whole text, however the text is cut; the result
-// text of the last entry is not kept. The record's words are compared with
-// the loaded language's once, when the translator is made, so the record must
-// keep its words while the translation runs.
+// The batch over a text that arrives in pieces (clipboard kinds only: the
+// pane's is read whole), in bounded memory: a candidate longer than
+// `holdLimit` that can no longer be read as a number goes out as it comes,
+// and one that still could is held up to kMaxTypedLength bytes, past which it
+// is out of range. The output is byte for byte that of TranslateBatch over
+// the whole text, however the text is cut; the result text of the last entry
+// is not kept. The record's words are compared with the loaded language's
+// once, when the translator is made, so the record must keep its words while
+// the translation runs.
 class BatchTranslator {
 public:
     static constexpr std::size_t kDefaultHoldLimit = 1 << 16;
@@ -145,9 +147,10 @@ public:
     // program that writes Unix text).
     enum class LineEnds : unsigned char { CrLf, Lf };
 
+    // Throws std::invalid_argument for a pane kind.
     BatchTranslator(const BatchTarget& target, Separators sep,
         std::size_t holdLimit = kDefaultHoldLimit, Output output = Output::EngineBytes,
-        LineEnds lineEnds = LineEnds::CrLf);
+        LineEnds lineEnds = LineEnds::CrLf, NulByte nul = NulByte::EndsText);
 
     // Appends to `out` the entries that the next piece of text completes.
     void feed(std::string_view text, std::string& out);
@@ -158,28 +161,59 @@ public:
     // kNoNumbersMessage, the pane's whole text then.
     void finishClipboard(std::string& out);
 
-    bool found() const { return m_scan.found; }
+    bool found() const { return m_found; }
     bool formatsDiffer() const { return m_formatsDiffer; }
     // A NUL has ended the text: what follows changes nothing.
-    bool stopped() const { return m_scan.stopped; }
+    bool stopped() const { return m_stopped; }
     // Bytes of the current candidate held back.
     std::size_t heldBytes() const { return m_candidate.size(); }
 
 private:
-    friend BatchResult TranslateBatch(std::string_view, const BatchTarget&, Separators);
+    friend BatchResult TranslateBatch(std::string_view, const BatchTarget&, Separators, NulByte);
 
-    // Whole: the candidate is held until it ends. Raw: its separators can no
-    // longer be well placed, so its bytes go straight out. Skip: a misplaced
-    // amount's fraction, which its entry does not show.
-    enum class Hold : unsigned char { Whole, Raw, Skip };
+    struct Pane { };
+    // The pane's kinds, for TranslateBatch: a line may begin with a sign.
+    BatchTranslator(Pane, const BatchTarget& target, Separators sep);
 
-    void candidateBytes(std::string_view bytes, std::string& out);
-    void wholeCandidate(std::string_view run, std::string& out);
-    void hold(std::string_view bytes);
-    void passRaw(std::string_view bytes, std::string& out);
+    // Where the scan stands between two bytes.
+    enum class State : unsigned char {
+        Outside, // between candidates
+        Minus, // after a "-" that begins a line (the pane only)
+        Number, // in a candidate, after a digit
+        Separator, // in a candidate, after a separator not yet known to belong to it
+    };
+
+    // How far a long candidate is settled.
+    enum class Hold : unsigned char {
+        Whole, // held: it may still be read as a number
+        Raw, // refused for sure: its bytes go out as they come
+    };
+
+    // What is known of a long candidate's reading, kept as its bytes go by:
+    // the same verdict as the strict reader's over the whole candidate.
+    struct Verdict {
+        bool inFraction = false;
+        bool misplaced = false;
+        bool invalid = false; // a separator in the fraction
+        int group = -1; // digits since the last thousand separator; -1: none yet
+        int significant = 0; // digits of the whole part from the first non-zero one (to 16)
+        bool fractionNonZero = false;
+        std::size_t fractionDigits = 0;
+
+        void take(std::string_view bytes, Separators sep);
+        void endWhole();
+        TypedError error(bool amounts, int subunitDigits) const;
+        bool refused(bool amounts, int subunitDigits) const;
+    };
+
+    void init(const BatchTarget& target, Separators sep, std::size_t holdLimit, Output output,
+        LineEnds lineEnds, NulByte nul);
+    void feedBytes(std::string_view text, std::string& out);
+    void begin();
+    void take(std::string_view bytes, std::string& out);
     void endCandidate(std::string& out);
-    // A misplaced candidate's message line and the empty line after it.
-    void appendMisplaced(std::string& out) const;
+    // A refused candidate's message line and the empty line after it.
+    void appendRefusal(std::string& out, TypedError error);
     // Text of the composers, whose lines end with CR LF, in this batch's
     // line ends.
     void appendLines(std::string& out, std::string_view text) const;
@@ -189,22 +223,33 @@ private:
     // With UTF-8 output, what was appended from `start` on in the engine's
     // bytes becomes UTF-8.
     void settleEncoding(std::string& out, std::size_t start);
-    void settleLongCandidate(std::string& out);
-    bool canStillBePlaced(std::string_view part) const;
+    // The pane's lines that hold one of the program's messages, as they stand.
+    void appendKept(std::string_view echo, std::string_view message, std::string& out);
 
     BatchTarget m_target;
     Separators m_sep;
     std::size_t m_holdLimit; // 0: hold every candidate whole
-    std::size_t m_settleAt;
-    detail::ScanState m_scan;
+    int m_subunitDigits = 2;
+    unsigned char m_classes[256];
+    State m_state = State::Outside;
+    bool m_signs = false; // a line may begin with a negative number
+    bool m_lineStart = true;
+    // The last two bytes of the pieces before the current one (none at the
+    // start of the text).
+    std::optional<char> m_before[2];
+    char m_separator = 0; // the separator of State::Separator
+    bool m_found = false;
+    bool m_stopped = false;
     bool m_formatsDiffer = false;
     bool m_keepResult = false;
+    bool m_readWhole = false; // a separator is a digit: candidates are read whole only
     Hold m_hold = Hold::Whole;
-    std::size_t m_decimalAt; // amounts: first decimal separator in the candidate
+    std::size_t m_length = 0; // bytes of the current candidate
+    bool m_live = false; // the verdict follows the candidate's bytes
+    Verdict m_verdict;
     std::string m_candidate;
     std::string m_words;
     std::shared_ptr<const WordsWriter> m_writer; // integers: the words of a value
-    bool m_plainIntegers = false; // the one-pass path for integers may be taken
     bool m_utf8 = false;
     std::string_view m_lineEnd = "\r\n";
     CodePage m_cp = CodePage::Windows1252; // of the target's language

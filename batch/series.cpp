@@ -19,79 +19,23 @@ namespace lq {
 
 namespace {
 
-constexpr std::uint64_t kBoundLimit = std::uint64_t(1) << 63; // magnitudes from here are refused
-constexpr std::uint64_t kStepMax = std::numeric_limits<std::int32_t>::max();
+// A field's integer, or why it was refused.
+struct FieldValue {
+    SeriesError error = SeriesError::None;
+    TypedError typedError = TypedError::None;
+    std::int64_t value = 0;
+};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The magnitude of the decimal number that the text begins with, truncated
-// toward zero; 0 when it begins with none; nothing when the magnitude reaches
-// 2^63. Worked out from the digits, so no exponent can overflow anything.
-std::optional<std::uint64_t> readBound(std::string_view text)
+FieldValue readField(std::string_view text, Separators sep, std::int64_t low, std::int64_t high)
 {
-    const std::string_view s = text.substr(0, DecimalPrefixLength(text));
-    std::size_t i = 0;
-    while (i < s.size() && !isDigit(s[i]) && s[i] != '.')
-        ++i; // blanks and the sign
-    std::string mantissa;
-    std::int64_t beforePoint = -1;
-    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
-        if (s[i] == '.')
-            beforePoint = static_cast<std::int64_t>(mantissa.size());
-        else
-            mantissa += s[i];
-    }
-    if (beforePoint < 0)
-        beforePoint = static_cast<std::int64_t>(mantissa.size());
-    std::int64_t exponent = 0;
-    if (i < s.size()) { // "e", an optional sign, digits: the prefix holds nothing else here
-        ++i;
-        const bool negative = s[i] == '-';
-        if (s[i] == '+' || s[i] == '-')
-            ++i;
-        for (; i < s.size(); ++i)
-            exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1'000'000);
-        if (negative)
-            exponent = -exponent;
-    }
-    const std::int64_t integerDigits = beforePoint + exponent;
-    std::uint64_t value = 0;
-    for (std::int64_t k = 0; k < integerDigits; ++k) {
-        const std::uint64_t d = k < static_cast<std::int64_t>(mantissa.size())
-            ? static_cast<std::uint64_t>(mantissa[static_cast<std::size_t>(k)] - '0')
-            : 0;
-        if (value > (kBoundLimit - 1 - d) / 10)
-            return std::nullopt;
-        value = value * 10 + d;
-    }
-    return value;
-}
-
-// The magnitude of the integer that the text begins with (blanks, sign,
-// digits); 0 when none; nothing when it exceeds 2147483647.
-std::optional<std::uint64_t> readStep(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size() && isBlank(s[i]))
-        ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::uint64_t value = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i) {
-        value = value * 10 + static_cast<std::uint64_t>(s[i] - '0');
-        if (value > kStepMax)
-            return std::nullopt;
-    }
-    return value;
-}
-
-std::string tooLarge(std::string_view label, std::string_view largest)
-{
-    std::string text = "The value of \"";
-    text.append(label).append("\" is too large; the largest allowed is ").append(largest);
-    text += '.';
-    return text;
+    const TypedNumber n = ReadTypedInteger(text, sep);
+    if (n.error == TypedError::OutOfRange)
+        return { SeriesError::OutOfRange, n.error, 0 };
+    if (n.error != TypedError::None)
+        return { SeriesError::NotANumber, n.error, 0 };
+    if (n.value < low || n.value > high)
+        return { SeriesError::OutOfRange, TypedError::None, n.value };
+    return { SeriesError::None, TypedError::None, n.value };
 }
 
 } // namespace
@@ -103,40 +47,77 @@ SeriesLabels LabelsFor(SeriesMode mode)
     return { "Lower limit:", "Upper limit:", "How many:" };
 }
 
-SeriesReading ReadSeries(
-    SeriesMode mode, std::string_view fromText, std::string_view toText, std::string_view stepText)
+SeriesReading ReadSeries(SeriesMode mode, std::string_view fromText, std::string_view toText,
+    std::string_view stepText, Separators sep)
 {
     SeriesReading r;
-    const SeriesLabels labels = LabelsFor(mode);
-    const std::optional<std::uint64_t> from = readBound(fromText);
-    const std::optional<std::uint64_t> to = readBound(toText);
-    const std::optional<std::uint64_t> step = readStep(stepText);
-    if (!from) {
-        r.error = tooLarge(labels.from, "9223372036854775807");
-        r.field = 0;
-    } else if (!to) {
-        r.error = tooLarge(labels.to, "9223372036854775807");
-        r.field = 1;
-    } else if (!step) {
-        r.error = tooLarge(labels.step, "2147483647");
-        r.field = 2;
-    } else if (mode == SeriesMode::List && *step == 0) {
-        r.error = "An increment of 0 gives no series; enter an increment of at least 1.";
-        r.field = 2;
-    } else {
-        r.series.mode = mode;
-        r.series.from = static_cast<std::int64_t>(std::min(*from, *to));
-        r.series.to = static_cast<std::int64_t>(std::max(*from, *to));
-        r.series.step = static_cast<std::int32_t>(*step);
+    const std::string_view texts[] = { fromText, toText, stepText };
+    const std::int64_t lowStep = mode == SeriesMode::List ? 1 : 0;
+    const std::int64_t lows[] = { 0, 0, lowStep };
+    const std::int64_t highs[] = { kLargestSeriesBound, kLargestSeriesBound, kLargestSeriesStep };
+    std::int64_t values[3] = {};
+    for (int field = 0; field < 3; ++field) {
+        FieldValue v = readField(texts[field], sep, lows[field], highs[field]);
+        if (field == 2 && v.error == SeriesError::OutOfRange && v.value == 0
+            && v.typedError == TypedError::None)
+            v.error = SeriesError::ZeroIncrement;
+        if (v.error != SeriesError::None) {
+            r.error = v.error;
+            r.field = field;
+            r.text = texts[field];
+            r.typedError = v.typedError;
+            r.low = lows[field];
+            r.high = highs[field];
+            return r;
+        }
+        values[field] = v.value;
     }
+    r.series.mode = mode;
+    r.series.from = std::min(values[0], values[1]);
+    r.series.to = std::max(values[0], values[1]);
+    r.series.step = static_cast<std::int32_t>(values[2]);
     return r;
+}
+
+std::string SeriesFieldMessage(const SeriesReading& r, SeriesMode mode, char thousandSep)
+{
+    const SeriesLabels labels = LabelsFor(mode);
+    const std::string_view label = r.field == 0 ? labels.from
+        : r.field == 1                          ? labels.to
+                                                : labels.step;
+    std::string text = "The value of \"";
+    text.append(label).append("\" ");
+    char low[24];
+    char high[24];
+    switch (r.error) {
+    case SeriesError::None:
+        return {};
+    case SeriesError::NotANumber:
+        text += r.typedError == TypedError::MisplacedThousandSeparator
+            ? "has a misplaced thousand separator"
+            : "is not a valid integer";
+        text.append(": \"").append(r.text).append("\".");
+        return text;
+    case SeriesError::OutOfRange:
+        text.append("must be from ")
+            .append(GroupDigits(ValueText(r.low, low), thousandSep))
+            .append(" to ")
+            .append(GroupDigits(ValueText(r.high, high), thousandSep))
+            .append(".");
+        return text;
+    case SeriesError::ZeroIncrement:
+        break;
+    }
+    return "An increment of 0 gives no series; enter an increment of at least 1.";
 }
 
 std::int64_t SeriesCount(const Series& s)
 {
+    if (s.step <= 0 || s.to < s.from)
+        return 0;
     if (s.mode == SeriesMode::Random)
         return s.step;
-    return s.step > 0 && s.to >= s.from ? (s.to - s.from) / s.step : 0;
+    return (s.to - s.from) / s.step + 1;
 }
 
 namespace {
@@ -175,12 +156,7 @@ SeriesValues::SeriesValues(const Series& series, std::uint64_t seed)
     : m_series(series)
     , m_engine(seed)
 {
-    const bool ordered = series.to >= series.from;
-    if (series.mode == SeriesMode::List)
-        m_values
-            = ordered && series.step > 0 ? static_cast<std::uint64_t>(SeriesCount(series)) + 1 : 0;
-    else
-        m_values = ordered && series.step > 0 ? static_cast<std::uint64_t>(series.step) : 0;
+    m_values = static_cast<std::uint64_t>(SeriesCount(series));
 }
 
 bool SeriesValues::next(std::int64_t& value)
@@ -229,7 +205,7 @@ std::string SeriesPaneText(
     const Series& series, const Idioma& lang, Gender gender, std::uint64_t seed)
 {
     SeriesValues values(series, seed);
-    const auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(SeriesCount(series), 0));
+    const auto count = static_cast<std::uint64_t>(SeriesCount(series));
     std::string out;
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count + 10, 1 << 20)) * 96);
     // The record keeps its words while the pane text is made: its words are

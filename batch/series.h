@@ -6,6 +6,8 @@
 // file (one value a line, CR LF).
 
 #include "idioma.h"
+#include "numwords.h"
+#include "typed_number.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,26 +34,46 @@ struct SeriesLabels {
 };
 SeriesLabels LabelsFor(SeriesMode mode);
 
-struct SeriesReading {
-    Series series;
-    // Empty when the fields were read; else why they were refused, naming
-    // the field, and which field it is (0 first, 1 second, 2 third).
-    std::string error;
-    int field = -1;
+// The largest bound, the largest increment and the largest count of a
+// Random series.
+inline constexpr std::int64_t kLargestSeriesBound = 999'999'999'999'999;
+inline constexpr std::int64_t kLargestSeriesStep = 2'147'483'647;
+
+// Why a field was refused.
+enum class SeriesError : unsigned char {
+    None,
+    NotANumber, // not an integer as a person types it (`typedError` says how)
+    OutOfRange, // an integer outside the field's range, from `low` to `high`
+    ZeroIncrement, // an increment of 0 in List mode, which defines no series
 };
 
-// Reads the three fields. The bounds are read as decimal numbers (blanks,
-// sign, digits with at most one point, exponent) truncated toward zero, the
-// step as an integer (blanks, sign, digits); a field that does not begin with
-// a number reads as 0. Negative values count by their magnitude and the
-// bounds are put in order. Refused: a bound whose magnitude reaches 2^63, a
-// step whose magnitude exceeds 2147483647, and an increment of 0 in List mode,
-// which defines no series.
-SeriesReading ReadSeries(
-    SeriesMode mode, std::string_view fromText, std::string_view toText, std::string_view stepText);
+struct SeriesReading {
+    Series series;
+    SeriesError error = SeriesError::None;
+    // The refused field (0 first, 1 second, 2 third) and its text as given.
+    int field = -1;
+    std::string text;
+    TypedError typedError = TypedError::None;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
 
-// The count the questions compare: (to - from) / step for a List, which then
-// has count + 1 values; the number of values for a Random series.
+    bool ok() const { return error == SeriesError::None; }
+};
+
+// Reads the three fields strictly, as a typed integer is read
+// (typed_number.h) with the separators `sep`: the bounds from 0 to
+// kLargestSeriesBound, put in order; the increment from 1, or the count of a
+// Random series from 0, to kLargestSeriesStep. The first field that does not
+// fit is refused.
+SeriesReading ReadSeries(SeriesMode mode, std::string_view fromText, std::string_view toText,
+    std::string_view stepText, Separators sep);
+
+// The generator dialog's message for a refused field, naming its caption and
+// writing the range's limits with `thousandSep` (engine bytes).
+std::string SeriesFieldMessage(const SeriesReading& reading, SeriesMode mode, char thousandSep);
+
+// How many values the series has: (to - from) / step + 1 for a List, the
+// number asked for in a Random series.
 std::int64_t SeriesCount(const Series& series);
 
 // The values of a series one at a time. Random values are uniform over the

@@ -67,14 +67,16 @@ done
 /usr/bin/time -f '%M' -o "$tmp/cli.mem" "$build/lexiquanta-cli" words -l 4 \
     <"$tmp/numbers.txt" >/dev/null
 
-# lexiquanta-cli translate over about 75 MB of mixed text and numbers.
+# lexiquanta-cli translate over about 75 MB of mixed text and numbers, read in
+# the format they are written in.
 awk 'BEGIN { srand(7); for (i = 0; i < 1300000; i++)
     printf "Invoice %d: pay %d,%03d.%02d by %d-%02d, ref %d\n", i, rand() * 999, rand() * 999,
         rand() * 99, 2000 + rand() * 30, rand() * 12, rand() * 1e9 }' >"$tmp/input.txt"
 size=$(stat -c %s "$tmp/input.txt")
-translate=$(best_seconds /dev/null "$build/lexiquanta-cli" translate -l german "$tmp/input.txt")
+translate=$(best_seconds /dev/null "$build/lexiquanta-cli" translate -l german -t , -d . \
+    "$tmp/input.txt")
 /usr/bin/time -f '%M' -o "$tmp/translate.mem" "$build/lexiquanta-cli" translate -l german \
-    "$tmp/input.txt" >/dev/null
+    -t , -d . "$tmp/input.txt" >/dev/null
 
 echo "Numbers written per second (M/s) and the ratio to ICU on the same numbers; gender Neuter."
 echo

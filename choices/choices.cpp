@@ -1,6 +1,7 @@
 #include "choices.h"
 
 #include "codepage.h"
+#include "digits.h"
 
 namespace lq {
 
@@ -83,7 +84,7 @@ std::optional<char> ParseSeparator(std::string_view text)
 std::optional<char> ParseTypedSeparator(std::string_view text)
 {
     const std::optional<char> c = ParseSeparator(text);
-    if (c && ((*c >= '0' && *c <= '9') || *c == '-' || *c == '+'))
+    if (c && IsDigitOrSign(*c))
         return std::nullopt;
     return c;
 }

@@ -100,7 +100,12 @@ SpelledAmount SpellAmount(
 std::string TranslateText(std::string_view utf8, const BatchTarget& target, Separators sep)
 {
     const std::string bytes = ClipboardBytes(utf8, sep);
-    return TranslateClipboard(std::string_view(bytes), target, sep).paneText;
+    // A NUL given in a string is one of its characters, so it only ends a
+    // number; the clipboard's text ends at one.
+    BatchResult result = TranslateBatch(bytes, target, sep, NulByte::EndsNumber);
+    if (!result.found)
+        return std::string(kNoNumbersMessage);
+    return std::move(result.paneText);
 }
 
 Windows1252Text ToWindows1252(std::string_view utf8)

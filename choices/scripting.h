@@ -67,7 +67,8 @@ SpelledAmount SpellAmount(
 // Every number in a text (UTF-8), as the clipboard command writes them: the
 // pane's entries with CR LF line ends, or the no-numbers message. The text is
 // read as the clipboard's is, so any character without a Windows-1252 byte
-// only ends a number.
+// only ends a number; so does a NUL, which is a character of the text here
+// (the clipboard's text ends at one).
 std::string TranslateText(std::string_view utf8, const BatchTarget& target, Separators sep);
 
 // Text (UTF-8) as Windows-1252 bytes, for a number or an amount, where a

@@ -509,7 +509,8 @@ struct TranslateCommand final : Command {
                "amounts of a country: " + kCountryIndexes + ", name or code")
             ->excludes(choice.languageFlag)
             ->excludes(choice.genderFlag);
-        separators.addTo(*app, ",", ".");
+        separators.addTo(
+            *app, "the language's or country's own", "the language's or country's own");
         app->add_option("-e,--encoding", encoding, "input and output encoding: utf-8 or cp1252")
             ->capture_default_str();
         app->add_flag("--crlf", crlf, "end lines with CR LF, as the program's pane does");
@@ -526,9 +527,11 @@ struct TranslateCommand final : Command {
             LoadCountry(pais, lang, countryOption(country));
         else
             choice.load(lang, gender);
-        // The clipboard's numbers are read with the user's separators, which
-        // the window's fields set whatever the language.
-        const Separators sep = separators.separators({ ',', '.' });
+        // The numbers are read with the separators of the language or the
+        // country that writes them, as every other command reads them.
+        const Separators sep
+            = separators.separators(amounts ? Separators { pais.ThousandSep, pais.DecimalSep }
+                                            : Separators { lang.ThousandSep, lang.DecimalSep });
         const Encoding enc = encodingOption(encoding);
 
         std::FILE* in = stdin;
@@ -592,7 +595,8 @@ struct TranslateCommand final : Command {
 };
 
 // A generated series: the series file's lines, or with --words the pane's
-// entries. The fields are read as the generator dialog reads them.
+// entries. The options are read as the generator dialog reads its fields:
+// strictly, as typed integers with "," between thousands.
 struct SeriesCommand final : Command {
     std::string from;
     std::string to;
@@ -632,9 +636,12 @@ struct SeriesCommand final : Command {
         if (!isRandom && app->count("--step") == 0)
             throw UsageError { "give --step (a List) or --random (a Random series)" };
         const SeriesMode mode = isRandom ? SeriesMode::Random : SeriesMode::List;
-        const SeriesReading reading = ReadSeries(mode, from, to, isRandom ? random : step);
-        if (!reading.error.empty())
-            throw UsageError { reading.error };
+        const std::string texts[]
+            = { engineText(from), engineText(to), engineText(isRandom ? random : step) };
+        const SeriesReading reading
+            = ReadSeries(mode, texts[0], texts[1], texts[2], Separators { ',', '.' });
+        if (!reading.ok())
+            return refusedOption(reading, isRandom);
         const std::uint64_t seedValue = app->count("--seed") > 0 ? seedOption(seed) : ClockSeed();
 
         Idioma lang {};
@@ -648,7 +655,7 @@ struct SeriesCommand final : Command {
         // A file of bare values that cannot fit is refused before anything
         // is written; the size counts CR LF line ends.
         if (toFile && !words) {
-            const std::uint64_t values = SeriesCount(reading.series) + (isRandom ? 0 : 1);
+            const auto values = static_cast<std::uint64_t>(SeriesCount(reading.series));
             const std::uint64_t size = SeriesFileSize(reading.series) - (crlf ? 0 : values);
             if (const std::optional<std::uint64_t> free = FreeSpaceFor(output);
                 free && size > *free)
@@ -692,6 +699,36 @@ struct SeriesCommand final : Command {
             return cannotWriteFile(e.reason);
         }
         return 0;
+    }
+
+    static std::string engineText(const std::string& utf8)
+    {
+        return FromUtf8(utf8, CodePage::Windows1252, '?');
+    }
+
+    // A number option that is no integer, or an increment of 0, is a usage
+    // error; an integer outside the option's range is refused with status 1.
+    static int refusedOption(const SeriesReading& r, bool isRandom)
+    {
+        const char* const names[] = { "--from", "--to", isRandom ? "--random" : "--step" };
+        std::string message = std::string(names[r.field]) + ": \"" + shownInput(r.text) + "\": ";
+        switch (r.error) {
+        case SeriesError::NotANumber: {
+            const std::string text = TypedErrorMessage(r.typedError);
+            throw UsageError { message + std::string(MessageSentence(text).value_or(text)) };
+        }
+        case SeriesError::ZeroIncrement:
+            throw UsageError { message + "an increment of 0 gives no series; give at least 1" };
+        case SeriesError::OutOfRange:
+        case SeriesError::None:
+            break;
+        }
+        char low[24];
+        char high[24];
+        message += "out of range: give a value from " + GroupDigits(ValueText(r.low, low), ',')
+            + " to " + GroupDigits(ValueText(r.high, high), ',');
+        std::fprintf(stderr, "%s: %s\n", kToolName, message.c_str());
+        return 1;
     }
 
     int cannotWriteFile(const std::string& reason) const

@@ -1,6 +1,7 @@
 #include "currency.h"
 
 #include "digits.h"
+#include "identities.h"
 #include "text_field.h"
 
 #include <cstdint>
@@ -73,6 +74,28 @@ std::pair<std::string_view, std::size_t> millionsSuffix(
     }
 }
 
+// Whether a count of `n` takes the singular name in the language: the CLDR
+// plural category "one" for a whole number. It is 1 in most languages; 0 and
+// 1 in French and Brazilian Portuguese ("zéro euro", "zero real"); none in
+// Japanese, which has one form. A negative count goes by its magnitude.
+bool singularCount(std::uint8_t language, std::uint64_t n)
+{
+    switch (static_cast<LanguageId>(language)) {
+    case LanguageId::Japanese:
+        return false;
+    case LanguageId::French:
+    case LanguageId::PortugueseBr:
+        return n <= 1;
+    default:
+        return n == 1;
+    }
+}
+
+std::uint64_t magnitude(std::int64_t v)
+{
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
 } // namespace
 
 CurrencyResult CurrencyToWords(
@@ -84,9 +107,9 @@ CurrencyResult CurrencyToWords(
     const bool hasDecimal = decimalAt != std::string_view::npos;
     std::string_view whole = amount;
     std::string fraction;
+    const std::size_t digits = country.SubunitsPerUnit == 1000 ? 3 : 2;
     if (hasDecimal) {
         whole = amount.substr(0, decimalAt);
-        const std::size_t digits = country.SubunitsPerUnit == 1000 ? 3 : 2;
         fraction = amount.substr(decimalAt + 1, digits);
     }
 
@@ -118,7 +141,9 @@ CurrencyResult CurrencyToWords(
     result.secondLine = text.size();
     text += NumberToWords(normalized, lang, country.UnitGender, sep);
     const std::int64_t units = readInt64(normalized);
-    std::string_view unit = units <= 1 ? FieldText(country.UnitOne) : FieldText(country.UnitMany);
+    std::string_view unit = singularCount(country.Language, magnitude(units))
+        ? FieldText(country.UnitOne)
+        : FieldText(country.UnitMany);
     if (units != 0 && units % 1'000'000 == 0) {
         const auto [suffix, replaced] = millionsSuffix(country.Language, unit);
         text += suffix;
@@ -129,12 +154,14 @@ CurrencyResult CurrencyToWords(
     if (hasDecimal && readInt64(fraction) != 0) {
         text += FieldText(lang.Connector);
         result.gender = country.SubunitGender;
-        // With two subunit digits a single typed digit counts tens.
-        if (country.SubunitsPerUnit == 100 && fraction.size() == 1)
-            fraction += '0';
+        // The fraction counts subunits whatever its length: a shorter one
+        // counts tens (or hundreds), so "0,5" is half a unit.
+        fraction.resize(digits, '0');
         text += NumberToWords(fraction, lang, country.SubunitGender, sep);
         const std::int64_t subunits = readInt64(fraction);
-        text += subunits <= 1 ? FieldText(country.SubunitOne) : FieldText(country.SubunitMany);
+        text += singularCount(country.Language, magnitude(subunits))
+            ? FieldText(country.SubunitOne)
+            : FieldText(country.SubunitMany);
     }
     return result;
 }

@@ -33,7 +33,11 @@ struct CurrencyResult {
 // Writes `amount` (typed in the input format `sep`) for `country`, in `lang`,
 // which is to be the record of the country's Language. The whole part is cut
 // at the first input decimal separator; two subunit digits follow it, or
-// three when the country has 1000 subunits per unit, the rest being dropped.
+// three when the country has 1000 subunits per unit, the rest being dropped
+// (the front ends read an amount with ReadTypedAmount first, which refuses
+// what would be dropped). Fewer digits are padded with zeros: they count
+// subunits whatever their number. The unit and subunit names agree with their
+// counts by the language's plural rule (a negative count by its magnitude).
 CurrencyResult CurrencyToWords(
     std::string_view amount, const Pais& country, const Idioma& lang, Separators sep);
 

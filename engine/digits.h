@@ -25,6 +25,10 @@ inline constexpr std::string_view kFormatNote
 constexpr bool IsControlOrSpace(char c) { return static_cast<unsigned char>(c) <= 32; }
 constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// A digit or a sign: a character that cannot separate the digits of a typed
+// number, which could not be told from the number's own characters.
+constexpr bool IsDigitOrSign(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; }
+
 // The text without its leading and trailing controls and spaces, as Convert
 // trims the input field and a typed number is trimmed.
 std::string_view TrimControlsAndSpaces(std::string_view text);

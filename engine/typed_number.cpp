@@ -27,6 +27,8 @@ TypedNumber refused(TypedError error)
 TypedNumber readNumber(std::string_view typed, Separators sep)
 {
     const std::string_view text = TrimControlsAndSpaces(typed);
+    if (text.size() > kMaxTypedLength)
+        return refused(TypedError::OutOfRange);
     std::string_view whole = text;
     std::string_view fraction;
     const bool hasDecimal
@@ -82,6 +84,23 @@ std::string withMinusWord(const Idioma& lang, std::string_view words)
     if (minus.empty() || minus.back() != ' ')
         minus += ' ';
     return minus.append(words);
+}
+
+// The echo of a number as read: its sign, when the value (or an amount's
+// fraction) is not zero, and its digits without leading zeros, grouped with
+// `thousand`.
+std::string echoOf(const TypedNumber& r, char thousand, bool fractionCounts)
+{
+    std::string_view digits = r.whole;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    const bool nonZero = !digits.empty()
+        || (fractionCounts && r.fraction.find_first_not_of('0') != std::string::npos);
+    std::string echo = negative && nonZero ? "-" : "";
+    AppendGroupedDigits(echo, digits.empty() ? "0" : digits, thousand);
+    return echo;
 }
 
 } // namespace
@@ -144,7 +163,7 @@ TypedAnswer ConvertTypedInteger(
         answer.words = TypedErrorMessage(r.error);
         return answer;
     }
-    answer.echo = GroupDigits(r.whole.empty() ? "0" : r.whole, lang.ThousandSep);
+    answer.echo = echoOf(r, lang.ThousandSep, false);
     NumberToWords(answer.words, r.value, lang, gender);
     answer.formatsDiffer = lang.ThousandSep != sep.thousand;
     return answer;
@@ -165,7 +184,7 @@ TypedAnswer ConvertTypedAmount(
     // The amount as the currency composer reads it, in a form its checks
     // pass unchanged: sign and digits without leading zeros (which would
     // count against the composer's length limit), a point and the subunit
-    // digits. The echo keeps the zeros, as the window's does.
+    // digits.
     std::string amount = r.whole;
     const std::size_t sign = !amount.empty() && amount.front() == '-' ? 1 : 0;
     if (amount.size() > sign + 1) // the last digit stays, a zero included
@@ -174,7 +193,7 @@ TypedAnswer ConvertTypedAmount(
         amount.append(".").append(r.fraction);
     const CurrencyResult written = CurrencyToWords(amount, country, lang, Separators { ',', '.' });
     answer.words = std::string_view(written.text).substr(written.secondLine);
-    answer.echo = GroupDigits(r.whole, country.ThousandSep);
+    answer.echo = echoOf(r, country.ThousandSep, true);
     if (r.hasDecimal)
         answer.echo.append(1, country.DecimalSep).append(r.fraction);
     // "-0.50": the words of a zero whole part carry no sign of their own.

@@ -1,7 +1,8 @@
 #pragma once
 // The strict reading of a number as a person types it, for every front end
-// that answers a typed text (the command-line tool, the scripting module, a
-// program built on the library): what was typed is what gets written, or the
+// that answers a typed text (the window and the web page, the command-line
+// tool, the scripting module, a program built on the library) and for every
+// number a batch finds in a text: what was typed is what gets written, or the
 // text is refused with a reason the caller can tell apart.
 //
 // A typed integer is, after blanks and control characters at either end are
@@ -15,30 +16,37 @@
 // 1000 subunits. Nothing else is read: no blanks inside (unless the blank is
 // the thousand separator), no exponent, no second sign, and an empty or blank
 // text is refused rather than read as zero. Magnitudes up to
-// 999,999,999,999,999.
+// 999,999,999,999,999; a text of more than kMaxTypedLength bytes is out of
+// range whatever its digits, so that a batch reading a text in pieces can
+// settle any number in bounded memory.
 //
 // When the two separators are the same character, it is read as the thousand
 // separator and no fraction can be typed.
 //
-// This reading is separate from NumberToWords's own normalisation, which the
-// window and the batches rely on and which stays as it is.
+// The echo shows the value: the sign (none for zero), the digits without
+// leading zeros, grouped with the output thousand separator, and for an
+// amount the fraction as typed. A refused text is echoed as typed.
 
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lq {
 
+// The longest text read as a number, blanks at either end not counted.
+inline constexpr std::size_t kMaxTypedLength = std::size_t(1) << 16;
+
 // Why a typed number was refused.
 enum class TypedError : std::uint8_t {
     None,
     MisplacedThousandSeparator, // a separator where no group of three digits ends
     NotValidInteger, // empty, blank, letters, a stray sign, a fraction that is not zero
-    OutOfRange, // a magnitude above 999,999,999,999,999
+    OutOfRange, // a magnitude above 999,999,999,999,999, or a text above kMaxTypedLength
     TooManySubunitDigits, // an amount with more subunit digits than its currency has
 };
 
@@ -98,6 +106,8 @@ TypedAnswer ConvertTypedInteger(
 // A typed amount: echoed in the country's format, then in words with the
 // currency's names, as CurrencyToWords writes it (`lang` is the record of the
 // country's Language). A negative amount below one unit keeps its minus word.
+// The fraction counts subunits whatever its length: with 1000 subunits,
+// "0,5", "0,50" and "0,500" are the same five hundred.
 TypedAnswer ConvertTypedAmount(
     std::string_view typed, const Pais& country, const Idioma& lang, Separators sep);
 

@@ -1,6 +1,6 @@
-// The batch: the candidate scan, the three kinds of batch over a whole text,
-// and the streaming translator and clipboard decoder against them for pieces
-// and hold limits chosen from the input.
+// The batch: the candidate scan, the clipboard's batches and the pane's over
+// a whole text, and the streaming translator and clipboard decoder against
+// them for pieces and hold limits chosen from the input.
 
 #include "batch.h"
 #include "digits.h"
@@ -62,48 +62,59 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (kind == 2)
         target = lq::BatchTarget::amounts(country, countryLang);
 
-    // The scan: candidates start at a digit and hold number characters only.
-    const lq::CandidateList list = lq::ScanNumberCandidates(text, sep, target.page());
+    // The scan: candidates end at a digit, and hold digits and separators
+    // only, each separator before a digit and, but for a decimal separator
+    // that begins a fraction, after one.
+    const lq::CandidateList list = lq::ScanNumberCandidates(text, sep);
     LQ_CHECK(list.found == !list.candidates.empty(), text);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     for (const std::string& c : list.candidates) {
-        LQ_CHECK(!c.empty() && c.front() >= '0' && c.front() <= '9', c);
-        for (const char ch : c)
-            LQ_CHECK(lq::IsNumberChar(ch, sep, target.page()) && ch != '\0', c);
+        LQ_CHECK(c.size() >= 1 && isDigit(c.back()), c);
+        LQ_CHECK(
+            isDigit(c.front()) || (c.front() == sep.decimal && sep.decimal != sep.thousand), c);
+        for (std::size_t i = 0; i < c.size(); ++i)
+            LQ_CHECK(isDigit(c[i])
+                    || ((c[i] == sep.thousand || c[i] == sep.decimal) && isDigit(c[i + 1])),
+                c);
     }
 
     const lq::BatchResult whole = lq::TranslateBatch(text, target, sep);
-    LQ_CHECK(whole.found == list.found, text);
     LQ_CHECK(whole.resultText.has_value() <= whole.found, text);
     if (!whole.found)
         LQ_CHECK(whole.paneText.empty(), whole.paneText);
 
-    // The named forms are the same batch.
+    if (kind == 1) {
+        // The pane, read back with the separators it was written with, keeps
+        // its messages: the same pane read again is the same.
+        const lq::BatchResult again = lq::TranslateBatch(whole.paneText,
+            lq::BatchTarget::paneIntegers(lang, gender), { lang.ThousandSep, lang.DecimalSep });
+        LQ_CHECK(again.found == whole.found, whole.paneText);
+        return 0;
+    }
+
+    // Every candidate is one entry of three lines.
+    LQ_CHECK(whole.found == list.found, text);
+    std::size_t entries = 0;
+    for (std::size_t at = 0; (at = whole.paneText.find("\r\n\r\n", at)) != std::string::npos;
+         at += 4)
+        ++entries;
+    LQ_CHECK(entries == list.candidates.size(), text);
+
+    const lq::BatchResult cb = lq::TranslateClipboard(std::string_view(text), target, sep);
+    LQ_CHECK(
+        cb.paneText == (whole.found ? whole.paneText : std::string(lq::kNoNumbersMessage)), text);
     if (kind == 0) {
-        LQ_CHECK(
-            lq::TranslateBatch(text, lq::BatchTarget::clipboardIntegers(lang, gender), sep).paneText
-                == whole.paneText,
-            text);
-        const lq::BatchResult cb = lq::TranslateClipboard(std::string_view(text), target, sep);
-        LQ_CHECK(cb.paneText == (whole.found ? whole.paneText : std::string(lq::kNoNumbersMessage)),
-            text);
         // The pane written now, read back with the language's own separators.
         const lq::Idioma& next = lqfuzz::language(static_cast<std::uint8_t>(seed >> 24));
         const lq::BatchResult again = lq::TranslateBatch(whole.paneText,
             lq::BatchTarget::paneIntegers(next, gender), { lang.ThousandSep, lang.DecimalSep });
         LQ_CHECK(again.found == whole.found, whole.paneText);
-    } else if (kind == 1) {
-        LQ_CHECK(lq::TranslateBatch(text, lq::BatchTarget::paneIntegers(lang, gender), sep).paneText
-                == whole.paneText,
-            text);
     } else {
-        LQ_CHECK(
-            lq::TranslateBatch(text, lq::BatchTarget::amounts(country, countryLang), sep).paneText
-                == whole.paneText,
-            text);
         const lq::Pais& next = lqfuzz::country(static_cast<std::uint8_t>(seed >> 24));
-        lq::TranslateBatch(whole.paneText,
-            lq::BatchTarget::amounts(next, lqfuzz::language(next.Language)),
+        const lq::BatchResult again = lq::TranslateBatch(whole.paneText,
+            lq::BatchTarget::paneAmounts(next, lqfuzz::language(next.Language)),
             { country.ThousandSep, country.DecimalSep });
+        LQ_CHECK(again.found == whole.found, whole.paneText);
     }
 
     // Streaming: byte for byte the whole-text output, however the text is cut.

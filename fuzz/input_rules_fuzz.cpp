@@ -3,6 +3,7 @@
 
 #include "fuzz_support.h"
 #include "input_rules.h"
+#include "typed_number.h"
 
 #include <string>
 
@@ -113,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // Converting whatever was typed never fails to give a text.
-    const auto r
-        = lq::ConvertIntegerInput(field, lqfuzz::language(4), lq::Neuter, fields.separators);
-    LQ_CHECK(!r || !r->text.empty(), field);
+    const lq::TypedAnswer r
+        = lq::ConvertTypedInteger(field, lqfuzz::language(4), lq::Neuter, fields.separators);
+    LQ_CHECK(!r.words.empty(), field);
     return 0;
 }

@@ -16,7 +16,7 @@ if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 seconds=$1
 shift
-all=(numwords_fuzz currency_fuzz convert_fuzz typed_fuzz batch_fuzz input_rules_fuzz settings_fuzz)
+all=(numwords_fuzz currency_fuzz typed_fuzz batch_fuzz input_rules_fuzz settings_fuzz)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

@@ -1,7 +1,8 @@
 // The strict reading of typed numbers: what was typed is what gets written.
-// An accepted integer or amount is echoed with exactly the digits and the
-// sign that were typed; a refused one carries its refusal's message; the
-// words alone agree with the two-line answer.
+// An accepted integer or amount is echoed with the digits and the sign that
+// were typed, leading zeros left out (and the sign of a zero); a refused one
+// carries its refusal's message; the words alone agree with the two-line
+// answer.
 
 #include "digits.h"
 #include "fuzz_support.h"
@@ -24,6 +25,26 @@ std::string signAndDigits(std::string_view text)
         if (isDigit(c) || c == '-')
             kept += c;
     return kept;
+}
+
+// The value that the sign and digits of a number show: leading zeros left
+// out ("0" for none left), and the sign only when some digit is not zero.
+// `fraction` follows the integer part's digits as it is.
+std::string shownValue(std::string_view whole, std::string_view fraction)
+{
+    std::string kept = signAndDigits(whole);
+    const bool negative = !kept.empty() && kept.front() == '-';
+    std::string digits;
+    for (const char c : kept)
+        if (isDigit(c) && (c != '0' || !digits.empty()))
+            digits += c;
+    const std::string fractionDigits = signAndDigits(fraction);
+    const bool zero = digits.empty() && fractionDigits.find_first_not_of('0') == std::string::npos;
+    std::string shown;
+    if (negative && !zero)
+        shown += '-';
+    shown.append(digits.empty() ? "0" : digits).append(fractionDigits);
+    return shown;
 }
 
 } // namespace
@@ -50,10 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view text = lq::TrimControlsAndSpaces(typed);
         const std::size_t cut
             = sep.decimal == sep.thousand ? std::string::npos : text.find(sep.decimal);
-        // Only a fraction typed (".0"): the integer part is 0.
-        const std::string part = signAndDigits(text.substr(0, cut));
         if (plainSeparators)
-            LQ_CHECK((part.empty() ? "0" : part) == signAndDigits(integer.echo), typed);
+            LQ_CHECK(shownValue(text.substr(0, cut), {}) == signAndDigits(integer.echo), typed);
     } else {
         LQ_CHECK(integer.words == lq::TypedErrorMessage(integer.error), typed);
     }
@@ -61,8 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lq::TypedAnswer amount = lq::ConvertTypedAmount(typed, country, words, sep);
     if (amount.ok()) {
         LQ_CHECK(!amount.words.empty() && amount.words.front() != '(', typed);
+        const std::string_view text = lq::TrimControlsAndSpaces(typed);
+        const std::size_t cut
+            = sep.decimal == sep.thousand ? std::string::npos : text.find(sep.decimal);
         if (plainSeparators)
-            LQ_CHECK(signAndDigits(typed) == signAndDigits(amount.echo), typed);
+            LQ_CHECK(shownValue(text.substr(0, cut),
+                         cut == std::string::npos ? std::string_view() : text.substr(cut + 1))
+                    == signAndDigits(amount.echo),
+                typed);
     } else {
         LQ_CHECK(
             amount.words == lq::TypedErrorMessage(amount.error, lq::SubunitDigits(country)), typed);

@@ -1,5 +1,7 @@
 #include "input_rules.h"
 
+#include "digits.h"
+
 #include <algorithm>
 
 namespace lq {
@@ -14,53 +16,6 @@ constexpr char kCtrlX = 24;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
-
-DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep)
-{
-    DisplayNumber shown;
-    shown.formatsDiffer = AppendDisplayNumber(shown.text, text, lang, sep);
-    return shown;
-}
-
-bool AppendDisplayNumber(
-    std::string& out, std::string_view text, const Idioma& lang, Separators sep)
-{
-    AppendGroupedDigits(out, StripSeparators(text, sep), lang.ThousandSep);
-    return lang.ThousandSep != sep.thousand;
-}
-
-std::optional<DisplayNumber> ConvertIntegerInput(
-    std::string_view fieldText, const Idioma& lang, Gender gender, Separators sep)
-{
-    if (TrimControlsAndSpaces(fieldText).empty())
-        return std::nullopt;
-
-    // With equal separators the character is a thousand separator, so the whole
-    // text is the integer part; otherwise the fraction is dropped.
-    std::string_view integerPart = fieldText;
-    if (sep.decimal != sep.thousand)
-        integerPart = integerPart.substr(0, integerPart.find(sep.decimal));
-
-    if (!SeparatorsWellPlaced(integerPart, sep.thousand))
-        return DisplayNumber { std::string(integerPart).append(kMisplacedThousandSeparator), false,
-            integerPart.size() + 2 };
-
-    std::string normalised = StripSeparators(integerPart, sep);
-    // Only a fraction was typed (",5"): its integer part is zero.
-    if (normalised.empty())
-        normalised.push_back('0');
-    if (!IsCompleteNumber(normalised)) {
-        const std::size_t secondLine = normalised.size() + 2;
-        return DisplayNumber { normalised.append(kNotValidInteger), false, secondLine };
-    }
-
-    DisplayNumber result { GroupDigits(normalised, lang.ThousandSep),
-        lang.ThousandSep != sep.thousand };
-    result.text += "\r\n";
-    result.secondLine = result.text.size();
-    result.text += NumberToWords(normalised, lang, gender, sep);
-    return result;
-}
 
 bool InputKeyAccepted(std::string_view fieldText, std::size_t caretIndex, char key, Separators sep)
 {
@@ -153,7 +108,8 @@ SeparatorFieldsChange RunFieldRules(SeparatorFields fields, Field changed)
 
 SeparatorFieldsChange ThousandFieldChange(const SeparatorFields& before, std::string_view text)
 {
-    if (before.thousandText == text)
+    // A digit or a sign would make every number typed with it misread.
+    if (before.thousandText == text || (!text.empty() && IsDigitOrSign(text.front())))
         return { before, {} };
     SeparatorFields fields = before;
     fields.thousandText = text;
@@ -162,7 +118,7 @@ SeparatorFieldsChange ThousandFieldChange(const SeparatorFields& before, std::st
 
 SeparatorFieldsChange DecimalFieldChange(const SeparatorFields& before, std::string_view text)
 {
-    if (before.decimalText == text)
+    if (before.decimalText == text || (!text.empty() && IsDigitOrSign(text.front())))
         return { before, {} };
     SeparatorFields fields = before;
     fields.decimalText = text;

@@ -1,58 +1,22 @@
 #pragma once
-// The input layer: checks, normalisation and regrouping of typed and pasted
-// digit strings, the key filter of the input field and the rules of the two
+// The input layer: the key filter of the input field and the rules of the two
 // input-separator fields. Plain functions over explicit inputs: the caller
-// passes the user's separators, the language record and the gender, and gets
-// back texts and flags that the window applies to its widgets.
+// passes the user's separators and the fields' texts, and gets back texts and
+// flags that the window applies to its widgets. A typed or pasted number is
+// read by the engine's strict reader (typed_number.h).
 
-#include "digits.h"
-#include "idioma.h"
 #include "numwords.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lq {
 
-// A clipboard number's entry when its thousand separators are misplaced.
-inline constexpr std::string_view kMisplacedThousandSeparatorLine
-    = "\r\n(Misplaced Thousand separator)\r\n";
-
 // The texts of the separator reminders.
 inline constexpr std::string_view kChangeDecimalReminder = "Change the Decimal separator also";
 inline constexpr std::string_view kChangeThousandReminder = "Change the Thousand separator also";
-
-// A number written in the output format. `formatsDiffer` is true when the
-// output thousand separator differs from the input one: the window then puts
-// kFormatNote into the status bar (it never clears it on false).
-struct DisplayNumber {
-    std::string text;
-    bool formatsDiffer = false;
-    // ConvertIntegerInput: where the line under the echoed number begins in
-    // `text`, the words or a message in parentheses. 0 for a text of one line.
-    std::size_t secondLine = 0;
-};
-
-// Normalises the text with the input separators and groups it with the
-// language's thousand separator.
-DisplayNumber FormatForDisplay(std::string_view text, const Idioma& lang, Separators sep);
-// The same, appended to `out`; returns formatsDiffer.
-bool AppendDisplayNumber(
-    std::string& out, std::string_view text, const Idioma& lang, Separators sep);
-
-// Converts the input field's text on the Integers page: the echoed number, a
-// line break and its words, or the echoed input and an error text. Anything
-// after the first decimal separator is dropped. Returns nothing for a field
-// that is empty or holds only blanks; the caller keeps its result text then.
-// An integer part that is empty or only blanks (the field begins with the
-// decimal separator) is read as 0. When the two separators are the same
-// character, it is read as the thousand separator, as the key filter does.
-// `formatsDiffer` is set only for a converted number.
-std::optional<DisplayNumber> ConvertIntegerInput(
-    std::string_view fieldText, const Idioma& lang, Gender gender, Separators sep);
 
 // The key filter of the input field: whether `key`, about to be typed with the
 // caret (or the start of the selection) at `caretIndex` (0-based), may go in.
@@ -85,7 +49,8 @@ struct SeparatorFieldsChange {
 };
 
 // The thousand field's text becomes `text`. Its first character (a space when
-// it is empty) becomes the thousand separator; if that equals the decimal
+// it is empty) becomes the thousand separator, unless it is a digit or a sign:
+// then nothing changes and the field is to show its text from before; if that equals the decimal
 // separator, "." and "," swap the decimal separator to the other one and any
 // other character asks for a reminder. The decimal field then shows the
 // decimal separator, which runs its rule when that changes its text.
@@ -93,7 +58,8 @@ struct SeparatorFieldsChange {
 SeparatorFieldsChange ThousandFieldChange(const SeparatorFields& before, std::string_view text);
 
 // The decimal field's text becomes `text`. Its first character, if any,
-// becomes the decimal separator (an empty field keeps the old one); a clash
+// becomes the decimal separator (an empty field keeps the old one), unless
+// it is a digit or a sign, which changes nothing, as above; a clash
 // with the thousand separator is resolved as above on the thousand side. The
 // thousand field then shows the thousand separator, which runs its rule when
 // that changes its text. A text equal to the field's current one changes

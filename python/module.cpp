@@ -183,15 +183,6 @@ char separator(py::handle arg, const char* what, LastChoice<char>& last)
     });
 }
 
-// `thousand` and `decimal` are str.
-lq::Separators separators(py::handle thousand, py::handle decimal)
-{
-    static LastChoice<char> lastThousand;
-    static LastChoice<char> lastDecimal;
-    return { separator(thousand, "thousand", lastThousand),
-        separator(decimal, "decimal", lastDecimal) };
-}
-
 // The separators a typed number is read with: `thousand` and `decimal` (str
 // or None) where given, else the language's or country's own.
 lq::Separators typedSeparators(py::handle thousand, py::handle decimal, lq::Separators own)
@@ -534,9 +525,9 @@ PyObject* translateEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
 {
     static const Parameters p("translate",
         { { "text", nullptr }, { "language", Py_None }, { "gender", Py_None },
-            { "country", Py_None }, { "thousand", text(",") }, { "decimal", text(".") } });
+            { "country", Py_None }, { "thousand", Py_None }, { "decimal", Py_None } });
     PyObject* v[6];
-    if (!p.read(args, nargs, kwnames, v) || !p.str(v, { 0, 4, 5 }))
+    if (!p.read(args, nargs, kwnames, v) || !p.str(v, { 0 }) || !p.strOrNone(v, { 4, 5 }))
         return nullptr;
     return pythonCall([&]() -> py::object {
         const bool amounts = v[3] != Py_None;
@@ -557,7 +548,9 @@ PyObject* translateEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
             if (v[2] != Py_None)
                 g = genderOf(v[2]);
         }
-        const lq::Separators sep = separators(v[4], v[5]);
+        const lq::Separators sep = typedSeparators(v[4], v[5],
+            pais ? lq::Separators { pais->ThousandSep, pais->DecimalSep }
+                 : lq::Separators { lang->ThousandSep, lang->DecimalSep });
         const std::string_view utf8 = utf8Of(v[0]);
         std::string pane;
         {
@@ -650,7 +643,8 @@ Writes an amount of money for a country.
 Returns (the amount echoed in the country's number format, the words). The
 amount is read as words() reads a str, with up to two subunit digits after
 `decimal` (three where a unit has 1000 subunits); more are refused, not
-dropped. A single subunit digit counts tens: "0.5" is fifty cents.
+dropped; fewer count subunits all the same: "0.5" is fifty cents, and with
+1000 subunits five hundred.
 
 text     a str as a person types it; an int, a whole amount; or a
          decimal.Decimal, written as its value (zeros beyond the subunit
@@ -673,7 +667,7 @@ more than fifteen digits), and "Not converted - at most 2 digits after the
 decimal separator" for "12.345" in dollars.)";
 
 constexpr char kTranslateDoc[]
-    = R"(translate($module, /, text, language=None, gender=None, country=None, thousand=',', decimal='.')
+    = R"(translate($module, /, text, language=None, gender=None, country=None, thousand=None, decimal=None)
 --
 
 Writes every number in a text, as the program's clipboard command does.
@@ -684,13 +678,18 @@ line; every line ends with CR LF. A text without numbers gives "The clipboard
 does not contain numbers.".
 
 Without `country`: integers, in `language` (default English (US)) and `gender`
-(default neuter); `decimal` ends a number. With `country`: amounts of that
-country, whose decimal part belongs to them; the country decides the language
-and the genders, so `language` and `gender` must be left out. Languages and
-countries are named as for words() and amount().
+(default neuter). With `country`: amounts of that country; the country decides
+the language and the genders, so `language` and `gender` must be left out.
+Languages and countries are named as for words() and amount(); `thousand` and
+`decimal` as there (not given: the language's or the country's own).
 
-Any text can be given: a character that Windows-1252 cannot hold only ends a
-number, as on the clipboard. Signs are not read: "-17" is the number 17.
+A number is a run of digits in which a separator stands only between two
+digits: a separator followed by anything else ends it, as a blank does ("3, 4
+and 5." holds three numbers, "Total 12.5." the amount 12.5). Each is read as
+words() and amount() read a str: one that is not a number as typed (a
+misplaced separator, "12.5" as an integer, "3.999" in dollars, "17.12.2024")
+gets its message. Any text can be given: a character that Windows-1252 cannot
+hold, and a NUL, only end a number. Signs are not read: "-17" is the number 17.
 The GIL is released while the text is translated.)";
 
 constexpr char kLanguagesDoc[] = R"(languages($module, /)

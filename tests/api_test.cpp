@@ -187,9 +187,11 @@ TEST(Library, RefusalsNameTheInputAndTheProgramsMessage)
          },
             Kind::InvalidSeparators, nullptr },
         { [&] {
-             english.words("5", Gender::Neuter, Separators { U'\u0416', 0 });
+             english.words("5", Gender::Neuter, Separators { U'\u202F', 0 });
          },
-            Kind::InvalidSeparators, nullptr },
+            Kind::InvalidSeparators,
+            "U+202F cannot separate the digits of a number: a separator is one Windows-1252 "
+            "character other than a digit or a sign" },
         { [&] {
              english.translate("5", Gender::Neuter, Separators { 0, U'-' });
          },
@@ -224,6 +226,11 @@ TEST(Library, TranslatesEveryNumberOfAText)
         "1.234\r\neintausendzweihundertvierunddrei\u00DFig\r\n\r\n5\r\nf\u00FCnf\r\n\r\n");
     EXPECT_EQ(Country::named("ES").translate("x 12,5 \u20AC"),
         "12,5\r\ndoce euros, con cincuenta c\u00E9ntimos\r\n\r\n");
+    // A NUL is a character of the text, which only ends a number.
+    EXPECT_EQ(Language::named("en").translate(std::string_view("7\0"
+                                                               "8",
+                  3)),
+        "7\r\nseven\r\n\r\n8\r\neight\r\n\r\n");
     EXPECT_EQ(Language::named("en").translate("none"), "The clipboard does not contain numbers.");
 }
 

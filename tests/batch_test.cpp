@@ -30,7 +30,6 @@
 
 namespace {
 
-using lq::BatchPage;
 using lq::BatchTarget;
 using lq::Separators;
 using lq::Series;
@@ -40,7 +39,8 @@ constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
                        kFrench = lq::Index(lq::LanguageId::French),
                        kGerman = lq::Index(lq::LanguageId::German),
                        kHungarian = lq::Index(lq::LanguageId::Hungarian);
-constexpr std::uint8_t kHungary = lq::Index(lq::CountryId::Hungary),
+constexpr std::uint8_t kBolivia = lq::Index(lq::CountryId::Bolivia),
+                       kHungary = lq::Index(lq::CountryId::Hungary),
                        kSpain = lq::Index(lq::CountryId::Spain),
                        kUnitedStates = lq::Index(lq::CountryId::UnitedStates);
 
@@ -82,7 +82,6 @@ template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& i
 struct ScanRow {
     const char* name;
     std::string text;
-    BatchPage page;
     Separators sep;
     std::vector<std::string> candidates;
 };
@@ -94,51 +93,71 @@ class Scan : public testing::TestWithParam<ScanRow> { };
 TEST_P(Scan, FindsCandidatesLineByLine)
 {
     const ScanRow& row = GetParam();
-    const lq::CandidateList list = lq::ScanNumberCandidates(row.text, row.sep, row.page);
+    const lq::CandidateList list = lq::ScanNumberCandidates(row.text, row.sep);
     EXPECT_EQ(list.candidates, row.candidates);
     EXPECT_EQ(list.found, !row.candidates.empty());
 }
 
-const BatchPage kInt = BatchPage::Integers;
-const BatchPage kCur = BatchPage::Currency;
-
 INSTANTIATE_TEST_SUITE_P(Rows, Scan,
     testing::ValuesIn(std::vector<ScanRow> {
-        { "PayNow", "Pay 1,234 now", kInt, kCommaDot, { "1,234" } },
-        { "DecimalEndsInteger", "12.5", kInt, kCommaDot, { "12", "5" } },
-        { "DecimalBelongsToAmount", "12.5", kCur, kCommaDot, { "12.5" } },
-        { "SignIsNotPart", "-17 +4", kInt, kCommaDot, { "17", "4" } },
-        { "TrailingSeparatorBelongs", "5, 6", kInt, kCommaDot, { "5,", "6" } },
-        { "LeadingSeparatorsSkipped", ",5 .5 ,.,7", kInt, kCommaDot, { "5", "5", "7" } },
-        { "AmountLeadingDecimalSkipped", ".50", kCur, kCommaDot, { "50" } },
-        { "LineEnds", "12\r\n34\r56\n78\n\r9", kInt, kCommaDot, { "12", "34", "56", "78", "9" } },
-        { "NumberBrokenAcrossLines", "1,\r\n,234", kInt, kCommaDot, { "1,", "234" } },
-        { "NulEndsText", std::string("12 3\0 45", 8), kInt, kCommaDot, { "12", "3" } },
-        { "BlankSeparator", "3 apples 1 234", kInt, { ' ', ',' }, { "3 ", "1 234" } },
-        { "EqualSeparatorsOnIntegers", "1;234", kInt, { ';', ';' }, { "1", "234" } },
-        { "EqualSeparatorsOnCurrency", "1;234", kCur, { ';', ';' }, { "1;234" } },
-        { "SeparatorRuns", ",,,,.,.,1,,2,,,", kInt, kCommaDot, { "1,,2,,," } },
-        { "OtherBytes", "\2001\2402\3773", kInt, kCommaDot, { "1", "2", "3" } },
-        { "NothingFound", "no numbers, here.", kCur, kCommaDot, {} },
+        { "PayNow", "Pay 1,234 now", kCommaDot, { "1,234" } },
+        { "DecimalBetweenDigits", "12.5", kCommaDot, { "12.5" } },
+        { "SentenceEnds", "Total is 12.5. Thanks 3.999", kCommaDot, { "12.5", "3.999" } },
+        { "SignIsNotPart", "-17 +4", kCommaDot, { "17", "4" } },
+        // A separator that no digit follows ends the number, as a blank does.
+        { "NumbersInProse", "I have 3, 4, and 5 apples.", kCommaDot, { "3", "4", "5" } },
+        { "BlankSeparatorInProse", "J'ai 3 pommes et 12 poires, 1 234 en tout", { ' ', ',' },
+            { "3", "12", "1 234" } },
+        { "MisplacedGroupsStay", "1,23 and 1,2345", kCommaDot, { "1,23", "1,2345" } },
+        // A separator before the first digit is skipped, but for a decimal
+        // separator after a blank or a mark: it begins a fraction.
+        { "LeadingSeparators", ",5 .5 ,.,7 $.50 No.5 12..5", kCommaDot,
+            { "5", ".5", "7", ".50", "5", "12", "5" } },
+        { "LineEnds", "12\r\n34\r56\n78\n\r9", kCommaDot, { "12", "34", "56", "78", "9" } },
+        { "NumberBrokenAcrossLines", "1,\r\n,234", kCommaDot, { "1", "234" } },
+        { "NulEndsText", std::string("12 3\0 45", 8), kCommaDot, { "12", "3" } },
+        { "EqualSeparators", "1;234; 5", { ';', ';' }, { "1;234", "5" } },
+        { "SeparatorRuns", ",,,,.,.,1,,2,,,", kCommaDot, { "1", "2" } },
+        // A date written with the separators is one candidate (which no
+        // reading accepts); one written with other marks is three numbers.
+        { "DateWithTheSeparators", "d 17.12.2024 x", kCommaDot, { "17.12.2024" } },
+        { "DateWithOtherMarks", "17/12/2024", kCommaDot, { "17", "12", "2024" } },
+        { "OtherBytes", "\2001\2402\3773", kCommaDot, { "1", "2", "3" } },
+        { "NothingFound", "no numbers, here.", kCommaDot, {} },
     }),
     rowName<ScanRow>);
+
+TEST(Scan, NulCanEndANumberOnly)
+{
+    EXPECT_EQ(lq::ScanNumberCandidates(std::string("12 3\0"
+                                                   "45",
+                                           7),
+                  kCommaDot, lq::NulByte::EndsNumber)
+                  .candidates,
+        (std::vector<std::string> { "12", "3", "45" }));
+}
 
 // The batches over a whole text.
 
 TEST(Batch, ClipboardIntegersEntries)
 {
-    const lq::BatchResult r = lq::TranslateBatch("Pay 1,234 now; 5, 6\n-17 12345678901234567",
-        BatchTarget::clipboardIntegers(language(kEnglishUS), lq::Neuter), kCommaDot);
+    const lq::BatchResult r
+        = lq::TranslateBatch("Pay 1,234 now; 5, 6\n-17 12345678901234567 0022 12.5 12.00",
+            BatchTarget::clipboardIntegers(language(kEnglishUS), lq::Neuter), kCommaDot);
     EXPECT_EQ(r.paneText,
         "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
-        "5,\r\n(Misplaced Thousand separator)\r\n\r\n"
+        "5\r\nfive\r\n\r\n"
         "6\r\nsix\r\n\r\n"
         "17\r\nseventeen\r\n\r\n"
-        "12345,678,901,234,567\r\n"
-            + std::string(lq::kRangeMessage) + "\r\n\r\n");
+        "12345678901234567\r\n"
+            + std::string(lq::kRangeMessage)
+            + "\r\n\r\n"
+              "22\r\ntwenty-two\r\n\r\n"
+              "12.5\r\n(is not a valid integer)\r\n\r\n"
+              "12\r\ntwelve\r\n\r\n");
     EXPECT_TRUE(r.found);
     EXPECT_FALSE(r.formatsDiffer);
-    EXPECT_EQ(r.resultText, std::string(lq::kRangeMessage));
+    EXPECT_EQ(r.resultText, "twelve");
 }
 
 TEST(Batch, RegroupsWithTheLanguageSeparatorAndNotesIt)
@@ -160,15 +179,22 @@ TEST(Batch, MisplacedEntryKeepsThePreviousResultText)
         std::nullopt);
 }
 
+// No amount is written but the one meant: a full stop after an amount ends
+// the sentence, more subunit digits than the currency has get their message
+// rather than a cut, and a run that reads as no amount is reported.
 TEST(Batch, AmountEntries)
 {
-    const lq::BatchResult r = lq::TranslateBatch("12.5 and 1,00.5 and 3",
-        BatchTarget::amounts(country(kUnitedStates), language(kEnglishUS)), kCommaDot);
+    const lq::BatchResult r
+        = lq::TranslateBatch("12.5 and 1,00.5 and 3. Total is 12.5. Thanks 3.999 d 17.12.2024 x",
+            BatchTarget::amounts(country(kUnitedStates), language(kEnglishUS)), kCommaDot);
     EXPECT_EQ(r.paneText,
         "12.5\r\ntwelve dollars and fifty cents\r\n\r\n"
-        "1,00\r\n(Misplaced Thousand separator)\r\n\r\n"
-        "3\r\nthree dollars\r\n\r\n");
-    EXPECT_EQ(r.resultText, "3\r\nthree dollars");
+        "1,00.5\r\n(Misplaced Thousand separator)\r\n\r\n"
+        "3\r\nthree dollars\r\n\r\n"
+        "12.5\r\ntwelve dollars and fifty cents\r\n\r\n"
+        "3.999\r\n(Not converted - at most 2 digits after the decimal separator)\r\n\r\n"
+        "17.12.2024\r\n(is not a valid integer)\r\n\r\n");
+    EXPECT_EQ(r.resultText, "17.12.2024\r\n(is not a valid integer)");
 }
 
 TEST(Batch, MessagesWhenNothingIsFound)
@@ -209,7 +235,8 @@ class RoundTrip : public testing::TestWithParam<RoundTripRow> { };
 
 TEST_P(RoundTrip, RetranslatedPaneEqualsDirectBatch)
 {
-    const std::string clipboard = "Pay 1,234 now, 5,678,901 and 42 or 999,999,999,999,999; 0";
+    const std::string clipboard
+        = "Pay 1,234 now, 5,678,901 and 42 or 999,999,999,999,999; 0, 12.5, 1,23 or 7.";
     const lq::Idioma& from = language(GetParam().from);
     const lq::Idioma& to = language(GetParam().to);
     const lq::BatchResult first = lq::TranslateBatch(
@@ -231,15 +258,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, RoundTrip,
     }),
     rowName<RoundTripRow>);
 
-TEST(Retranslate, RangeMessageDigitsBecomeANumber)
+// The program's messages in the pane are kept as they stand, with the text
+// they answer, and never read as numbers; a line that begins with a minus
+// sign and a digit is a negative number's echo.
+TEST(Retranslate, KeepsTheProgramsMessages)
 {
-    const lq::BatchResult english = lq::TranslateBatch("1234567890123456789",
-        BatchTarget::clipboardIntegers(language(kEnglishUS), lq::Neuter), kCommaDot);
-    EXPECT_EQ(lq::ScanNumberCandidates(english.paneText, kCommaDot, BatchPage::Integers).candidates,
-        (std::vector<std::string> { "1234567,890,123,456,789", "999,999,999,999,999" }));
+    const std::string range(lq::kRangeMessage);
+    const std::string pane = "1234567890123456789\r\n" + range + "\r\n\r\n" + range
+        + "\n\n-1,234\nminus one thousand two hundred thirty-four\n"
+          "12.5\r\n(is not a valid integer)";
     const lq::BatchResult german = lq::TranslateBatch(
-        english.paneText, BatchTarget::paneIntegers(language(kGerman), lq::Neuter), kCommaDot);
-    EXPECT_NE(german.paneText.find("\r\n\r\n999.999.999.999.999\r\n"), std::string::npos);
+        pane, BatchTarget::paneIntegers(language(kGerman), lq::Neuter), kCommaDot);
+    EXPECT_EQ(german.paneText,
+        "1234567890123456789\r\n" + range + "\r\n\r\n" + range
+            + "\r\n\r\n-1.234\r\nminus eintausendzweihundertvierunddrei\xDF"
+              "ig\r\n\r\n12.5\r\n(is not a valid integer)\r\n\r\n");
+    // Once in the pane's form, the pane read again is the same.
+    EXPECT_EQ(lq::TranslateBatch(german.paneText,
+                  BatchTarget::paneIntegers(language(kGerman), lq::Neuter), kDotComma)
+                  .paneText,
+        german.paneText);
 }
 
 TEST(Retranslate, AmountsForTheNewCountry)
@@ -251,12 +289,12 @@ TEST(Retranslate, AmountsForTheNewCountry)
     const lq::BatchResult first
         = lq::TranslateBatch(clipboard, BatchTarget::amounts(us, language(us.Language)), kCommaDot);
     const lq::BatchResult again = lq::TranslateBatch(
-        first.paneText, BatchTarget::amounts(spain, spanish), separatorsOf(us));
+        first.paneText, BatchTarget::paneAmounts(spain, spanish), separatorsOf(us));
     EXPECT_EQ(again.paneText,
         lq::TranslateBatch(clipboard, BatchTarget::amounts(spain, spanish), kCommaDot).paneText);
     EXPECT_TRUE(again.formatsDiffer);
-    EXPECT_EQ(
-        lq::TranslateBatch("no amounts", BatchTarget::amounts(spain, spanish), kCommaDot).paneText,
+    EXPECT_EQ(lq::TranslateBatch("no amounts", BatchTarget::paneAmounts(spain, spanish), kCommaDot)
+                  .paneText,
         "");
 }
 
@@ -329,6 +367,7 @@ TEST(Streaming, SameBytesAsWholeText)
         cat({ "7", repeat("0", 2000), ".55 ", repeat("0", 1000), "12.5 9", repeat("0", 1500),
             "25 1", repeat("9", 1000), ".123456 ", joinedCount(300, ','), ".5 x" }),
         cat({ repeat("1 2 3", 500), ",", repeat(" ", 500) }),
+        cat({ "0", repeat(",000", 17000), ",001 1.", repeat("0", 70000), " 2" }),
         mixedText(1, 600),
         mixedText(2, 600),
     };
@@ -336,8 +375,8 @@ TEST(Streaming, SameBytesAsWholeText)
     const lq::Idioma& es = language(country(kSpain).Language);
     const BatchTarget targets[] = {
         BatchTarget::clipboardIntegers(en, lq::Neuter),
-        BatchTarget::paneIntegers(en, lq::Neuter),
         BatchTarget::amounts(country(kSpain), es),
+        BatchTarget::amounts(country(kBolivia), es),
     };
     for (const std::string& text : texts) {
         for (const BatchTarget& target : targets) {
@@ -380,7 +419,7 @@ TEST(Streaming, Utf8OutputIsTheEngineBytesConverted)
     const lq::Idioma& de = language(kGerman);
     const BatchTarget targets[] = {
         BatchTarget::clipboardIntegers(hu, lq::Feminine),
-        BatchTarget::paneIntegers(de, lq::Neuter),
+        BatchTarget::clipboardIntegers(de, lq::Neuter),
         BatchTarget::amounts(country(kHungary), hu),
     };
     for (const BatchTarget& target : targets) {
@@ -407,7 +446,12 @@ TEST(Streaming, HoldsLittleOfLongCandidates)
     const std::vector<Case> cases = {
         { BatchTarget::clipboardIntegers(en, lq::Neuter), repeat("1234567", 1 << 20) },
         { BatchTarget::clipboardIntegers(en, lq::Neuter), joinedCount(1 << 19, ',') },
-        { BatchTarget::paneIntegers(en, lq::Neuter), repeat("12,345", 1 << 20) },
+        { BatchTarget::clipboardIntegers(en, lq::Neuter), repeat("12,345", 1 << 20) },
+        // Runs that could still be read as a number, up to the longest text
+        // that is: leading zeros, and an integer's zero decimals.
+        { BatchTarget::clipboardIntegers(en, lq::Neuter), cat({ repeat("0", 1 << 22), "1" }) },
+        { BatchTarget::clipboardIntegers(en, lq::Neuter), cat({ "1.", repeat("0", 1 << 22) }) },
+        { BatchTarget::amounts(country(kSpain), es), cat({ "0", repeat(",000", 1 << 20), ".5" }) },
         { BatchTarget::amounts(country(kSpain), es), repeat("98", 1 << 22) },
         { BatchTarget::amounts(country(kSpain), es), cat({ "5.", repeat("1", 1 << 22) }) },
         { BatchTarget::amounts(country(kSpain), es), cat({ repeat("1,2", 1 << 21), ".5" }) },
@@ -437,24 +481,21 @@ TEST(Streaming, AdversarialText)
     const std::string withNul = cat({ lines, std::string_view("\0", 1), lines });
     const lq::BatchResult r = lq::TranslateBatch(withNul, integers, kCommaDot);
     EXPECT_EQ(r.paneText, lq::TranslateBatch(lines, integers, kCommaDot).paneText);
-    EXPECT_EQ(lq::ScanNumberCandidates(withNul, kCommaDot, BatchPage::Integers).candidates.size(),
-        std::size_t(2) << 16);
+    EXPECT_EQ(lq::ScanNumberCandidates(withNul, kCommaDot).candidates.size(), std::size_t(2) << 16);
 
     // A run of separators without a digit is no number.
     EXPECT_EQ(lq::TranslateClipboard(repeat(",.", 1 << 20), integers, kCommaDot).paneText,
         lq::kNoNumbersMessage);
 
-    // A digit followed by a million separators: one misplaced candidate.
+    // A digit followed by a million separators: the number 1.
     const std::string run = cat({ "1", repeat(",", 1 << 20) });
-    EXPECT_EQ(lq::TranslateBatch(run, integers, kCommaDot).paneText,
-        run + std::string(lq::kMisplacedThousandSeparatorLine) + "\r\n");
+    EXPECT_EQ(lq::TranslateBatch(run, integers, kCommaDot).paneText, "1\r\none\r\n\r\n");
 
-    // A single line of two megabytes of digits: grouped at its end, and the
+    // A single line of two megabytes of digits: echoed as found, and the
     // range message.
     const std::string digits = repeat("9", 1 << 21);
-    const std::string pane = lq::TranslateBatch(digits, integers, kCommaDot).paneText;
-    EXPECT_EQ(pane.size(), digits.size() + 4 + 2 + lq::kRangeMessage.size() + 4);
-    EXPECT_EQ(pane.substr(digits.size() - 14, 20), "99,999,999,999,999\r\n");
+    EXPECT_EQ(lq::TranslateBatch(digits, integers, kCommaDot).paneText,
+        digits + "\r\n" + std::string(lq::kRangeMessage) + "\r\n\r\n");
 }
 
 TEST(ClipboardText, DecodedInPiecesAsAWhole)
@@ -491,11 +532,11 @@ TEST(ClipboardText, UnmappedCharacterOnlyEndsANumber)
     const std::string bytes = lq::ClipboardBytes("1\xF0\x9F\x98\x80"
                                                  "2",
         questionMark);
-    EXPECT_EQ(lq::ScanNumberCandidates(bytes, questionMark, BatchPage::Integers).candidates,
+    EXPECT_EQ(lq::ScanNumberCandidates(bytes, questionMark).candidates,
         (std::vector<std::string> { "1", "2" }));
 }
 
-// The generator's fields.
+// The generator's fields, read as typed integers.
 
 struct FieldsRow {
     const char* name;
@@ -506,6 +547,7 @@ struct FieldsRow {
     std::int64_t wantFrom;
     std::int64_t wantTo;
     std::int32_t wantStep;
+    lq::SeriesError error;
     int refusedField; // -1: read
 };
 
@@ -516,13 +558,11 @@ class Fields : public testing::TestWithParam<FieldsRow> { };
 TEST_P(Fields, ReadOrRefused)
 {
     const FieldsRow& row = GetParam();
-    const lq::SeriesReading r = lq::ReadSeries(row.mode, row.from, row.to, row.step);
-    EXPECT_EQ(r.field, row.refusedField) << r.error;
-    if (row.refusedField >= 0) {
-        EXPECT_NE(r.error, "");
+    const lq::SeriesReading r = lq::ReadSeries(row.mode, row.from, row.to, row.step, kCommaDot);
+    EXPECT_EQ(r.field, row.refusedField);
+    EXPECT_EQ(int(r.error), int(row.error));
+    if (row.refusedField >= 0)
         return;
-    }
-    EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.series.mode, row.mode);
     EXPECT_EQ(r.series.from, row.wantFrom);
     EXPECT_EQ(r.series.to, row.wantTo);
@@ -532,39 +572,47 @@ TEST_P(Fields, ReadOrRefused)
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr SeriesMode kList = SeriesMode::List;
 constexpr SeriesMode kRandom = SeriesMode::Random;
+constexpr lq::SeriesError kRead = lq::SeriesError::None;
+constexpr lq::SeriesError kNotANumber = lq::SeriesError::NotANumber;
+constexpr lq::SeriesError kOutOfRange = lq::SeriesError::OutOfRange;
 
 INSTANTIATE_TEST_SUITE_P(Rows, Fields,
     testing::ValuesIn(std::vector<FieldsRow> {
-        { "Defaults", kList, "0", "10", "1", 0, 10, 1, -1 },
-        { "BoundsSwapped", kList, "10", "0", "1", 0, 10, 1, -1 },
-        { "NegativesByMagnitude", kList, "-5", "3", "-2", 3, 5, 2, -1 },
-        { "NoThousandSeparators", kList, "1,000", "5", "1", 1, 5, 1, -1 },
-        { "BoundsTruncated", kList, "2.9", "1e3", "1", 2, 1000, 1, -1 },
-        { "StepHasNoExponent", kList, "0", "5", "1e3", 0, 5, 1, -1 },
-        { "BlanksSignsAndTails", kList, "", "  7x", " +4.5", 0, 7, 4, -1 },
-        { "LargestBound", kList, "9223372036854775807", "-9.2e18", "1", 9'200'000'000'000'000'000,
-            kMax64, 1, -1 },
-        { "TinyExponent", kList, "1e-99999", "5", "1", 0, 5, 1, -1 },
-        { "LargestStep", kRandom, "0", "1", "-2147483647", 0, 1, 2147483647, -1 },
-        { "RandomMayBeEmpty", kRandom, "0", "1", "0", 0, 1, 0, -1 },
-        { "BoundReaches2To63", kList, "9223372036854775808", "0", "1", 0, 0, 0, 0 },
-        { "NegativeBoundTooLarge", kRandom, "0", "-1e19", "1", 0, 0, 0, 1 },
-        { "HugeExponent", kList, "1e999999999", "0", "1", 0, 0, 0, 0 },
-        { "StepTooLarge", kList, "0", "5", "2147483648", 0, 0, 0, 2 },
-        { "StepWithoutAbsoluteValue", kRandom, "0", "5", "-2147483648", 0, 0, 0, 2 },
-        { "ZeroIncrement", kList, "0", "5", "0", 0, 0, 0, 2 },
-        { "IncrementNotANumber", kList, "0", "5", "abc", 0, 0, 0, 2 },
+        { "Defaults", kList, "0", "10", "1", 0, 10, 1, kRead, -1 },
+        { "BoundsSwapped", kList, "10", "0", "1", 0, 10, 1, kRead, -1 },
+        { "SeparatorsBlanksAndSigns", kList, " 1,000 ", "+5", "2.00", 5, 1000, 2, kRead, -1 },
+        { "Largest", kRandom, "999,999,999,999,999", "0", "2,147,483,647", 0, 999'999'999'999'999,
+            2147483647, kRead, -1 },
+        { "RandomMayBeEmpty", kRandom, "0", "1", "0", 0, 1, 0, kRead, -1 },
+        { "Exponent", kList, "1e3", "5", "1", 0, 0, 0, kNotANumber, 0 },
+        { "Fraction", kList, "0", "2.9", "1", 0, 0, 0, kNotANumber, 1 },
+        { "Blank", kList, "0", "5", " ", 0, 0, 0, kNotANumber, 2 },
+        { "Tail", kList, "7x", "5", "1", 0, 0, 0, kNotANumber, 0 },
+        { "Misplaced", kList, "1,00", "5", "1", 0, 0, 0, kNotANumber, 0 },
+        { "NegativeBound", kList, "-5", "3", "1", 0, 0, 0, kOutOfRange, 0 },
+        { "BoundPastTheRange", kList, "0", "1,000,000,000,000,000", "1", 0, 0, 0, kOutOfRange, 1 },
+        { "StepPastTheRange", kList, "0", "5", "2147483648", 0, 0, 0, kOutOfRange, 2 },
+        { "NegativeCount", kRandom, "0", "5", "-1", 0, 0, 0, kOutOfRange, 2 },
+        { "ZeroIncrement", kList, "0", "5", "0", 0, 0, 0, lq::SeriesError::ZeroIncrement, 2 },
     }),
     rowName<FieldsRow>);
 
 TEST(Fields, MessagesNameTheField)
 {
-    EXPECT_EQ(lq::ReadSeries(kList, "0", "10", "0").error,
+    const auto message
+        = [](SeriesMode mode, const char* from, const char* to, const char* step, char thousand) {
+              return lq::SeriesFieldMessage(
+                  lq::ReadSeries(mode, from, to, step, { thousand, thousand == '.' ? ',' : '.' }),
+                  mode, thousand);
+          };
+    EXPECT_EQ(message(kList, "0", "10", "0", ','),
         "An increment of 0 gives no series; enter an increment of at least 1.");
-    EXPECT_EQ(lq::ReadSeries(kRandom, "0", "5", "2147483648").error,
-        "The value of \"How many:\" is too large; the largest allowed is 2147483647.");
-    EXPECT_EQ(lq::ReadSeries(kList, "1e19", "5", "1").error,
-        "The value of \"From:\" is too large; the largest allowed is 9223372036854775807.");
+    EXPECT_EQ(message(kRandom, "0", "5", "2147483648", '.'),
+        "The value of \"How many:\" must be from 0 to 2.147.483.647.");
+    EXPECT_EQ(message(kList, "1e19", "5", "1", ','),
+        "The value of \"From:\" is not a valid integer: \"1e19\".");
+    EXPECT_EQ(message(kList, "0", "12,34", "1", ','),
+        "The value of \"To:\" has a misplaced thousand separator: \"12,34\".");
 }
 
 std::vector<std::int64_t> valuesOf(const Series& s, std::uint64_t seed = 1)
@@ -582,7 +630,7 @@ TEST(Series, ListValues)
     EXPECT_EQ(valuesOf({ kList, 0, 10, 1 }),
         (std::vector<std::int64_t> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
     const Series evens { kList, 0, 400000, 2 };
-    EXPECT_EQ(lq::SeriesCount(evens), 200000);
+    EXPECT_EQ(lq::SeriesCount(evens), 200001);
     const std::vector<std::int64_t> v = valuesOf(evens);
     ASSERT_EQ(v.size(), 200001u);
     EXPECT_EQ(v.back(), 400000);

@@ -64,14 +64,23 @@ expect amount-germany "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9f
 status amount-germany-misplaced 1 -- "$cli" amount -c germany 1234.50
 expect amount-spain-crlf "$(hex '2.000.000,01\r\ndos millones de euros, con un c\xc3\xa9ntimo\r\n')" -- \
     "$cli" amount -c spain --crlf 2000000,01
-expect amount-bolivia "$(hex '1,05\nun boliviano, con cinco pesos\n')" -- \
+# A fraction counts subunits whatever its length: the same amount, the same words.
+expect amount-bolivia "$(hex '1,05\nun boliviano, con cincuenta pesos\n')" -- \
     "$cli" amount -c bolivia 1,05
+expect amount-bolivia-half "$(hex '0,5\ncero bolivianos, con quinientos pesos\n0,500\ncero bolivianos, con quinientos pesos\n')" -- \
+    "$cli" amount -c BO 0,5 0,500
+# The unit's number follows the magnitude, and zero each language's rule.
+expect amount-plurals "$(hex '-2\nminus two dollars\n0\nzero dollars\n')" -- "$cli" amount -- -2 0
+expect amount-french-zero "$(hex '0\nz\xc3\xa9ro euro\n')" -- "$cli" amount -c FR 0
+# The echo shows the value: no leading zero grouped as thousands.
+expect amount-leading-zeros "$(hex '22\ntwenty-two dollars\n99.99\nninety-nine dollars and ninety-nine cents\n')" -- \
+    "$cli" amount 0022 0099.99
 expect amount-two-lines-one-record "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9fig euro und f\xc3\xbcnfzig cent\0')" -- \
     "$cli" amount -c germany -z 1.234,50
 # Numbers that begin like an option are numbers.
 expect numbers-like-options "$(hex 'minus one\nzero\nminus two\nminus seven\n')" -- \
     "$cli" words -1 -0 -2 -07
-expect amount-minus-cents "$(hex '-0.50\nminus zero dollar and fifty cents\n')" -- "$cli" amount -0.50
+expect amount-minus-cents "$(hex '-0.50\nminus zero dollars and fifty cents\n')" -- "$cli" amount -0.50
 # The lists number their rows from 0 and hold every index the tool takes,
 # and none beyond.
 languages=$("$cli" list languages | wc -l)
@@ -123,18 +132,30 @@ expect long-line-amount "$(hex '\n(Not converted - a valid integer is less than 
 # translate: the pane text of the clipboard batch, byte for byte with --crlf;
 # series: file lines or pane entries.
 thousand='1,234\r\none thousand two hundred thirty-four\r\n\r\n'
-expect translate-integers "$(hex "$thousand"'5,\r\n(Misplaced Thousand separator)\r\n\r\n')" -- \
-    bash -c "printf 'Pay 1,234 now, 5, x' | '$cli' translate --crlf"
+expect translate-integers "$(hex "$thousand"'5\r\nfive\r\n\r\n1,23\r\n(Misplaced Thousand separator)\r\n\r\n')" -- \
+    bash -c "printf 'Pay 1,234 now, 5, x 1,23' | '$cli' translate --crlf"
+# Numbers in prose: a separator that no digit follows ends a number.
+expect translate-prose "$(hex '3\nthree\n\n4\nfour\n\n5\nfive\n\n')" -- \
+    bash -c "printf 'I have 3, 4, and 5 apples.' | '$cli' translate"
+expect translate-prose-french "$(hex '3\ntrois\n\n12\ndouze\n\n')" -- \
+    bash -c "printf \"J'ai 3 pommes et 12 poires.\" | '$cli' translate -l french"
 expect translate-lf "$(hex '1,234\none thousand two hundred thirty-four\n\n')" -- \
     bash -c "printf 'Pay 1,234 now' | '$cli' translate"
 german='1.234\r\neintausendzweihundertvierunddrei\xc3\x9fig\r\n\r\n'
 expect translate-file-german "$(hex "$german")" -- \
     bash -c "f=\$(mktemp) && printf -- '-1,234' >\"\$f\" \
-        && '$cli' translate --crlf -l german \"\$f\"; rm -f \"\$f\""
+        && '$cli' translate --crlf -l german -t , -d . \"\$f\"; rm -f \"\$f\""
 expect translate-nbsp-separator "$(hex "$thousand")" -- \
     bash -c "printf '1\xc2\xa0234' | '$cli' translate --crlf -t \$'\xc2\xa0'"
 expect translate-amounts "$(hex '12,5\r\ndoce euros, con cincuenta c\xc3\xa9ntimos\r\n\r\n')" -- \
-    bash -c "printf 'x 12.5' | '$cli' translate --crlf -c spain"
+    bash -c "printf 'x 12,5' | '$cli' translate --crlf -c spain"
+# No amount but the one meant: the sentence's full stop is no decimal
+# separator, a third subunit digit is refused, not cut, and each country's
+# amounts are read with its own separators.
+expect translate-amount-meant "$(hex '12.5\ntwelve dollars and fifty cents\n\n3.999\n(Not converted - at most 2 digits after the decimal separator)\n\n')" -- \
+    bash -c "printf 'Total is 12.5. Thanks 3.999' | '$cli' translate -c US"
+expect translate-country-separators "$(hex '1.234,50\neintausendzweihundertvierunddrei\xc3\x9fig euro und f\xc3\xbcnfzig cent\n\n17.12.2024\n(Misplaced Thousand separator)\n\n')" -- \
+    bash -c "printf 'Summe 1.234,50 am 17.12.2024.' | '$cli' translate -c DE"
 expect translate-no-numbers "$(hex 'The clipboard does not contain numbers.')" -- \
     bash -c "printf 'none, here.' | '$cli' translate --crlf"
 expect translate-no-numbers-lf "$(hex 'The clipboard does not contain numbers.\n')" -- \
@@ -146,7 +167,8 @@ expect series-list-crlf "$(hex '0\r\n3\r\n6\r\n9\r\n')" -- "$cli" series --from 
 expect series-words "$(hex '8\nacht\n\n10\nzehn\n\n')" -- \
     "$cli" series --from 10 --to 8 --step 2 --words -l german
 expect series-random-equal-limits "$(hex '5\n5\n')" -- \
-    "$cli" series --from -5 --to 5 --random 2
+    "$cli" series --from 5 --to 5 --random 2
+expect series-separators "$(hex '1000\n1001\n')" -- "$cli" series --from 1,000 --to 1,001 --step 1
 expect series-random-count "$(hex '1000\n')" -- \
     bash -c "'$cli' series --from 1 --to 6 --random 1000 | grep -c '^[1-6]\$'"
 expect series-seeded "$("$cli" series --from 1 --to 99 --random 5 --seed 7 | od -An -v -tx1 | tr -d ' \n')" -- \
@@ -176,7 +198,9 @@ for args in "words -l klingon 1" "words -t ab 1" "words -t 5 1" "words -t , -d ,
     "words -e latin1 1" "list planets" "bogus" \
     "translate -l german -c spain" "translate -c atlantis" \
     "series --from 0 --to 5 --step 0" "series --from 0 --to 5" \
-    "series --from 1e19 --to 1 --step 1" "series --from 0 --to 1 --random 2147483648" \
+    "series --from 1e19 --to 1 --step 1" "series --from abc --to 3 --step 1" \
+    "series --from 0 --to 3 --step 1e2" "series --from 1,00 --to 3 --step 1" \
+    "series --from 0 --to 3 --step 1.5" \
     "series --from 0 --to 1 --random 2 --seed -1" \
     "series --from 0 --to 1 --random 2 --seed 18446744073709551616"; do
     err=$("$cli" $args 2>&1 >/dev/null)
@@ -186,6 +210,14 @@ for args in "words -l klingon 1" "words -t ab 1" "words -t 5 1" "words -t , -d ,
 done
 stderr_is unknown-command "lexiquanta-cli: 'bogus' is not a lexiquanta-cli command (see: lexiquanta-cli --help)" -- \
     "$cli" bogus
+stderr_is series-option-named 'lexiquanta-cli: --step: "1e2": is not a valid integer' -- \
+    "$cli" series --from 0 --to 3 --step 1e2
+# Series values past their option's range: status 1, the option and its range said.
+status series-past-the-range 1 -- "$cli" series --from 0 --to 1000000000000000 --step 1
+status series-negative-count 1 -- "$cli" series --from 0 --to 5 --random -1
+status series-count-too-large 1 -- "$cli" series --from 0 --to 1 --random 2147483648
+stderr_is series-range-said 'lexiquanta-cli: --random: "-1": out of range: give a value from 0 to 2,147,483,647' -- \
+    "$cli" series --from 0 --to 5 --random -1
 
 # A NUL byte ends a translated text, the rest is not read, and a note says where.
 stderr_is nul-note "lexiquanta-cli: a NUL byte at byte 1 ends the text, as it ends the clipboard's; what follows it was not read" -- \

@@ -215,11 +215,15 @@ const std::vector<Amount> kAmounts = {
     { "US_Plain", kUnitedStates, kCommaPoint, "1,234.56",
         "1,234.56\r\none thousand two hundred thirty-four dollars and fifty-six cents", false },
     { "US_OneEach", kUnitedStates, kCommaPoint, "1.01", "1.01\r\none dollar and one cent", false },
-    { "US_ZeroWhole", kUnitedStates, kCommaPoint, "0.50", "0.50\r\nzero dollar and fifty cents",
+    // The unit's number follows the count's magnitude by the language's
+    // plural rule: zero dollars, minus five dollars, zéro euro.
+    { "US_ZeroWhole", kUnitedStates, kCommaPoint, "0.50", "0.50\r\nzero dollars and fifty cents",
         false },
-    { "US_EmptyWhole", kUnitedStates, kCommaPoint, ".5", ".5\r\nzero dollar and fifty cents",
+    { "US_EmptyWhole", kUnitedStates, kCommaPoint, ".5", ".5\r\nzero dollars and fifty cents",
         false },
-    { "US_NegativeIsSingular", kUnitedStates, kCommaPoint, "-5", "-5\r\nminus five dollar", false },
+    { "US_NegativeIsPlural", kUnitedStates, kCommaPoint, "-5", "-5\r\nminus five dollars", false },
+    { "US_MinusOne", kUnitedStates, kCommaPoint, "-1", "-1\r\nminus one dollar", false },
+    { "FR_ZeroIsSingular", kFrance, kPointComma, "0", "0\r\nz\xE9ro euro", true },
     { "US_ZeroFractionSaysNothing", kUnitedStates, kCommaPoint, "3.00", "3.00\r\nthree dollars",
         false },
     // One typed digit counts tens of subunits, and is echoed as typed.
@@ -247,11 +251,11 @@ const std::vector<Amount> kAmounts = {
     // The composer's own messages stand where the words would.
     { "US_SixteenDigits", kUnitedStates, kCommaPoint, "1000000000000000",
         "1000,000,000,000,000\r\n" + kRange + " dollars", false },
-    // A whole part too long for 64 bits counts as 0: singular, no suffix.
+    // A whole part too long for 64 bits counts as 0: no suffix.
     { "US_TwentyDigits", kUnitedStates, kCommaPoint, "99999999999999999999",
-        "99999999,999,999,999,999\r\n" + kRange + " dollar", false },
+        "99999999,999,999,999,999\r\n" + kRange + " dollars", false },
     { "ES_TwentyFiveDigits", kSpain, kPointComma, "1000000000000000000000000",
-        "1000000000000.000.000.000.000\r\n" + kRange + " euro", false },
+        "1000000000000.000.000.000.000\r\n" + kRange + " euros", false },
     { "JP_Yen", kJapan, kCommaPoint, "12345.67",
         "12,345.67\r\niti man ni sen san byaku yon zyuu go yen, roku zyuu nana sen", false },
 
@@ -279,9 +283,12 @@ const std::vector<Amount> kAmounts = {
     { "DK_Ore", kDenmark, kPointComma, "1,50", "1,50\r\nen krone og halvtreds \xF8re", false },
     { "DE_Cents", kGermany, kPointComma, "21,21",
         "21,21\r\neinundzwanzig euro und einundzwanzig cent", false },
-    // Three subunit digits: a typed 5 is five subunits.
-    { "BO_OneDigit", kBolivia, kPointComma, "1,5", "1,5\r\nun boliviano, con cinco pesos", false },
-    { "BO_TwoDigits", kBolivia, kPointComma, "1,05", "1,05\r\nun boliviano, con cinco pesos",
+    // Three subunit digits: the fraction counts subunits whatever its length.
+    { "BO_OneDigit", kBolivia, kPointComma, "1,5", "1,5\r\nun boliviano, con quinientos pesos",
+        false },
+    { "BO_TwoDigits", kBolivia, kPointComma, "1,05", "1,05\r\nun boliviano, con cincuenta pesos",
+        false },
+    { "BO_ThreeDigits", kBolivia, kPointComma, "1,005", "1,005\r\nun boliviano, con cinco pesos",
         false },
     { "BO_FourthDigitDropped", kBolivia, kPointComma, "2,0019",
         "2,001\r\ndos bolivianos, con un peso", false },

@@ -1,36 +1,25 @@
-// The input layer: placement and validity checks, grouping, the Integers-page
-// conversion, the key filter and the separator-field rules.
+// The input layer and the digit checks it shares with the engine: placement
+// and validity checks, grouping, the key filter and the separator-field
+// rules. (A typed number's conversion is the strict reader's, checked against
+// the verdict table by the engine's and the window logic's tests.)
 
-#include "idioma.h"
+#include "digits.h"
 #include "input_rules.h"
 #include "numwords.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using lq::Gender;
 using lq::Reminder;
 using lq::Separators;
 
-constexpr std::uint8_t kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
-                       kGerman = lq::Index(lq::LanguageId::German),
-                       kSpanish = lq::Index(lq::LanguageId::Spanish);
-
 constexpr Separators kDotComma { '.', ',' };
 constexpr Separators kCommaDot { ',', '.' };
-
-lq::Idioma load(std::uint8_t index)
-{
-    lq::Idioma rec {};
-    lq::LoadLanguage(rec, index);
-    return rec;
-}
 
 template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info)
 {
@@ -132,95 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, InputGroupDigits,
         { "Empty", "", ',', "" },
     }),
     rowName<GroupRow>);
-
-// Display form and Integers-page conversion.
-
-struct ConvertRow {
-    const char* name;
-    std::uint8_t language;
-    Gender gender;
-    Separators sep;
-    const char* field;
-    std::optional<std::string> expected; // nothing: no conversion
-    bool formatsDiffer;
-};
-
-void PrintTo(const ConvertRow& r, std::ostream* os) { *os << r.name << " <" << r.field << ">"; }
-
-class InputConvertInteger : public testing::TestWithParam<ConvertRow> { };
-
-TEST_P(InputConvertInteger, GivesEchoAndWordsOrError)
-{
-    const ConvertRow& r = GetParam();
-    const lq::Idioma lang = load(r.language);
-    const auto result = lq::ConvertIntegerInput(r.field, lang, r.gender, r.sep);
-    ASSERT_EQ(result.has_value(), r.expected.has_value());
-    if (!result)
-        return;
-    EXPECT_EQ(result->text, *r.expected);
-    EXPECT_EQ(result->formatsDiffer, r.formatsDiffer);
-}
-
-const std::string kMillionWords
-    = "one million two hundred thirty-four thousand five hundred sixty-seven";
-const std::string kMisplaced(lq::kMisplacedThousandSeparator);
-const std::string kInvalid(lq::kNotValidInteger);
-
-INSTANTIATE_TEST_SUITE_P(Rows, InputConvertInteger,
-    testing::ValuesIn(std::vector<ConvertRow> {
-        { "RegroupsAndDropsDecimals", kEnglishUS, lq::Neuter, kDotComma, "1.234.567,89",
-            "1,234,567\r\n" + kMillionWords, true },
-        { "ShortGroup", kEnglishUS, lq::Neuter, kDotComma, "12.34", "12.34" + kMisplaced, false },
-        { "TrailingSeparator", kEnglishUS, lq::Neuter, kDotComma, "1234.", "1234." + kMisplaced,
-            false },
-        { "OnlyLastGroupChecked", kEnglishUS, lq::Neuter, kDotComma, "1.2345678",
-            "12,345,678\r\ntwelve million three hundred forty-five thousand six hundred "
-            "seventy-eight",
-            true },
-        { "LeadingSeparator", kEnglishUS, lq::Neuter, kDotComma, ".123",
-            "123\r\none hundred twenty-three", true },
-        { "InnerMinus", kEnglishUS, lq::Neuter, kDotComma, "1-2", "1-2" + kInvalid, false },
-        { "LetterAfterStrip", kEnglishUS, lq::Neuter, kDotComma, "1.2a4", "12a4" + kInvalid,
-            false },
-        { "NegativeKeepsSignInFront", kEnglishUS, lq::Neuter, kDotComma, "-1234567",
-            "-1,234,567\r\nminus " + kMillionWords, true },
-        { "SixteenDigitsOutOfRange", kEnglishUS, lq::Neuter, kDotComma, "1234567890123456",
-            "1234,567,890,123,456\r\n" + std::string(lq::kRangeMessage), true },
-        { "LongFractionDropped", kEnglishUS, lq::Neuter, kDotComma, "12,3456789012345678",
-            "12\r\ntwelve", true },
-        { "SameOutputSeparatorNoNote", kEnglishUS, lq::Neuter, kCommaDot, "1,234",
-            "1,234\r\none thousand two hundred thirty-four", false },
-        { "GenderReachesComposer", kSpanish, lq::Feminine, kDotComma, "21", "21\r\nveintiuna",
-            false },
-        // The field begins with the decimal separator: the integer part is zero.
-        { "OnlyFraction", kEnglishUS, lq::Neuter, kDotComma, ",5", "0\r\nzero", true },
-        { "BlanksBeforeFraction", kEnglishUS, lq::Neuter, kDotComma, "  ,5", "0\r\nzero", true },
-        { "LoneDecimalSeparator", kGerman, lq::Neuter, kDotComma, ",", "0\r\nnull", false },
-        { "EmptyField", kEnglishUS, lq::Neuter, kDotComma, "", std::nullopt, false },
-        { "BlankField", kEnglishUS, lq::Neuter, kDotComma, " \t ", std::nullopt, false },
-        // Equal separators: the character groups thousands, as the key filter reads it.
-        { "EqualSeparatorsGroupThousands", kEnglishUS, lq::Neuter, { ';', ';' }, "1;234;567",
-            "1,234,567\r\n" + kMillionWords, true },
-        { "EqualSeparatorsMisplaced", kEnglishUS, lq::Neuter, { ';', ';' }, "12;34",
-            "12;34" + kMisplaced, false },
-    }),
-    rowName<ConvertRow>);
-
-TEST(InputFormatForDisplay, GroupsWithLanguageSeparatorAndFlagsDifference)
-{
-    const lq::Idioma english = load(kEnglishUS);
-    const lq::Idioma german = load(kGerman);
-
-    const auto differs = lq::FormatForDisplay(" 1.234.567 ", english, kDotComma);
-    EXPECT_EQ(differs.text, "1,234,567");
-    EXPECT_TRUE(differs.formatsDiffer);
-
-    const auto same = lq::FormatForDisplay("-1.234.567", german, kDotComma);
-    EXPECT_EQ(same.text, "-1.234.567");
-    EXPECT_FALSE(same.formatsDiffer);
-
-    EXPECT_EQ(lq::FormatForDisplay("", german, kDotComma).text, "");
-}
 
 // Key filter.
 
@@ -357,6 +257,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, InputSeparatorFields,
             {} },
         { "ThousandDotSwapsDecimal", kCommaDotFields, { { Field::Thousand, "." } }, kDotCommaFields,
             {} },
+        // A digit or a sign would make every number typed with it misread:
+        // the field keeps its separator (the view shows its text again).
+        { "ThousandRefusesADigit", kCommaDotFields, { { Field::Thousand, "7" } }, kCommaDotFields,
+            {} },
+        { "DecimalRefusesASign", kCommaDotFields,
+            { { Field::Decimal, "-" }, { Field::Decimal, "+" } }, kCommaDotFields, {} },
         { "DecimalCommaSwapsThousand", kCommaDotFields, { { Field::Decimal, "," } },
             kDotCommaFields, {} },
         { "SemicolonThousandThenDecimal", kDotCommaFields,

@@ -73,7 +73,7 @@ import lexiquanta
 
 count: int = lexiquanta.words(5)
 lexiquanta.amount(1.5)
-lexiquanta.translate("1", thousand=None)
+lexiquanta.translate("1", thousand=1)
 PYTHON
 mypy_run() {
     (cd "$tmp" && /usr/bin/mypy --strict --no-incremental --python-executable "$venv/bin/python" "$1")

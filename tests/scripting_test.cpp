@@ -181,12 +181,14 @@ TEST_P(SpellAmount, EchoAndWordsOrAMessage)
 const Amount kAmounts[] = {
     { "Spain", kSpain, kDotComma, "2.000.000,01", "2.000.000,01",
         words("dos millones de euros, con un c\xE9ntimo") },
+    // A fraction counts subunits whatever its length.
     { "ThreeSubunitDigits", kBolivia, kDotComma, "1,05", "1,05",
-        words("un boliviano, con cinco pesos") },
+        words("un boliviano, con cincuenta pesos") },
     { "Misplaced", kUnitedStates, kCommaDot, "1,00", "", message("Misplaced Thousand separator") },
     { "NotANumber", kUnitedStates, kCommaDot, "12-3", "", message("is not a valid integer") },
     { "Blank", kUnitedStates, kCommaDot, " ", "", message("is not a valid integer") },
-    { "OnlyAFraction", kUnitedStates, kCommaDot, ".5", ".5", words("zero dollar and fifty cents") },
+    { "OnlyAFraction", kUnitedStates, kCommaDot, ".5", "0.5",
+        words("zero dollars and fifty cents") },
     // The range message stands before the unit name in the words.
     { "TooLarge", kUnitedStates, kCommaDot, "1234567890123456", "", message(std::string(kRange)) },
     { "TrailingLineBreak", kUnitedStates, kCommaDot, "7.\r\n", "7.", words("seven dollars") },
@@ -200,12 +202,15 @@ TEST(TranslateText, AnyUnicodeTextAsTheClipboardIsRead)
 {
     const lq::Idioma& english = lq::LanguageRecord(kEnglishUS);
     const lq::BatchTarget integers = lq::BatchTarget::clipboardIntegers(english, lq::Neuter);
-    // A Cyrillic letter has no Windows-1252 byte: it only ends the number.
-    EXPECT_EQ(lq::TranslateText("Pay 1,234 \xD0\xB6"
-                                "5, x",
+    // A Cyrillic letter has no Windows-1252 byte: it only ends the number;
+    // so does a NUL, a character of the string here.
+    EXPECT_EQ(lq::TranslateText(std::string_view("Pay 1,234 \xD0\xB6"
+                                                 "5, x\0"
+                                                 "6",
+                                    18),
                   integers, kCommaDot),
         "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
-        "5,\r\n(Misplaced Thousand separator)\r\n\r\n");
+        "5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n");
     EXPECT_EQ(
         lq::TranslateText("\xE2\x82\xAC and \xD0\xB6", integers, kCommaDot), lq::kNoNumbersMessage);
 

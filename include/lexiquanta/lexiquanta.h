@@ -131,9 +131,12 @@ public:
     // clipboard: for each number found, the number in the language's format,
     // its words (or a message in parentheses, not an error here) and an empty
     // line, each ended by CR LF; "The clipboard does not contain numbers."
-    // when there is none. Numbers are found with `separators`; a sign is not
-    // part of a number, and a character that Windows-1252 cannot hold only
-    // ends one.
+    // when there is none. Numbers are found with `separators` (by default the
+    // language's own), each separator only between two digits: one followed
+    // by anything else ends the number, as a blank does ("3, 4 and 5."). Each
+    // is read as words() reads a typed text, so "12.5" or a date written with
+    // the separators gets its message. A sign is not part of a number; a
+    // character that Windows-1252 cannot hold, and a NUL, only end one.
     std::string translate(
         std::string_view text, Gender gender = Gender::Neuter, Separators separators = {}) const;
 
@@ -175,10 +178,12 @@ public:
     char32_t decimalSeparator() const noexcept;
 
     // An amount as a person types it ("1.234,50" for Germany), read strictly
-    // (see above); a single subunit digit counts tens ("0.5" is fifty cents).
+    // (see above); the subunit digits count subunits whatever their number
+    // ("0.5" is fifty cents, and with 1000 subunits five hundred).
     Amount amount(std::string_view typed, Separators typedWith = {}) const;
 
-    // Every amount in a text, as translate() above writes numbers.
+    // Every amount in a text, as translate() above writes numbers: an amount
+    // with more subunit digits than the currency has gets its message.
     std::string translate(std::string_view text, Separators separators = {}) const;
 
     friend bool operator==(Country, Country) = default;

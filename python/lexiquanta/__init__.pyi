@@ -73,16 +73,18 @@ def translate(
     language: int | str | None = None,
     gender: int | str | None = None,
     country: int | str | None = None,
-    thousand: str = ",",
-    decimal: str = ".",
+    thousand: str | None = None,
+    decimal: str | None = None,
 ) -> str:
     """Writes every number in a text, as the program's clipboard command does.
 
     Three CR LF lines per number: the number, its words (or a message in parentheses, not
     raised), an empty line; "The clipboard does not contain numbers." when there is none.
     Integers in `language` (default English (US)) and `gender` (default neuter), or with
-    `country` that country's amounts (then leave `language` and `gender` out). A character
-    that Windows-1252 cannot hold only ends a number.
+    `country` that country's amounts (then leave `language` and `gender` out), read with
+    `thousand` and `decimal` (default: the language's or the country's own). A separator
+    followed by no digit ends a number; a character that Windows-1252 cannot hold, and a NUL,
+    only end one.
     """
 
 def languages() -> list[str]:

@@ -24,10 +24,12 @@ using lq::testing::ReadBytes;
 using lq::testing::TempFolder;
 using lq::testing::WriteBytes;
 
+constexpr lq::Separators kCommaDot { ',', '.' };
+
 // The dialog as a view of the logic: each box it shows, answered from a
 // queue (Yes when empty); the save dialog answered with `fileName`.
 struct Dialog {
-    lq::GeneratorLogic logic { ',', 1 };
+    lq::GeneratorLogic logic { kCommaDot, 1 };
     std::vector<std::string> boxes; // "error: …" or "question: …"
     std::deque<bool> answers;
     std::filesystem::path fileName;
@@ -97,13 +99,14 @@ TEST(Generator, ShortSeriesGoIntoThePane)
     EXPECT_EQ(d.logic.series().to, 10);
     EXPECT_EQ(d.logic.series().step, 1);
 
-    // Up to the first threshold without a question; bounds by their
-    // magnitude and in order.
-    EXPECT_EQ(d.ok("10000", "-0", "1"), GeneratorNext::IntoPane);
+    // Up to the first threshold's count of values without a question; the
+    // bounds in order.
+    EXPECT_EQ(d.ok("10,000", "1", "1"), GeneratorNext::IntoPane);
+    EXPECT_EQ(d.logic.series().from, 1);
     EXPECT_EQ(d.logic.series().to, 10000);
 
     d.logic.setMode(SeriesMode::Random);
-    EXPECT_EQ(d.ok("-7", "3", "0"), GeneratorNext::IntoPane);
+    EXPECT_EQ(d.ok(" 7 ", "+3", "0"), GeneratorNext::IntoPane);
     EXPECT_EQ(d.logic.series().mode, SeriesMode::Random);
     EXPECT_EQ(d.logic.series().from, 3);
     EXPECT_EQ(d.logic.series().to, 7);
@@ -125,10 +128,24 @@ TEST(Generator, RefusedFieldsKeepTheDialogOpen)
     const Refused rows[] = {
         { SeriesMode::List, { "0", "10", "0" }, 2,
             "An increment of 0 gives no series; enter an increment of at least 1." },
-        { SeriesMode::List, { "9.3e18", "10", "1" }, 0,
-            "The value of \"From:\" is too large; the largest allowed is 9223372036854775807." },
+        // Read strictly, as a typed number: no exponent, no fraction, no
+        // blank field, separators where they belong, no negative bound.
+        { SeriesMode::List, { "1e3", "10", "1" }, 0,
+            "The value of \"From:\" is not a valid integer: \"1e3\"." },
+        { SeriesMode::List, { "0", "2.9", "1" }, 1,
+            "The value of \"To:\" is not a valid integer: \"2.9\"." },
+        { SeriesMode::List, { "0", "10", "" }, 2,
+            "The value of \"Increment:\" is not a valid integer: \"\"." },
+        { SeriesMode::List, { "1,00", "10", "1" }, 0,
+            "The value of \"From:\" has a misplaced thousand separator: \"1,00\"." },
+        { SeriesMode::List, { "-5", "10", "1" }, 0,
+            "The value of \"From:\" must be from 0 to 999,999,999,999,999." },
+        { SeriesMode::Random, { "0", "1000000000000000", "1" }, 1,
+            "The value of \"Upper limit:\" must be from 0 to 999,999,999,999,999." },
         { SeriesMode::Random, { "0", "10", "2147483648" }, 2,
-            "The value of \"How many:\" is too large; the largest allowed is 2147483647." },
+            "The value of \"How many:\" must be from 0 to 2,147,483,647." },
+        { SeriesMode::Random, { "0", "10", "-1" }, 2,
+            "The value of \"How many:\" must be from 0 to 2,147,483,647." },
     };
     for (const Refused& row : rows) {
         SCOPED_TRACE(row.error);
@@ -154,15 +171,20 @@ TEST(Generator, LongSeriesIsConfirmed)
 {
     Dialog d;
     d.answers = { false };
-    EXPECT_EQ(d.ok("0", "10001", "1"), GeneratorNext::Stay);
+    EXPECT_EQ(d.ok("0", "10000", "1"), GeneratorNext::Stay);
     EXPECT_EQ(d.focused, -1);
-    EXPECT_EQ(d.ok("0", "10001", "1"), GeneratorNext::IntoPane);
+    EXPECT_EQ(d.ok("0", "10000", "1"), GeneratorNext::IntoPane);
+    // The count asked about is the count of values written.
     EXPECT_EQ(d.boxes, std::vector<std::string>(2, "question: 10,001 numbers.\nAre you sure?"));
+    d.boxes.clear();
+    d.answers = { false };
+    d.ok("1", "200000", "1");
+    EXPECT_EQ(d.boxes, std::vector<std::string> { "question: 200,000 numbers.\nAre you sure?" });
 
     // The count is grouped with the input thousand separator, shown in UTF-8.
     Dialog dots;
-    dots.logic = lq::GeneratorLogic('\xB7', 1);
-    dots.ok("0", "95000", "1");
+    dots.logic = lq::GeneratorLogic(lq::Separators { '\xB7', '.' }, 1);
+    dots.ok("1", "95000", "1");
     EXPECT_EQ(dots.boxes,
         std::vector<std::string> { "question: 95\xC2\xB7"
                                    "000 numbers.\nAre you sure?" });
@@ -177,26 +199,26 @@ TEST(Generator, HugeSeriesGoesToAFileOrNowhere)
     Dialog d;
     d.fileName = folder.path() / "series.txt";
     d.answers = { false };
-    EXPECT_EQ(d.ok("0", "100000", "1"), GeneratorNext::Stay);
+    EXPECT_EQ(d.ok("1", "100000", "1"), GeneratorNext::Stay);
     d.answers = { true, false };
-    EXPECT_EQ(d.ok("0", "100000", "1"), GeneratorNext::Stay);
+    EXPECT_EQ(d.ok("1", "100000", "1"), GeneratorNext::Stay);
     EXPECT_EQ(d.saveDialogs, 0);
     EXPECT_EQ(d.boxes.back(), kFileQuestion);
 
     d.boxes.clear();
-    EXPECT_EQ(d.ok("0", "100000", "1"), GeneratorNext::Close);
+    EXPECT_EQ(d.ok("1", "100000", "1"), GeneratorNext::Close);
     EXPECT_EQ(d.boxes,
         (std::vector<std::string> { "question: 100,000 numbers.\nAre you sure?", kFileQuestion }));
     EXPECT_EQ(d.saveDialogs, 1);
     EXPECT_EQ(
         d.progressLabels, std::vector<std::string> { "Writing " + d.fileName.string() + " ..." });
     const std::string file = ReadBytes(d.fileName);
-    EXPECT_EQ(file.substr(0, 9), "0\r\n1\r\n2\r\n");
+    EXPECT_EQ(file.substr(0, 9), "1\r\n2\r\n3\r\n");
     EXPECT_EQ(file.substr(file.size() - 15), "99999\r\n100000\r\n");
 
     d.fileName.clear();
     d.progressLabels.clear();
-    EXPECT_EQ(d.ok("0", "100000", "1"), GeneratorNext::Close);
+    EXPECT_EQ(d.ok("1", "100000", "1"), GeneratorNext::Close);
     EXPECT_EQ(d.saveDialogs, 2);
     EXPECT_TRUE(d.progressLabels.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
@@ -270,7 +292,7 @@ TEST(Generator, StepsOutOfTurnAreIgnored)
 {
     const TempFolder folder("lq_generator");
     const std::filesystem::path file = folder.path() / "series.txt";
-    lq::GeneratorLogic logic(',', 1);
+    lq::GeneratorLogic logic(kCommaDot, 1);
     EXPECT_EQ(logic.answered(true).next, GeneratorNext::Stay);
     EXPECT_EQ(logic.fileChosen(file).next, GeneratorNext::Stay);
     EXPECT_EQ(logic.writeFile().next, GeneratorNext::Stay);
@@ -285,10 +307,10 @@ TEST(Generator, RandomFileTakesTheSeed)
 {
     const TempFolder folder("lq_generator");
     Dialog d;
-    d.logic = lq::GeneratorLogic(',', 42);
+    d.logic = lq::GeneratorLogic(kCommaDot, 42);
     d.logic.setMode(SeriesMode::Random);
     d.fileName = folder.path() / "random.txt";
-    EXPECT_EQ(d.ok("0", "1e12", "100000"), GeneratorNext::Close);
+    EXPECT_EQ(d.ok("0", "1,000,000,000,000", "100000"), GeneratorNext::Close);
     std::string expected;
     lq::SeriesValues values(d.logic.series(), 42);
     std::int64_t v;
@@ -313,7 +335,7 @@ TEST(Generator, FileWrittenByTheView)
         { Status::Incomplete, "The series file was not written completely:\nseries.txt\ndenied" },
     };
     for (const auto& c : cases) {
-        lq::GeneratorLogic logic(',', 1);
+        lq::GeneratorLogic logic(kCommaDot, 1);
         EXPECT_EQ(logic.fileNamed("series.txt").next, GeneratorNext::Stay);
         EXPECT_EQ(logic.fileWritten({ c.status, "denied" }).next, GeneratorNext::Stay);
         ASSERT_EQ(logic.ok("0", "200000", "1").next, GeneratorNext::Ask);
@@ -328,7 +350,7 @@ TEST(Generator, FileWrittenByTheView)
         EXPECT_EQ(logic.fileWritten({ c.status, "denied" }).next, GeneratorNext::Stay);
     }
     // No name given: the dialog closes without a word.
-    lq::GeneratorLogic logic(',', 1);
+    lq::GeneratorLogic logic(kCommaDot, 1);
     logic.ok("0", "200000", "1");
     logic.answered(true);
     logic.answered(true);

@@ -6,7 +6,10 @@
 
 #include "window_logic.h"
 
+#include "choices.h"
+#include "codepage.h"
 #include "product.h"
+#include "typed_verdicts.h"
 
 #include <gtest/gtest.h>
 
@@ -94,48 +97,80 @@ protected:
 
 // ---- Converting typed numbers
 
-struct TypedCase {
-    const char* name;
-    const char* thousandSep;
-    const char* typed;
-    const char* shown;
-    bool note;
-
-    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class TypedIntegers : public WindowLogicTest, public testing::WithParamInterface<TypedCase> { };
-
-TEST_P(TypedIntegers, ShowTheEchoAndTheWordsOrTheError)
+// The verdict table that the tool, the Python module and the library read:
+// Convert on either page, with the separator fields set as the table says,
+// gives the same echo and words, or the same refusal with the text echoed as
+// typed. (The desktop window and the web page run this logic.)
+TEST_F(WindowLogicTest, ConvertGivesEveryFrontEndsVerdicts)
 {
-    const TypedCase& c = GetParam();
     start();
-    typeThousand(c.thousandSep);
-    convert(c.typed);
-    EXPECT_EQ(pane, c.shown);
-    EXPECT_EQ(status, c.note ? kNote : "");
-    EXPECT_TRUE(reminders.empty());
+    const std::vector<lq::test::Verdict> rows = lq::test::ReadVerdicts();
+    ASSERT_GT(rows.size(), 50u);
+    for (const lq::test::Verdict& row : rows) {
+        SCOPED_TRACE("line " + std::to_string(row.line) + ": \"" + row.typed + "\"");
+        const bool isAmount = row.kind == "amount";
+        lq::Separators own;
+        CodePage cp = CodePage::Windows1252;
+        if (isAmount) {
+            showPage(Page::Currency);
+            pickCountry(lq::ParseCountry(row.choice).value());
+            own = { logic.currentCurrency().ThousandSep, logic.currentCurrency().DecimalSep };
+        } else {
+            showPage(Page::Integers);
+            pickLanguage(lq::ParseLanguage(row.choice).value());
+            pickGender(lq::Neuter);
+            own = { logic.currentLanguage().ThousandSep, logic.currentLanguage().DecimalSep };
+        }
+        cp = lq::CodePageForLanguage(logic.currentLanguage().Id);
+        // The fields as a user sets them: the choice's own separators, then
+        // the ones given ("." and "," make way for each other as they go in).
+        typeThousand(std::string(1, own.thousand));
+        typeDecimal(std::string(1, own.decimal));
+        if (row.thousand != "-")
+            typeThousand(row.thousand);
+        if (row.decimal != "-")
+            typeDecimal(row.decimal);
+
+        const std::string typed = lq::FromUtf8(row.typed, CodePage::Windows1252, '?');
+        convert(typed);
+        const std::string_view trimmed = lq::TrimControlsAndSpaces(typed);
+        if (trimmed.empty()) {
+            EXPECT_EQ(pane, ""); // a field of blanks converts nothing
+            continue;
+        }
+        if (row.result.front() == '!') {
+            const std::size_t lineEnd = pane.find("\r\n");
+            ASSERT_NE(lineEnd, std::string::npos) << pane;
+            EXPECT_EQ(pane.substr(0, lineEnd), trimmed);
+            const std::string message = pane.substr(lineEnd + 2);
+            const std::string expected = row.result == "!misplaced"
+                ? "(Misplaced Thousand separator)"
+                : row.result == "!invalid" ? "(is not a valid integer)"
+                : row.result == "!range"   ? std::string(lq::kRangeMessage)
+                                           : "(Not converted - at most ";
+            EXPECT_EQ(message.substr(0, expected.size()), expected);
+        } else {
+            EXPECT_EQ(pane,
+                lq::FromUtf8(row.echo, CodePage::Windows1252, '?') + "\r\n"
+                    + lq::FromUtf8(row.result, cp, '?'));
+        }
+    }
 }
 
-const std::string kMillion
-    = "one million two hundred thirty-four thousand five hundred sixty-seven";
-
-INSTANTIATE_TEST_SUITE_P(Window, TypedIntegers,
-    testing::Values(TypedCase { "plain", ",", "1234567",
-                        "1,234,567\r\none million two hundred "
-                        "thirty-four thousand five hundred "
-                        "sixty-seven",
-                        false },
-        TypedCase { "otherFormatDecimalsDropped", ".", "1.234.567,89",
-            "1,234,567\r\none million two hundred thirty-four thousand five hundred sixty-seven",
-            true },
-        TypedCase { "misplaced", ",", "12,34", "12,34\r\n(Misplaced Thousand separator)", false },
-        TypedCase { "notAnInteger", ",", "1-2", "1-2\r\n(is not a valid integer)", false },
-        TypedCase { "sixteenDigits", ",", "1234567890123456",
-            "1234,567,890,123,456\r\n(Not converted - a valid integer is less than or equal to "
-            "999,999,999,999,999)",
-            false }),
-    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+TEST_F(WindowLogicTest, ConvertNotesAnotherOutputFormat)
+{
+    start();
+    typeThousand(".");
+    convert("1.234.567");
+    EXPECT_EQ(
+        pane, "1,234,567\r\none million two hundred thirty-four thousand five hundred sixty-seven");
+    EXPECT_EQ(status, kNote);
+    // A refused number is echoed as typed, without the note.
+    status.clear();
+    convert("1.234.567,89");
+    EXPECT_EQ(pane, "1.234.567,89\r\n(is not a valid integer)");
+    EXPECT_EQ(status, "");
+}
 
 TEST_F(WindowLogicTest, ConvertTrimsTheFieldAndReplacesThePane)
 {
@@ -478,7 +513,8 @@ TEST_F(WindowLogicTest, ClipboardIntegersAndTheirRetranslation)
     status = "hint";
     loadClipboard("Pay 1,234 now, 12.5 and -17");
     const std::string english = "1,234\r\none thousand two hundred thirty-four\r\n\r\n"
-                                "12\r\ntwelve\r\n\r\n5\r\nfive\r\n\r\n17\r\nseventeen\r\n\r\n";
+                                "12.5\r\n(is not a valid integer)\r\n\r\n"
+                                "17\r\nseventeen\r\n\r\n";
     EXPECT_EQ(pane, english);
     EXPECT_EQ(field, "");
     EXPECT_EQ(status, "");
@@ -493,13 +529,59 @@ TEST_F(WindowLogicTest, ClipboardIntegersAndTheirRetranslation)
     pickLanguage(kGerman);
     EXPECT_EQ(pane,
         "1.234\r\neintausendzweihundertvierunddrei\xDF"
-        "ig\r\n\r\n12\r\nzw\xF6lf\r\n\r\n5\r\nf\xFCnf\r\n\r\n17\r\nsiebzehn\r\n\r\n");
+        "ig\r\n\r\n12.5\r\n(is not a valid integer)\r\n\r\n17\r\nsiebzehn\r\n\r\n");
     EXPECT_EQ(status, kNote);
     EXPECT_EQ(logic.inputSeparators().thousand, ',');
 
-    // Back to English: "1.234" is read with German's separators.
+    // Back to English: "1.234" is read with German's separators, and the
+    // refused "12.5" stays as it was typed.
     pickLanguage(kEnglishUS);
     EXPECT_EQ(pane, english);
+}
+
+// Numbers in prose: a separator that no digit follows ends a number, as a
+// blank or a full stop does.
+TEST_F(WindowLogicTest, ClipboardNumbersInProse)
+{
+    start();
+    loadClipboard("I have 3, 4, and 5 apples. 1,23 is not 123.");
+    EXPECT_EQ(pane,
+        "3\r\nthree\r\n\r\n4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n"
+        "1,23\r\n(Misplaced Thousand separator)\r\n\r\n123\r\none hundred twenty-three\r\n\r\n");
+
+    // A French system: a space groups thousands.
+    lq::WindowLogic french { lq::Separators { ' ', ',' } };
+    logic = std::move(french);
+    start();
+    pickLanguage(kFrench);
+    loadClipboard("J'ai 3 pommes et 12 poires, 1 234 en tout.");
+    EXPECT_EQ(pane,
+        "3\r\ntrois\r\n\r\n12\r\ndouze\r\n\r\n1 234\r\nmille deux cent trente-quatre\r\n\r\n");
+}
+
+// The program's own messages in the pane are never read as numbers: a range
+// message survives any number of changes of language as it stands.
+TEST_F(WindowLogicTest, RetranslationKeepsTheMessages)
+{
+    start();
+    convert("1000000000000000");
+    const std::string message(lq::kRangeMessage);
+    EXPECT_EQ(pane, "1000000000000000\r\n" + message);
+    field.clear();
+    const int languages[] = { kGerman, kFrench, kEnglishUS, kHungarian, kSpanish };
+    for (int i = 0; i < 10; ++i)
+        pickLanguage(languages[i % 5]);
+    EXPECT_EQ(pane, "1000000000000000\r\n" + message + "\r\n\r\n");
+
+    // A message pasted alone, among numbers, stays as it is too.
+    pickLanguage(kEnglishUS);
+    pane = "(Not converted - a valid integer is less than or equal to 999,999,999,999,999)\n\n"
+           "1,234\none thousand two hundred thirty-four\n\n-5\nminus five\n";
+    pickLanguage(kGerman);
+    EXPECT_EQ(pane,
+        message
+            + "\r\n\r\n1.234\r\neintausendzweihundertvierunddrei\xDF"
+              "ig\r\n\r\n-5\r\nminus f\xFCnf\r\n\r\n");
 }
 
 TEST_F(WindowLogicTest, ClipboardMessages)
@@ -533,6 +615,17 @@ TEST_F(WindowLogicTest, ClipboardAmountsAndTheirRetranslation)
         "1,234.50\r\none thousand two hundred thirty-four dollars and fifty cents"
         "\r\n\r\n2\r\ntwo dollars\r\n\r\n");
     EXPECT_EQ(status, kNote);
+
+    // No other amount than the one meant: the full stop ends a sentence, and
+    // a third subunit digit is refused, not cut; the refusal stays as it was
+    // typed when the country changes.
+    pickCountry(kUnitedStates);
+    loadClipboard("Total is 12.5. Thanks 3.999");
+    const std::string refused
+        = "3.999\r\n(Not converted - at most 2 digits after the decimal separator)\r\n\r\n";
+    EXPECT_EQ(pane, "12.5\r\ntwelve dollars and fifty cents\r\n\r\n" + refused);
+    pickCountry(kSpain);
+    EXPECT_EQ(pane, "12,5\r\ndoce euros, con cincuenta c\xE9ntimos\r\n\r\n" + refused);
 
     // A language picked on the Integers page leaves the Western code page
     // while Hungary stays selected; the command puts the country's back.
@@ -574,12 +667,13 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
     EXPECT_EQ(status, "");
 }
 
-// The generator's first question groups the count as the user's input does.
+// The generator reads its fields, and groups the count of its first question,
+// as the user's input does.
 TEST_F(WindowLogicTest, TheGeneratorAsksWithTheInputThousandSeparator)
 {
     start();
     typeThousand(".");
-    EXPECT_EQ(logic.generator().ok("0", "10001", "1").question, "10.001 numbers.\nAre you sure?");
+    EXPECT_EQ(logic.generator().ok("1", "10.001", "1").question, "10.001 numbers.\nAre you sure?");
 }
 
 // Save As writes what the pane shows: the code page of the language in force,

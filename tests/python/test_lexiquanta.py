@@ -126,7 +126,8 @@ class Amount(unittest.TestCase):
             (("1234.5",), {}, ("1,234.5", "one thousand two hundred thirty-four dollars "
                                           "and fifty cents")),
             ((12,), dict(country=11), ("12", "doce bolivianos")),
-            ((-5,), dict(thousand=".", decimal=","), ("-5", "minus five dollar")),
+            ((-5,), dict(thousand=".", decimal=","), ("-5", "minus five dollars")),
+            ((0,), dict(country="france"), ("0", "zéro euro")),
             (("1.234,50",), dict(country="germany"),
              ("1.234,50", "eintausendzweihundertvierunddreißig euro und fünfzig cent")),
             (("2,05",), dict(country="Hungary", thousand=".", decimal=","),
@@ -160,10 +161,16 @@ class Amount(unittest.TestCase):
             ((D("12.34"),), {}, ("12.34", "twelve dollars and thirty-four cents")),
             ((D("12.340"),), {}, ("12.34", "twelve dollars and thirty-four cents")),
             ((D("1E+3"),), {}, ("1,000", "one thousand dollars")),
-            ((D("-0.50"),), {}, ("-0.50", "minus zero dollar and fifty cents")),
+            ((D("-0.50"),), {}, ("-0.50", "minus zero dollars and fifty cents")),
             ((D("1234.5"),), dict(country="DE"),
              ("1.234,5", "eintausendzweihundertvierunddreißig euro und fünfzig cent")),
             ((D("1.005"),), dict(country="bolivia"), ("1,005", "un boliviano, con cinco pesos")),
+            # A fraction counts subunits whatever its length, so a value
+            # gives the same words as a Decimal and as a str.
+            ((D("0.5"),), dict(country="bolivia"), ("0,5", "cero bolivianos, con quinientos pesos")),
+            ((D("0.500"),), dict(country="bolivia"),
+             ("0,500", "cero bolivianos, con quinientos pesos")),
+            (("0,5",), dict(country="bolivia"), ("0,5", "cero bolivianos, con quinientos pesos")),
             ((1234,), dict(country="DE"), ("1.234", "eintausendzweihundertvierunddreißig euro")),
         ]
         for args, kwargs, expected in rows:
@@ -275,18 +282,24 @@ class Verdicts(unittest.TestCase):
 
 class Translate(unittest.TestCase):
     def test_pane_text_with_messages_inline(self):
+        # Read with German's own separators; a separator before no digit
+        # ends a number, as in prose.
         self.assertEqual(
-            lexiquanta.translate("Pay 1,234 now, 5, x", language="german"),
+            lexiquanta.translate("Pay 1.234 now, 5, x 12.5", language="german"),
             "1.234\r\neintausendzweihundertvierunddreißig\r\n\r\n"
-            "5,\r\n(Misplaced Thousand separator)\r\n\r\n")
+            "5\r\nfünf\r\n\r\n12.5\r\n(Misplaced Thousand separator)\r\n\r\n")
 
     def test_any_character_only_ends_a_number(self):
-        self.assertEqual(lexiquanta.translate("№7→8"),
-                         "7\r\nseven\r\n\r\n8\r\neight\r\n\r\n")
+        self.assertEqual(lexiquanta.translate("№7→8\x009"),
+                         "7\r\nseven\r\n\r\n8\r\neight\r\n\r\n9\r\nnine\r\n\r\n")
 
     def test_amounts_of_a_country(self):
-        self.assertEqual(lexiquanta.translate("x 12,5 €", country="spain", thousand=".",
-                                              decimal=","),
+        self.assertEqual(lexiquanta.translate("x 12,5 € y 3,999.", country="spain"),
+                         "12,5\r\ndoce euros, con cincuenta céntimos\r\n\r\n"
+                         "3,999\r\n(Not converted - at most 2 digits after the decimal "
+                         "separator)\r\n\r\n")
+        self.assertEqual(lexiquanta.translate("x 12.5", country="spain", thousand=",",
+                                              decimal="."),
                          "12,5\r\ndoce euros, con cincuenta céntimos\r\n\r\n")
 
     def test_no_numbers_and_conflicting_choices(self):

@@ -77,7 +77,8 @@ void GenerateTest::init()
 
 TFGenerate& GenerateTest::open()
 {
-    dialog = std::make_unique<TFGenerate>(*dialogs, lq::GeneratorLogic(',', 1));
+    dialog = std::make_unique<TFGenerate>(
+        *dialogs, lq::GeneratorLogic(lq::Separators { ',', '.' }, 1));
     dialog->show();
     return *dialog;
 }
@@ -101,8 +102,10 @@ void GenerateTest::opensInListModeWithDefaults()
     QCOMPARE(child<QLabel>(&d, "Label1")->text(), QStringLiteral("From:"));
     QCOMPARE(child<QLabel>(&d, "Label2")->text(), QStringLiteral("To:"));
     QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
+    // Each field holds the longest value it takes, with its sign and
+    // separators: "-999,999,999,999,999".
     for (const char* name : { "Edit1", "Edit2", "Edit3" })
-        QCOMPARE(child<QLineEdit>(&d, name)->maxLength(), 14);
+        QCOMPARE(child<QLineEdit>(&d, name)->maxLength(), 20);
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>(&d, "Edit2")->text(), QStringLiteral("10"));
     QCOMPARE(child<QLineEdit>(&d, "Edit3")->text(), QStringLiteral("1"));
@@ -122,7 +125,7 @@ void GenerateTest::radioButtonsSwitchCaptionsAndResult()
     QCOMPARE(child<QLabel>(&d, "Label4")->text(), QStringLiteral("Increment:"));
 
     clickRadio(child<QRadioButton>(&d, "RadioButton2"));
-    setFields(QStringLiteral("-7"), QStringLiteral("3"), QStringLiteral("0"));
+    setFields(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("0"));
     clickOk();
     QCOMPARE(d.result(), TFGenerate::mrYes);
     QCOMPARE(d.logic().series().mode, lq::SeriesMode::Random);
@@ -158,7 +161,8 @@ void GenerateTest::refusedFieldTakesTheFocus()
     QCOMPARE(box.icon, BoxIcon::Error);
     QCOMPARE(box.buttons, BoxButtons::Ok);
     QCOMPARE(box.owner, &d);
-    QVERIFY(box.text.startsWith(QStringLiteral("The value of \"From:\" is too large")));
+    QCOMPARE(
+        box.text, QStringLiteral("The value of \"From:\" is not a valid integer: \"9.3e18\"."));
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
     QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("Edit1"));
@@ -169,7 +173,7 @@ void GenerateTest::refusedFieldTakesTheFocus()
 void GenerateTest::longSeriesIsConfirmed()
 {
     open();
-    setFields(QStringLiteral("0"), QStringLiteral("10001"), QStringLiteral("1"));
+    setFields(QStringLiteral("1"), QStringLiteral("10001"), QStringLiteral("1"));
     dialogs->setNextAnswer(BoxAnswer::No);
     clickOk();
     QCOMPARE(dialogs->shown.size(), std::size_t(1));
@@ -189,7 +193,7 @@ void GenerateTest::longSeriesIsConfirmed()
 void GenerateTest::hugeSeriesGoesToAFile()
 {
     TFGenerate& d = open();
-    setFields(QStringLiteral("0"), QStringLiteral("100000"), QStringLiteral("1"));
+    setFields(QStringLiteral("1"), QStringLiteral("100,000"), QStringLiteral("1"));
     dialogs->setNextAnswer(BoxAnswer::Yes);
     dialogs->setNextAnswer(BoxAnswer::Yes);
     clickOk();

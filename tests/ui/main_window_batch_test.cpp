@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kFrench = lq::Index(lq::LanguageId::French);
 constexpr int kGerman = lq::Index(lq::LanguageId::German);
 constexpr int kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
 constexpr int kAndorra = lq::Index(lq::CountryId::Andorra);
@@ -34,6 +35,7 @@ private slots:
     void cleanup() { d.reset(); }
 
     void clipboardIntegers();
+    void numbersInProse();
     void clipboardMessages();
     void clipboardAmounts();
     void longDigitRun();
@@ -56,7 +58,7 @@ void MainWindowBatchTest::clipboardIntegers()
     QTest::keyClick(d->window.get(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
 
     const QString english = QStringLiteral("1,234\none thousand two hundred thirty-four\n\n"
-                                           "12\ntwelve\n\n5\nfive\n\n17\nseventeen\n\n");
+                                           "12.5\n(is not a valid integer)\n\n17\nseventeen\n\n");
     QCOMPARE(d->pane()->toPlainText(), english);
     QVERIFY(d->input()->text().isEmpty());
     QVERIFY(d->statusTexts.contains(QStringLiteral("Translating from Clipboard... Please wait.")));
@@ -69,11 +71,28 @@ void MainWindowBatchTest::clipboardIntegers()
 
     QVERIFY(d->pick("ComboBox1", kGerman));
     QVERIFY(d->pane()->toPlainText().startsWith(
-        QStringLiteral("1.234\neintausendzweihundertvierunddrei\u00dfig\n\n12\nzw\u00f6lf\n\n")));
+        QStringLiteral("1.234\neintausendzweihundertvierunddrei\u00dfig\n\n12.5\n(is not a valid "
+                       "integer)\n\n17\nsiebzehn\n\n")));
     QCOMPARE(d->status(), kNote);
     QVERIFY(d->pick("ComboBox1", kEnglishUS));
     QCOMPARE(d->pane()->toPlainText(), english);
     QVERIFY(d->dialogs.shown.empty());
+}
+
+// Numbers in prose: a separator that no digit follows ends a number, in
+// English ("3, 4, and 5") and where a space groups thousands (French).
+void MainWindowBatchTest::numbersInProse()
+{
+    QVERIFY(d->start());
+    QApplication::clipboard()->setText(QStringLiteral("I have 3, 4, and 5 apples."));
+    d->trigger("FromClipboard1");
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("3\nthree\n\n4\nfour\n\n5\nfive\n\n"));
+
+    d->retypeSeparator(d->thousandField(), QStringLiteral(" "));
+    QVERIFY(d->pick("ComboBox1", kFrench));
+    QApplication::clipboard()->setText(QStringLiteral("J'ai 3 pommes et 12 poires."));
+    d->trigger("FromClipboard1");
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("3\ntrois\n\n12\ndouze\n\n"));
 }
 
 // The pane shows only the message, from the Load button as from the menu.
@@ -170,12 +189,12 @@ void MainWindowBatchTest::longDigitRun()
         return d->pane()->wordWrapMode() == QTextOption::WrapAnywhere;
     };
     QVERIFY(loadRun());
-    const QString grouped = run.left(run.size() - 12) + QStringLiteral(",777,777,777,777");
-    QVERIFY(d->pane()->toPlainText().startsWith(grouped + QStringLiteral("\n(Not converted")));
+    // Echoed as found, with the range message, which a change of language
+    // keeps as it stands.
+    QVERIFY(d->pane()->toPlainText().startsWith(run + QStringLiteral("\n(Not converted")));
 
     QVERIFY(d->pick("ComboBox1", kGerman));
-    QVERIFY(d->pane()->toPlainText().startsWith(
-        run.left(run.size() - 12) + QStringLiteral(".777.777.777.777\n(Not converted")));
+    QVERIFY(d->pane()->toPlainText().startsWith(run + QStringLiteral("\n(Not converted")));
 
     // Short entries again: words wrap at their boundaries.
     d->pane()->setFocus();

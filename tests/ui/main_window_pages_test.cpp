@@ -56,13 +56,29 @@ void MainWindowPagesTest::typedNumberAndEnter()
 {
     QVERIFY(d->start());
     d->retypeSeparator(d->thousandField(), QStringLiteral("."));
-    d->type(d->input(), QStringLiteral("1.234.567,89"));
-    QCOMPARE(d->input()->text(), QStringLiteral("1.234.567,89"));
+    d->type(d->input(), QStringLiteral("1.234.567"));
+    QCOMPARE(d->input()->text(), QStringLiteral("1.234.567"));
     d->enter(d->input());
     QCOMPARE(d->pane()->toPlainText(),
         QStringLiteral(
             "1,234,567\none million two hundred thirty-four thousand five hundred sixty-seven"));
     QCOMPARE(d->status(), kNote);
+
+    // Read as the tool reads it: a fraction is refused, not cut, and the
+    // text is echoed as typed.
+    d->type(d->input(), QStringLiteral(",89"));
+    d->enter(d->input());
+    QCOMPARE(d->pane()->toPlainText(), QStringLiteral("1.234.567,89\n(is not a valid integer)"));
+
+    // The longest value, with its sign and separators, fits in the field.
+    d->clearInput();
+    d->type(d->input(), QStringLiteral("-999.999.999.999.999"));
+    d->enter(d->input());
+    QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("-999,999,999,999,999\nminus ")));
+
+    // A separator field refuses a digit or a sign, and shows its separator again.
+    d->retypeSeparator(d->thousandField(), QStringLiteral("7"));
+    QCOMPARE(d->thousandField()->text(), QStringLiteral("."));
 
     d->clearInput();
     d->type(d->input(), QStringLiteral("7"));

@@ -187,7 +187,7 @@ void MainWindowSettingsTest::signalsCloseLikeClose()
 // file holds the same character for both separators) ends the program too.
 void MainWindowSettingsTest::signalDuringTheStartUpReminder()
 {
-    d->writeSettings("[Combos]\r\nLang=7\r\n[separators]\r\nthousand=5\r\ndecimal=5\r\n");
+    d->writeSettings("[Combos]\r\nLang=7\r\n[separators]\r\nthousand=;\r\ndecimal=;\r\n");
     lq::SystemDialogs boxes;
     TFormMain window(lq::SettingsFiles { d->settingsPath().toStdString(), {} }, boxes,
         lq::Separators { ',', '.' });

@@ -373,7 +373,7 @@ function runDialog(wasm, generator) {
         element('input', {
             id: newId('lq-field'),
             value,
-            maxLength: 14,
+            maxLength: 20,
             autocomplete: 'off',
             spellcheck: false,
         }),

@@ -253,10 +253,7 @@ describe('the page', () => {
             );
         });
         const entry = (n) => `${n.toLocaleString('en-US')}\n${lq.words(n)}\n\n`;
-        assert.equal(
-            await paneText(page),
-            `${entry(1234)}${entry(17)}5,\n(Misplaced Thousand separator)\n\n${entry(6)}`,
-        );
+        assert.equal(await paneText(page), `${entry(1234)}${entry(17)}${entry(5)}${entry(6)}`);
         assert.equal(await status(page), '');
 
         // The clipboard's own text, read with the user's leave.

@@ -173,13 +173,21 @@ describe('against lexiquanta-cli', () => {
             return run.stdout;
         };
         assert.equal(
-            translate(text, { language: 'French', gender: 'feminine' }),
-            nativeTranslate(['-l', 'French', '-g', 'feminine']),
+            translate(text, {
+                language: 'French',
+                gender: 'feminine',
+                thousand: ',',
+                decimal: '.',
+            }),
+            nativeTranslate(['-l', 'French', '-g', 'feminine', '-t', ',', '-d', '.']),
         );
         assert.equal(
             translate(text, { thousand: '.', decimal: ',' }),
             nativeTranslate(['-t', '.', '-d', ',']),
         );
-        assert.equal(translate(text, { country: 'Hungary' }), nativeTranslate(['-c', 'Hungary']));
+        assert.equal(
+            translate(text, { country: 'Hungary', thousand: '.', decimal: ',' }),
+            nativeTranslate(['-c', 'Hungary']),
+        );
     });
 });

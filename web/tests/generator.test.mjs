@@ -136,8 +136,8 @@ describe('the generator dialog', () => {
         assert.match((await topBox(page)).text, /Lower limit:Upper limit:How many:/);
         await alt(page, 'l');
         assert.match((await topBox(page)).text, /From:To:Increment:/);
-        // The bounds in either order, a negative one by its magnitude.
-        await typeFields(page, '12', '-2', '5');
+        // The bounds in either order.
+        await typeFields(page, '12', '2', '5');
         await closed(page);
         assert.equal(
             await paneText(page),
@@ -187,7 +187,8 @@ describe('the generator dialog', () => {
         const { page } = await openDialog();
         await typeFields(page, '0', '10001', '1');
         await waitForBox(page, 'Lexiquanta');
-        assert.equal((await topBox(page)).text, 'Lexiquanta10,001 numbers.\nAre you sure?YesNo');
+        // The count asked about is the count of values written.
+        assert.equal((await topBox(page)).text, 'Lexiquanta10,002 numbers.\nAre you sure?YesNo');
         await page.keyboard.press('n');
         await page.waitForFunction(() => document.querySelectorAll('dialog[open]').length === 1);
         assert.equal((await topBox(page)).caption, 'Generate');
@@ -212,7 +213,8 @@ describe('the generator dialog', () => {
         await page.$eval('#Memo1', (e) => (e.value = 'kept'));
         await typeFields(page, '0', '400000', '2');
         await waitForBox(page, 'Lexiquanta');
-        assert.match((await topBox(page)).text, /^Lexiquanta200,000 numbers\./);
+        // 0, 2, ... 400,000: the count of values the file gets.
+        assert.match((await topBox(page)).text, /^Lexiquanta200,001 numbers\./);
         await page.keyboard.press('y');
         await page.waitForFunction(() =>
             document.querySelector('dialog[open]:last-of-type')?.textContent.includes('Would I?'),
@@ -279,7 +281,7 @@ describe('the generator dialog', () => {
                 '--from',
                 '5',
                 '--to',
-                '1e12',
+                '1000000000000',
                 '--random',
                 '100000',
                 '--seed',

@@ -219,8 +219,9 @@ describe('amount', () => {
 describe('translate', () => {
     test('every number in a text as pane entries', () => {
         assert.equal(
-            translate('Pay 1,234 now, 5, x'),
-            '1,234\r\none thousand two hundred thirty-four\r\n\r\n5,\r\n(Misplaced Thousand separator)\r\n\r\n',
+            translate('Pay 1,234 now, 5, x 3.999\u00007'),
+            '1,234\r\none thousand two hundred thirty-four\r\n\r\n5\r\nfive\r\n\r\n' +
+                '3.999\r\n(is not a valid integer)\r\n\r\n7\r\nseven\r\n\r\n',
         );
         assert.equal(
             translate('x 12.5', { country: 'spain' }),

@@ -337,6 +337,7 @@ WindowUpdate WindowLogic::prepareGenerate()
     // The series is written in words of the Integers page. The page comes to
     // the front without the emptying of a change of page: the pane keeps its
     // text if the dialog is cancelled.
+    m_pageBeforeGenerate = m_page;
     m_page = Page::Integers;
     update.field = std::string();
     loadLanguage(m_settings.language);
@@ -355,7 +356,37 @@ WindowUpdate WindowLogic::generated(const Series& series, std::uint64_t seed)
     update.status = StatusChange::Clear;
     update.pane
         = PaneContent { SeriesPaneText(series, CurrentLanguage, CurrentGender, seed), true };
+    returnFromGenerator();
     return update;
+}
+
+WindowUpdate WindowLogic::generatorClosed()
+{
+    returnFromGenerator();
+    return {};
+}
+
+void WindowLogic::returnFromGenerator()
+{
+    // The page the generator was called from, as a change of page brings it
+    // to the front but without emptying the field and the pane.
+    if (m_pageBeforeGenerate == Page::Currency && m_page == Page::Integers) {
+        m_page = Page::Currency;
+        loadLanguage(CurrentCurrency.Language);
+    }
+    m_pageBeforeGenerate = m_page;
+}
+
+bool WindowLogic::textShowsIn(PaneColor text, const SystemColors& desktop) const
+{
+    return !Indistinguishable(
+        RgbOf(text, desktop), RgbOf(PaneColorFromValue(m_settings.backgroundColor), desktop));
+}
+
+bool WindowLogic::textShowsOn(PaneColor background, const SystemColors& desktop) const
+{
+    return !Indistinguishable(
+        RgbOf(PaneColorFromValue(m_settings.fontColor), desktop), RgbOf(background, desktop));
 }
 
 PaneSave WindowLogic::saveAs(

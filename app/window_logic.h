@@ -145,8 +145,13 @@ public:
     // its count question grouped with the input separators, its Random
     // series drawn with a seed from the clock.
     GeneratorLogic generator() const;
-    // The generated series into the pane.
+    // The generated series into the pane, in the words of the Integers page;
+    // then the page the generator was called from is in front again.
     WindowUpdate generated(const Series& series, std::uint64_t seed);
+    // The generator dialog closed with nothing for the pane (Cancel, or a
+    // series written to a file): the page it was called from is in front
+    // again, the pane as it was.
+    WindowUpdate generatorClosed();
 
     // Save As of the pane's `text` (UTF-8) under `fileName`: the form that
     // the name's extension calls for, in the pane's font, text colour and
@@ -156,6 +161,12 @@ public:
 
     // The Font and Background commands.
     void setPaneFont(const PaneFont& font);
+    // Whether the pane's text would show in `text` on the background in
+    // force, or in its colour on `background`, both as `desktop` shows
+    // them: the colour dialogs refuse a colour with which it would not
+    // (kInvisibleTextMessage).
+    bool textShowsIn(PaneColor text, const SystemColors& desktop) const;
+    bool textShowsOn(PaneColor background, const SystemColors& desktop) const;
     void setTextColor(PaneColor color) { m_settings.fontColor = ColorValueOf(color); }
     void setBackground(PaneColor color) { m_settings.backgroundColor = ColorValueOf(color); }
 
@@ -190,10 +201,13 @@ private:
     // The Currency page's conversion of the field into the pane.
     void convertAmount(std::string_view field, WindowUpdate& update);
     void showBatch(BatchResult result, StatusChange status, WindowUpdate& update);
+    void returnFromGenerator();
 
     SettingsSave writeSettingsFile();
 
     Page m_page = Page::Integers;
+    // The page in front when the generator was called.
+    Page m_pageBeforeGenerate = Page::Integers;
     // The choices in force, as the settings file keeps them.
     Settings m_settings;
     // The choices as last read from or written to the file.

@@ -24,6 +24,12 @@ inline constexpr std::string_view kReminderCaption = "Remember";
 inline constexpr std::string_view kTranslatingStatus = "Translating from Clipboard... Please wait.";
 inline constexpr std::string_view kGeneratingStatus = "Generating... Wait a moment, please";
 
+// The colour dialogs' answer to a colour with which the pane's text would not
+// show (WindowLogic::textShowsIn, textShowsOn).
+inline constexpr std::string_view kInvisibleTextMessage
+    = "The text would not show: its colour and the background's are the same. Choose another "
+      "colour.";
+
 // The author's address, shown in the About box; its mails are given the
 // product's name as their subject.
 inline constexpr std::string_view kContactAddress = "lexiquanta@example.org";

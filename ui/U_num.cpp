@@ -703,8 +703,10 @@ void TFormMain::Generate1Click()
     const int result = FGenerate.exec();
     // The keyboard comes back to the window, whatever box closed last.
     lq::ReturnActivation(this);
-    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes)
+    if (result != TFGenerate::mrOk && result != TFGenerate::mrYes) {
+        apply(m_logic.generatorClosed());
         return;
+    }
 
     const PaneWork work(*m_ui->Memo1);
     showBusyStatus(lq::kGeneratingStatus);

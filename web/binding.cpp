@@ -24,12 +24,14 @@
 #include "binding.h"
 #include "choices.h"
 #include "codepage.h"
+#include "identities.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
 #include "product.h"
 #include "scripting.h"
 #include "typed_number.h"
+#include "words_writer.h"
 
 #include <emscripten/emscripten.h>
 #include <lexiquanta/lexiquanta.h>
@@ -134,6 +136,38 @@ std::optional<Status> typedBytes(std::uint32_t size, std::string& bytes)
     return std::nullopt;
 }
 
+// Whether a language's single bytes are its words' Latin-1 as they stand: a
+// Windows-1252 language whose record holds no byte of 0x80-0x9F, where the
+// two differ. JavaScript makes a string of Latin-1 bytes faster than of UTF-8.
+// Found once for each language.
+bool latin1Words(std::uint8_t language)
+{
+    static std::int8_t known[kLanguageCount] = {}; // 0 not yet known, 1 yes, -1 no
+    if (known[language] == 0) {
+        bool latin1 = CodePageForLanguage(language) == CodePage::Windows1252;
+        if (latin1) {
+            Idioma rec {};
+            LoadLanguage(rec, language);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
+            latin1 = std::none_of(
+                bytes, bytes + sizeof rec, [](unsigned char b) { return b >= 0x80 && b < 0xA0; });
+        }
+        known[language] = latin1 ? 1 : -1;
+    }
+    return known[language] > 0;
+}
+
+// The words of v (in range) at `to`, which has WordsWriter::kRoom bytes: the
+// language's single bytes where they are Latin-1, else UTF-8. Returns their
+// size, with kUtf8Words set for UTF-8.
+constexpr int kUtf8Words = 1 << 30;
+int wordsAt(char* to, std::int64_t v, std::uint8_t language, Gender g)
+{
+    if (latin1Words(language))
+        return static_cast<int>(WriteLanguageWords(to, language, g, v, false) - to);
+    return static_cast<int>(WriteLanguageWords(to, language, g, v, true) - to) | kUtf8Words;
+}
+
 int indexOrMinusOne(std::optional<std::uint8_t> choice) { return choice ? *choice : -1; }
 
 } // namespace
@@ -216,34 +250,72 @@ EMSCRIPTEN_KEEPALIVE int lq_parse_typed_separator(std::uint32_t size)
     return c ? static_cast<unsigned char>(*c) : -1;
 }
 
+// The separators a typed number is read with: `thousand` and `decimal` (bytes,
+// or -1 where the caller gave none), else the own ones of the language
+// (`country` -1) or of the country, as InputSeparators settles them. Returns
+// thousand | decimal << 8, or -1 when the two would be one character.
+EMSCRIPTEN_KEEPALIVE int lq_typed_separators(int language, int country, int thousand, int decimal)
+{
+    Separators own;
+    if (country >= 0) {
+        const Pais& pais = CountryRecord(index(country));
+        own = { pais.ThousandSep, pais.DecimalSep };
+    } else {
+        const Idioma& lang = LanguageRecord(index(language));
+        own = { lang.ThousandSep, lang.DecimalSep };
+    }
+    const auto given = [](int byte) {
+        return byte >= 0 ? std::optional<char>(static_cast<char>(byte)) : std::nullopt;
+    };
+    const std::optional<Separators> sep = InputSeparators(given(thousand), given(decimal), own);
+    if (!sep)
+        return -1;
+    return static_cast<unsigned char>(sep->thousand)
+        | static_cast<unsigned char>(sep->decimal) << 8;
+}
+
 // ---- Conversions: each returns a Status, with its text in the output
 
-// An integer held by a JavaScript number.
+// The words of one value, written where lq_words_buffer() says: an address
+// that never changes, so that JavaScript reads them with no further call.
+alignas(16) char g_words[WordsWriter::kRoom];
+
+EMSCRIPTEN_KEEPALIVE const char* lq_words_buffer() { return g_words; }
+
+// An integer held by a JavaScript number: the size of its words at
+// lq_words_buffer(), with kUtf8Words set when they are UTF-8 rather than
+// Latin-1; or -1 when the output holds the message that stands in their place.
 EMSCRIPTEN_KEEPALIVE int lq_words_value(double value, int language, int g)
 {
     const std::int64_t v = integerOf(value);
     if (!inRange(v)) [[unlikely]] {
         rangeMessage(v, LanguageRecord(index(language)), gender(g));
-        return kMessage;
+        return -1;
     }
-    return valueWords(v, language, g);
+    return wordsAt(g_words, v, index(language), gender(g));
 }
 
+// Whether lq_words_values() writes a language's words in Latin-1 (else UTF-8).
+EMSCRIPTEN_KEEPALIVE int lq_language_latin1(int language) { return latin1Words(index(language)); }
+
 // The words of `count` numbers from the input buffer (8-byte floats holding
-// integers), each followed by a NUL. Returns `count`, or the index of the
-// first number that has a message instead of words, whose sentence is then
+// integers), each followed by a NUL, in Latin-1 or UTF-8 as
+// lq_language_latin1() says. Returns `count`, or the index of the first
+// number that has a message instead of words, whose sentence (UTF-8) is then
 // the output.
 EMSCRIPTEN_KEEPALIVE std::uint32_t lq_words_values(std::uint32_t count, int language, int g)
 {
     const auto* values = reinterpret_cast<const double*>(g_input.data());
+    const std::uint8_t l = index(language);
+    const bool utf8 = !latin1Words(l);
     g_output.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::int64_t v = integerOf(values[i]);
         if (!inRange(v)) [[unlikely]] {
-            rangeMessage(v, LanguageRecord(index(language)), gender(g));
+            rangeMessage(v, LanguageRecord(l), gender(g));
             return i;
         }
-        appendWords(v, language, g);
+        g_output.append(g_words, WriteLanguageWords(g_words, l, gender(g), v, utf8));
         g_output += '\0';
     }
     g_split = g_output.size();

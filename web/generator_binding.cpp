@@ -188,6 +188,13 @@ EMSCRIPTEN_KEEPALIVE void lq_generator_series(const GeneratorLogic* logic)
     lqweb::SetOutputSplit(out.size());
 }
 
+// The dialog closed with nothing for the pane; the output is the window's
+// update (the page the dialog was called from in front again).
+EMSCRIPTEN_KEEPALIVE void lq_generator_closed(WindowLogic* window)
+{
+    lqweb::WriteWindowUpdate(*window, window->generatorClosed());
+}
+
 // The dialog's series into `window`'s pane; the output is the window's update.
 EMSCRIPTEN_KEEPALIVE void lq_generator_generated(WindowLogic* window, const GeneratorLogic* logic)
 {

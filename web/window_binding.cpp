@@ -96,17 +96,33 @@ void lqweb::AppendJsonString(std::string& out, std::string_view utf8)
     out += '"';
 }
 
+// Engine bytes of code page `cp` appended as UTF-8 with the lines ended by
+// LF, as a page's text has them: CR LF and a CR alone become LF.
+void AppendPaneText(std::string& out, std::string_view bytes, CodePage cp)
+{
+    out.reserve(out.size() + bytes.size() + bytes.size() / 8);
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t cr = bytes.find('\r', begin);
+        const std::size_t end = cr == std::string_view::npos ? bytes.size() : cr;
+        AppendUtf8(out, bytes.substr(begin, end - begin), cp);
+        if (end == bytes.size())
+            break;
+        out += '\n';
+        begin = end + 1;
+        if (begin < bytes.size() && bytes[begin] == '\n')
+            ++begin;
+    }
+}
+
 void lqweb::WriteWindowUpdate(const WindowLogic& logic, const WindowUpdate& update)
 {
     std::string& out = Output();
     out = "{\"pane\":";
-    if (update.pane) {
-        out += "{\"text\":";
-        appendJsonEngineText(out, update.pane->text, logic.codePage());
-        out += update.pane->entries ? ",\"entries\":true}" : ",\"entries\":false}";
-    } else {
+    if (update.pane)
+        out += update.pane->entries ? "{\"entries\":true}" : "{\"entries\":false}";
+    else
         out += "null";
-    }
     out += ",\"field\":";
     if (update.field)
         appendJsonEngineText(out, *update.field, CodePage::Windows1252);
@@ -145,6 +161,8 @@ void lqweb::WriteWindowUpdate(const WindowLogic& logic, const WindowUpdate& upda
     out += fields.spaceLabelVisible ? ",\"spaceLabel\":true" : ",\"spaceLabel\":false";
     out += '}';
     SetOutputSplit(out.size());
+    if (update.pane)
+        AppendPaneText(out, update.pane->text, logic.codePage());
 }
 
 std::string lqweb::FieldBytes(std::uint32_t size)
@@ -181,6 +199,7 @@ EMSCRIPTEN_KEEPALIVE void lq_window_texts()
         { "product", std::string(kProductName) },
         { "reminderCaption", std::string(kReminderCaption) },
         { "translating", std::string(kTranslatingStatus) },
+        { "invisibleText", std::string(kInvisibleTextMessage) },
         { "printJobTitle", PrintJobTitle() },
         { "version", VersionText(kProductVersion) },
         { "notice", std::string(kAboutNotice) },
@@ -210,6 +229,25 @@ EMSCRIPTEN_KEEPALIVE WindowLogic* lq_window_new(std::uint32_t size, int thousand
 }
 
 EMSCRIPTEN_KEEPALIVE void lq_window_delete(WindowLogic* logic) { delete logic; }
+
+// The window's state as JSON, for a view that runs a command on another
+// instance made from the same settings (the page's batch worker) and checks
+// that the two agree first: what an empty update shows, and besides the
+// records in force, the input separators and the pane's code page.
+EMSCRIPTEN_KEEPALIVE void lq_window_state(const WindowLogic* logic)
+{
+    lqweb::WriteWindowUpdate(*logic, WindowUpdate {});
+    std::string& out = Output();
+    out.pop_back(); // the update's closing brace
+    const Separators sep = logic->inputSeparators();
+    out += ",\"separators\":[" + std::to_string(static_cast<unsigned char>(sep.thousand)) + ','
+        + std::to_string(static_cast<unsigned char>(sep.decimal)) + ']';
+    out += ",\"records\":[" + std::to_string(logic->currentLanguage().Id) + ','
+        + std::to_string(logic->currentCurrency().Language) + ','
+        + std::to_string(static_cast<int>(logic->currentGender())) + ']';
+    out += ",\"codePage\":" + std::to_string(static_cast<int>(logic->codePage())) + '}';
+    lqweb::SetOutputSplit(out.size());
+}
 
 // Convert with the input field's text (in the input buffer); the output is
 // the update.
@@ -335,6 +373,15 @@ EMSCRIPTEN_KEEPALIVE void lq_window_set_text_color(WindowLogic* logic, std::uint
 EMSCRIPTEN_KEEPALIVE void lq_window_set_background(WindowLogic* logic, std::uint32_t rgb)
 {
     logic->setBackground(ColorOf(rgb));
+}
+
+// Whether the pane's text would show in the colour `rgb` (0xRRGGBB) on the
+// background in force, or with `background` in its colour on `rgb`.
+EMSCRIPTEN_KEEPALIVE int lq_window_text_shows(
+    const WindowLogic* logic, std::uint32_t rgb, int background)
+{
+    return background != 0 ? logic->textShowsOn(ColorOf(rgb), LightSystemColors())
+                           : logic->textShowsIn(ColorOf(rgb), LightSystemColors());
 }
 
 // The settings file's text with the choices in force: the text that the

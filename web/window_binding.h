@@ -13,10 +13,12 @@ namespace lqweb {
 // `utf8` as a JSON string, quoted and escaped, appended to `out`.
 void AppendJsonString(std::string& out, std::string_view utf8);
 
-// `update` as JSON into the output buffer:
-// {"pane":{"text":…,"entries":…}|null,"field":…|null,"status":null|"…",
+// `update` into the output buffer: as JSON up to lq_output_split(),
+// {"pane":{"entries":…}|null,"field":…|null,"status":null|"…",
 //  "reminders":[…],"page":…,"language":…,"country":…,"gender":…,"symbol":…}
-// A status of null keeps the status bar, "" clears it.
+// then the pane's new text, if any, in UTF-8 with its lines ended by LF (a
+// text of megabytes is read faster so than from JSON). A status of null keeps
+// the status bar, "" clears it.
 void WriteWindowUpdate(const lq::WindowLogic& logic, const lq::WindowUpdate& update);
 
 // A widget's text (UTF-8, the input buffer's first `size` bytes) as the

@@ -33,7 +33,8 @@ constexpr int kFrench = lq::Index(lq::LanguageId::French),
               kHungarian = lq::Index(lq::LanguageId::Hungarian),
               kEsperanto = lq::Index(lq::LanguageId::Esperanto),
               kSpanish = lq::Index(lq::LanguageId::Spanish),
-              kEnglishUS = lq::Index(lq::LanguageId::EnglishUS);
+              kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
+              kCatalan = lq::Index(lq::LanguageId::Catalan);
 constexpr int kAndorra = lq::Index(lq::CountryId::Andorra),
               kHungary = lq::Index(lq::CountryId::Hungary),
               kSpain = lq::Index(lq::CountryId::Spain),
@@ -655,7 +656,15 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
     EXPECT_EQ(pane, amount);
     EXPECT_EQ(logic.currentLanguage().Id, kEnglishUS);
 
-    // The dialog's logic: its defaults go into the pane.
+    // Cancel: back to the Currency page and its records, the pane kept.
+    apply(logic.generatorClosed());
+    EXPECT_EQ(logic.page(), Page::Currency);
+    EXPECT_EQ(logic.currentLanguage().Id, kCatalan);
+    EXPECT_EQ(pane, amount);
+
+    // The dialog's logic: its defaults go into the pane, in the language
+    // list's words, and the Currency page is in front again.
+    apply(logic.prepareGenerate());
     lq::GeneratorLogic generator = logic.generator();
     ASSERT_EQ(generator.ok("0", "10", "1").next, lq::GeneratorNext::IntoPane);
     status = "Generating... Wait a moment, please";
@@ -665,6 +674,10 @@ TEST_F(WindowLogicTest, TheGeneratorWritesInTheListsLanguage)
         "4\r\nfour\r\n\r\n5\r\nfive\r\n\r\n6\r\nsix\r\n\r\n7\r\nseven\r\n\r\n"
         "8\r\neight\r\n\r\n9\r\nnine\r\n\r\n10\r\nten\r\n\r\n");
     EXPECT_EQ(status, "");
+    EXPECT_EQ(logic.page(), Page::Currency);
+    EXPECT_EQ(logic.currentLanguage().Id, kCatalan);
+    convert("5");
+    EXPECT_EQ(pane, amount);
 }
 
 // The generator reads its fields, and groups the count of its first question,

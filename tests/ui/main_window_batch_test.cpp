@@ -230,9 +230,10 @@ void MainWindowBatchTest::longDigitRun()
     QCOMPARE(watch.slowLayouts, QStringList());
 }
 
-// "Generate": Cancel leaves the pane as it was on the Integers page, OK
-// writes the series with the busy status meanwhile, and a series too long for
-// the pane goes, after both questions, to the file of the save dialog.
+// "Generate": Cancel leaves the pane as it was and goes back to the page the
+// generator was called from, OK writes the series with the busy status
+// meanwhile (and goes back too), and a series too long for the pane goes,
+// after both questions, to the file of the save dialog.
 void MainWindowBatchTest::generator()
 {
     QVERIFY(d->start());
@@ -243,9 +244,9 @@ void MainWindowBatchTest::generator()
 
     QVERIFY(d->generate(
         [](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button2")->click(); }));
-    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 0);
-    QVERIFY(d->find<QWidget>("ComboBox1")->isVisible());
-    QVERIFY(!d->find<QWidget>("ComboBox3")->isVisible());
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QVERIFY(!d->find<QWidget>("ComboBox1")->isVisible());
+    QVERIFY(d->find<QWidget>("ComboBox3")->isVisible());
     QVERIFY(d->input()->text().isEmpty());
     QCOMPARE(d->pane()->toPlainText(), amount);
 
@@ -254,6 +255,7 @@ void MainWindowBatchTest::generator()
         [](TFGenerate& dialog) { dialog.findChild<QPushButton*>("Button1")->click(); }));
     QVERIFY(d->pane()->toPlainText().startsWith(QStringLiteral("0\nzero\n\n1\none\n\n")));
     QVERIFY(d->pane()->toPlainText().endsWith(QStringLiteral("10\nten\n\n")));
+    QCOMPARE(d->find<QTabWidget>("PageControl1")->currentIndex(), 1);
     QVERIFY(d->statusTexts.contains(QStringLiteral("Generating... Wait a moment, please")));
     QCOMPARE(d->status(), QString());
     QVERIFY(!QApplication::overrideCursor());

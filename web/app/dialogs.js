@@ -15,20 +15,45 @@ export function accessKey(key) {
 }
 
 // Opens `dialog` and settles with the value of the button that closed it
-// ('' for Escape).
-function run(dialog, back, focus = null) {
+// ('' for Escape). `focus` takes the focus first: an element, or a function
+// that finds it. `refuse(value)`, when given, may keep the dialog open after
+// a button: it returns the text that says why ('' to let it close), which the
+// dialog's .field-error shows, and `focus` takes the focus again.
+function run(dialog, back, focus = null, refuse = null) {
+    const focusFirst = () => (typeof focus === 'function' ? focus() : focus)?.focus();
+    const error = dialog.querySelector('.field-error');
+    if (error) {
+        error.textContent = '';
+    }
+    const form = dialog.querySelector('form');
+    const check = (event) => {
+        const value = event.submitter?.value ?? '';
+        if (value === 'cancel') {
+            return;
+        }
+        const why = refuse(value);
+        if (why !== '') {
+            event.preventDefault();
+            error.textContent = why;
+            focusFirst();
+        }
+    };
+    if (refuse) {
+        form.addEventListener('submit', check);
+    }
     return new Promise((resolve) => {
         dialog.returnValue = '';
         dialog.addEventListener(
             'close',
             () => {
+                form.removeEventListener('submit', check);
                 back?.focus();
                 resolve(dialog.returnValue);
             },
             { once: true },
         );
         dialog.showModal();
-        focus?.focus();
+        focusFirst();
     });
 }
 
@@ -61,24 +86,49 @@ saveType.addEventListener('change', () => {
     }
 });
 
+// The longest name the browser saves a download under: a file's name may have
+// 255 bytes of UTF-8 (ext4 and APFS; NTFS's 255 UTF-16 units allow that too),
+// and Chromium adds ".crdownload" while it downloads; a longer name saves
+// nothing, and says nothing. The default extension counts.
+const LONGEST_NAME = 255 - '.crdownload'.length;
+
+// The name to download of what the Save As box holds: only the name, since
+// the browser chooses the folder, with the default extension ".TXT" when it
+// has none.
+function fileName() {
+    const name = saveName.value.trim().split(/[\\/]/).pop();
+    return extension(name) === '' && name !== '' ? `${name}.TXT` : name;
+}
+
+// Why a name cannot be saved under, or ''.
+function refusedName() {
+    const name = fileName();
+    if (name === '') {
+        return 'Type a file name.';
+    }
+    const size = new TextEncoder().encode(name).length;
+    if (size > LONGEST_NAME) {
+        const length = [...name].length;
+        return length === size
+            ? `The name is too long: ${length} characters; a file's name may have at most ${LONGEST_NAME}.`
+            : `The name is too long: ${length} characters, ${size} bytes; a file's name may have at most ${LONGEST_NAME} bytes.`;
+    }
+    return '';
+}
+
 /**
- * The Save As box: the name of the file to download, with the default
- * extension ".TXT" when it has none; null when cancelled.
+ * The Save As box: the name of the file to download; null when cancelled. A
+ * name that no file can have is refused in the box, which says why.
  */
 export async function saveFileName(back) {
     if (!saveName.value) {
         saveName.value = 'Lexiquanta.txt';
         saveType.value = '.txt';
     }
-    if ((await run($('SaveDialog1'), back, saveName)) !== 'save') {
+    if ((await run($('SaveDialog1'), back, saveName, refusedName)) !== 'save') {
         return null;
     }
-    // Only the name: the browser chooses the folder.
-    const name = saveName.value.trim().split(/[\\/]/).pop();
-    if (!name) {
-        return null;
-    }
-    return extension(name) === '' ? `${name}.TXT` : name;
+    return fileName();
 }
 
 const fontFields = {
@@ -174,12 +224,18 @@ function showColor(css, from = null) {
 colorValue.addEventListener('input', () => showColor(colorValue.value, colorValue));
 colorPicker.addEventListener('input', () => showColor(colorPicker.value));
 
-/** A colour box titled `title`, opened on `initial`: the chosen '#rrggbb', or null. */
-export async function chooseColor(title, initial, back) {
+/**
+ * A colour box titled `title`, opened on `initial`: the chosen '#rrggbb', or
+ * null. `refuse(css)` gives the text that says why a colour is refused, or ''.
+ */
+export async function chooseColor(title, initial, back, refuse = () => '') {
     $('ColorCaption').textContent = title;
     showColor(initial);
-    const checked = [...document.getElementsByName('BasicColor')].find((s) => s.checked);
-    if ((await run($('ColorDialog1'), back, checked ?? colorValue)) !== 'ok') {
+    // The basic colour chosen, or the field.
+    const chosen = () =>
+        [...document.getElementsByName('BasicColor')].find((s) => s.checked) ?? colorValue;
+    const refused = () => (colorValue.validity.valid ? refuse(colorValue.value.toLowerCase()) : '');
+    if ((await run($('ColorDialog1'), back, chosen, refused)) !== 'ok') {
         return null;
     }
     return colorValue.value.toLowerCase();
@@ -202,19 +258,18 @@ export function paste(back) {
     const dialog = $('PasteDialog');
     const target = $('PasteTarget');
     target.value = '';
+    // The text is kept here, not in the page: a clipboard of megabytes would
+    // be laid out or copied into an attribute.
+    let text = null;
     const pasted = (event) => {
         event.preventDefault();
         const data = event.clipboardData;
-        dialog.dataset.text = data?.types.includes('text/plain') ? data.getData('text/plain') : '';
-        dialog.dataset.hasText = String(data?.types.includes('text/plain') ?? false);
+        text = data?.types.includes('text/plain') ? data.getData('text/plain') : null;
         dialog.close('pasted');
     };
     target.addEventListener('paste', pasted);
     return run(dialog, back, target).then((value) => {
         target.removeEventListener('paste', pasted);
-        if (value !== 'pasted') {
-            return undefined;
-        }
-        return dialog.dataset.hasText === 'true' ? dialog.dataset.text : null;
+        return value === 'pasted' ? text : undefined;
     });
 }

@@ -318,21 +318,19 @@ export async function openGenerator({ logic, apply }) {
     const { wasm } = logic;
     const { fn } = wasm;
     const returnTo = document.activeElement;
-    const json = () => JSON.parse(wasm.output());
     const generator = fn.lq_generator_new(logic.handle);
     try {
-        apply(json());
+        apply(logic.update());
         const intoPane = await runDialog(wasm, generator);
         if (intoPane) {
-            apply({
-                pane: null,
-                field: null,
-                status: intoPane.busy,
-                reminders: [],
-            });
+            // The busy status, with the window as it is.
+            apply({ ...logic.stateUpdate(), status: intoPane.busy });
             await painted();
             fn.lq_generator_generated(logic.handle, generator);
-            apply(json());
+            apply({ ...logic.update(), done: 'generated' });
+        } else {
+            fn.lq_generator_closed(logic.handle);
+            apply(logic.update());
         }
     } finally {
         fn.lq_generator_delete(generator);
@@ -340,6 +338,10 @@ export async function openGenerator({ logic, apply }) {
             returnTo instanceof HTMLElement && returnTo.isConnected && returnTo !== document.body
                 ? returnTo
                 : document.getElementById('Edit1');
+        // The focus anew, even where the closed dialog gave it back already:
+        // the document's caret may have stayed where the removed dialog was,
+        // and a field keeps no typed character until it is focused again.
+        back?.blur();
         back?.focus();
     }
 }

@@ -4,10 +4,13 @@
 import { WindowLogic } from './window.js';
 import { Menubar } from './menus.js';
 import * as dialogs from './dialogs.js';
+import { Pane } from './pane.js';
+import { Batches, LONG_TEXT, LONGEST_TEXT } from './batch.js';
 
 const $ = (id) => document.getElementById(id);
 const field = $('Edit1');
-const pane = $('Memo1');
+const paneArea = $('Memo1');
+const pane = new Pane(paneArea, $('PaneParts'));
 const statusBar = $('StatusBar1');
 const languages = $('ComboBox1');
 const countries = $('ComboBox3');
@@ -38,8 +41,11 @@ function storedSettings() {
     }
 }
 
-const logic = await WindowLogic.create({ ...regionalSeparators(), settings: storedSettings() });
+const regional = regionalSeparators();
+const logic = await WindowLogic.create({ ...regional, settings: storedSettings() });
 const texts = logic.texts();
+const batches = new Batches($('Busy'));
+const count = (n) => n.toLocaleString('en-US');
 
 // ---- Showing what the logic decides
 
@@ -58,16 +64,56 @@ function keepSettings() {
 }
 
 // The page's pane text as the logic reads it back: lines end in LF.
-const paneText = () => pane.value;
+const paneText = () => pane.text;
 
-const reminders = [];
-async function showReminders() {
-    while (reminders.length > 0 && !dialogs.busy()) {
-        await dialogs.message('Reminder', reminders.shift(), field);
+// What a screen reader hears of a command's result, politely: the words of a
+// conversion, the count of a batch's entries, or the message that stands
+// instead. The text is set anew, so that the same result is heard again.
+function announce(text) {
+    const region = $('Announce');
+    region.textContent = '';
+    requestAnimationFrame(() => (region.textContent = text));
+}
+
+function announceEntries(entries, text, done = 'translated') {
+    if (entries > 0) {
+        announce(`${count(entries)} ${entries === 1 ? 'number' : 'numbers'} ${done}`);
+    } else {
+        announce(text.trim());
     }
 }
 
+// A pane's new text: a conversion's lines (the number as echoed, then its
+// words or a message), or a batch's entries.
+function announcePane({ text, entries }, done) {
+    if (entries) {
+        announceEntries(text.split('\n\n').length - 1, text, done);
+    } else if (text !== '') {
+        const lines = text.split('\n');
+        announce((lines.length > 1 ? lines.slice(1) : lines).join(' '));
+    }
+}
+
+// Reminders wait for the dialogs before them; the focus goes back to the
+// field being edited when the reminder arose.
+const reminders = [];
+async function showReminders() {
+    while (reminders.length > 0 && !dialogs.busy()) {
+        const [text, back] = reminders.shift();
+        await dialogs.message('Reminder', text, back.isConnected ? back : field);
+    }
+}
+
+// A message of the page's own: a text too long to take.
+function notice(text) {
+    statusBar.textContent = '';
+    announce(text);
+    return dialogs.message('Notice', text, document.activeElement ?? field);
+}
+
+let shownPage = 'integers';
 function showPage(page) {
+    shownPage = page;
     const currency = page === 'currency';
     for (const [name, tab] of Object.entries(tabs)) {
         const selected = name === page;
@@ -86,7 +132,7 @@ function showStyle() {
     const decoration = [font.underline && 'underline', font.strikeOut && 'line-through']
         .filter(Boolean)
         .join(' ');
-    for (const element of [pane, $('PrintOut')]) {
+    for (const element of [paneArea, $('PrintOut')]) {
         element.style.fontFamily = `"${font.name.replace(/["\\]/g, '')}", sans-serif`;
         element.style.fontSize = `${font.size}pt`;
         element.style.fontWeight = font.bold ? 'bold' : 'normal';
@@ -100,11 +146,14 @@ function showStyle() {
 }
 
 function apply(update) {
+    const editing = document.activeElement;
     if (update.field !== null) {
         field.value = update.field;
     }
     if (update.pane !== null) {
-        pane.value = update.pane.text.replace(/\r\n?/g, '\n');
+        const { text } = update.pane;
+        pane.text = text;
+        announcePane({ text, entries: update.pane.entries }, update.done);
     }
     if (update.status !== null) {
         statusBar.textContent = update.status.trim();
@@ -122,12 +171,13 @@ function apply(update) {
     }
     $('Label9').hidden = !update.spaceLabel;
     keepSettings();
-    reminders.push(...update.reminders);
+    const back = editing instanceof HTMLInputElement && editing.closest('main') ? editing : field;
+    reminders.push(...update.reminders.map((text) => [text, back]));
     showReminders();
 }
 
 // For commands that live in modules of their own, and for the tests.
-globalThis.lexiquanta = { logic, apply };
+globalThis.lexiquanta = { logic, apply, paneText };
 
 // ---- The lists, the pages and the separator fields
 
@@ -137,21 +187,89 @@ fill(languages, entries.languages);
 fill(countries, entries.countries);
 fill(genders, entries.genders);
 
-languages.addEventListener('change', () =>
-    apply(logic.languageChanged(languages.selectedIndex, field.value, paneText())),
-);
-countries.addEventListener('change', () =>
-    apply(logic.countryChanged(countries.selectedIndex, field.value, paneText())),
-);
-genders.addEventListener('change', () =>
-    apply(logic.genderChanged(genders.selectedIndex, field.value)),
-);
-thousandField.addEventListener('input', () =>
-    apply(logic.thousandFieldChanged(thousandField.value)),
-);
-decimalField.addEventListener('input', () => apply(logic.decimalFieldChanged(decimalField.value)));
+// ---- Commands on a long text, in a worker
+
+// What a worker's window starts from: the page's regional separators and the
+// settings in force, the page in front, and the state it must come to.
+const workerWindow = () => ({
+    start: { ...regional, settings: logic.settingsText('') },
+    page: shownPage,
+    state: logic.state(),
+});
+
+// A worker's answer for the pane: its parts shown, `update` applied (the
+// page's own, for a change the page's window makes itself), the entries
+// announced. False when the worker could not run the command.
+function showAnswer(answer, update = answer.update, length = 0) {
+    if (answer.mismatch) {
+        return false;
+    }
+    if (answer.error !== undefined) {
+        notice(
+            answer.tooLarge
+                ? `The text is too long for the browser's memory: ${count(length)} characters.`
+                : answer.error,
+        );
+        apply(logic.stateUpdate());
+        return true;
+    }
+    if (answer.parts !== null) {
+        pane.showParts(answer.parts);
+    }
+    apply({ ...update, pane: null, status: answer.update.status });
+    announceEntries(answer.parts?.entries ?? 0, paneArea.value);
+    return true;
+}
+
+// A language or country picked: with an empty input field, the pane's
+// numbers are written again; a long pane in a worker, the change made here
+// only once they are, so that Cancel leaves the window as it was.
+async function listChanged(kind, index) {
+    batches.cancel();
+    const change = (f, p) =>
+        kind === 'language'
+            ? logic.languageChanged(index, f, p)
+            : logic.countryChanged(index, f, p);
+    const length = field.value === '' && pane.inParts ? pane.length : 0;
+    if (length > LONG_TEXT) {
+        const answer = await batches.run(workerWindow(), kind, { index, pane: pane.source });
+        if (answer === null) {
+            // Cancelled: the lists show the window's choices again, unless
+            // the command that cancelled it runs on.
+            if (!batches.running) {
+                apply(logic.stateUpdate());
+            }
+            return;
+        }
+        if (answer.error !== undefined) {
+            showAnswer(answer, null, length);
+            return;
+        }
+        if (!answer.mismatch) {
+            showAnswer(answer, change('', ''));
+            return;
+        }
+    }
+    apply(change(field.value, paneText()));
+}
+
+languages.addEventListener('change', () => listChanged('language', languages.selectedIndex));
+countries.addEventListener('change', () => listChanged('country', countries.selectedIndex));
+genders.addEventListener('change', () => {
+    batches.cancel();
+    apply(logic.genderChanged(genders.selectedIndex, field.value));
+});
+thousandField.addEventListener('input', () => {
+    batches.cancel();
+    apply(logic.thousandFieldChanged(thousandField.value));
+});
+decimalField.addEventListener('input', () => {
+    batches.cancel();
+    apply(logic.decimalFieldChanged(decimalField.value));
+});
 
 function turnPage(page) {
+    batches.cancel();
     apply(logic.pageChanged(page));
     field.focus();
 }
@@ -168,6 +286,7 @@ $('PageControl1').addEventListener('keydown', (event) => {
     event.preventDefault();
     const current = order.findIndex((name) => tabs[name] === document.activeElement);
     const next = order[(current + step + order.length) % order.length];
+    batches.cancel();
     apply(logic.pageChanged(next));
     tabs[next].focus();
 });
@@ -176,6 +295,7 @@ $('PageControl1').addEventListener('keydown', (event) => {
 
 $('Entry').addEventListener('submit', (event) => {
     event.preventDefault();
+    batches.cancel();
     apply(logic.convert(field.value));
 });
 
@@ -205,15 +325,44 @@ for (const [element, hint] of hints) {
 
 // ---- Numbers from Clipboard
 
+// Waits until the browser has painted what changed (the busy status).
+function painted() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 let clipboardBusy = false;
-function translateText(text) {
+async function translateText(text) {
     if (clipboardBusy) {
+        return;
+    }
+    if (text !== null && text.length > LONGEST_TEXT) {
+        await notice(
+            `The text is too long: ${count(text.length)} characters. The page translates at most ${count(LONGEST_TEXT)} at a time.`,
+        );
         return;
     }
     clipboardBusy = true;
     statusBar.textContent = texts.translating;
-    apply(logic.translateClipboard(text));
-    clipboardBusy = false;
+    try {
+        if (text !== null && text.length > LONG_TEXT) {
+            // The command empties the input field as it starts: what is typed
+            // while the worker translates stays.
+            const started = workerWindow();
+            field.value = '';
+            const answer = await batches.run(started, 'clipboard', { text });
+            if (answer === null) {
+                statusBar.textContent = '';
+                return;
+            }
+            if (showAnswer(answer, { ...answer.update, field: null }, text.length)) {
+                return;
+            }
+        }
+        await painted();
+        apply(logic.translateClipboard(text));
+    } finally {
+        clipboardBusy = false;
+    }
 }
 
 async function fromClipboard() {
@@ -264,11 +413,26 @@ function download(name, bytes) {
 }
 
 async function saveAs() {
+    batches.cancel();
     const name = await dialogs.saveFileName(field);
     if (!name) {
         return;
     }
-    const save = logic.saveAs(name, paneText());
+    let save = null;
+    if (pane.length > LONG_TEXT) {
+        const answer = await batches.run(workerWindow(), 'saveAs', { name, pane: pane.source });
+        if (answer === null) {
+            return;
+        }
+        if (answer.error !== undefined) {
+            await notice(
+                `The text is too long for the browser's memory: ${count(pane.length)} characters.`,
+            );
+            return;
+        }
+        save = answer.mismatch ? null : answer;
+    }
+    save ??= logic.saveAs(name, paneText());
     if (save.question !== '' && !(await dialogs.confirmSave(save.question, field))) {
         return;
     }
@@ -306,8 +470,11 @@ async function chooseFont() {
     }
     logic.setFont(font);
     const shown = showStyle();
-    // A cancelled colour keeps the chosen font.
-    const color = await dialogs.chooseColor('Text Colour', shown.text, field);
+    // A cancelled colour keeps the chosen font; one the text would not show
+    // in on the background is refused.
+    const color = await dialogs.chooseColor('Text Colour', shown.text, field, (css) =>
+        logic.textShows(css) ? '' : texts.invisibleText,
+    );
     if (color) {
         logic.setTextColor(color);
         showStyle();
@@ -317,7 +484,9 @@ async function chooseFont() {
 // The background's colour box opens on the colour last chosen in it.
 let lastBackground = '#000000';
 async function chooseBackground() {
-    const color = await dialogs.chooseColor('Background Colour', lastBackground, field);
+    const color = await dialogs.chooseColor('Background Colour', lastBackground, field, (css) =>
+        logic.textShows(css, true) ? '' : texts.invisibleText,
+    );
     if (color) {
         lastBackground = color;
         logic.setBackground(color);
@@ -326,12 +495,12 @@ async function chooseBackground() {
 }
 
 function editCommand(command) {
-    pane.focus();
+    paneArea.focus();
     document.execCommand(command);
 }
 
 async function paste() {
-    pane.focus();
+    paneArea.focus();
     try {
         document.execCommand('insertText', false, await navigator.clipboard.readText());
     } catch {
@@ -352,6 +521,7 @@ function close() {
 const menubar = new Menubar($('MainMenu1'), {
     FromClipboard1: fromClipboard,
     Generate1: async () => {
+        batches.cancel();
         const { openGenerator } = await import('./generator.js');
         await openGenerator({ logic, apply });
     },
@@ -373,7 +543,7 @@ const menubar = new Menubar($('MainMenu1'), {
 // The Edit menu's items for the selection are enabled when there is one.
 menubar.beforeOpen = (menu) => {
     if (menu.id === 'Edit4') {
-        const selected = pane.selectionStart !== pane.selectionEnd;
+        const selected = paneArea.selectionStart !== paneArea.selectionEnd;
         for (const id of ['Cut1', 'Copy1', 'Delete1']) {
             $(id).setAttribute('aria-disabled', String(!selected));
         }
@@ -402,7 +572,10 @@ document.addEventListener('keydown', (event) => {
         }
         return;
     }
-    if (event.ctrlKey && event.altKey && key === 'v') {
+    if (event.key === 'Escape' && batches.running) {
+        event.preventDefault();
+        batches.cancel();
+    } else if (event.ctrlKey && event.altKey && key === 'v') {
         event.preventDefault();
         fromClipboard();
     } else if (event.ctrlKey && !event.altKey && !event.shiftKey && key === 'p') {

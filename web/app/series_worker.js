@@ -10,7 +10,7 @@
 // { cancel: true } stops the writing; a file written through a handle keeps
 // what it held before.
 
-import { load } from './lexiquanta/wasm.js';
+import { load } from './module.js';
 
 const WRITTEN = 0;
 const CANNOT_OPEN = 1;

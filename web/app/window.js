@@ -4,7 +4,7 @@
 // leave their element as it is) and the state it mirrors (page, list
 // choices, symbol, separator fields).
 
-import { load } from './lexiquanta/wasm.js';
+import { load } from './module.js';
 
 const encoder = new TextEncoder();
 const byteLength = (text) => encoder.encode(text).length;
@@ -21,13 +21,19 @@ export class WindowLogic {
      * The window at its first show: started with the regional separators
      * (one character each) and the settings file's text.
      */
-    static async create({ thousand, decimal, settings = '' }) {
-        const wasm = await load();
+    static async create(start) {
+        return WindowLogic.on(await load(), start);
+    }
+
+    /** The same on an instance of the module (wasm.js's Wasm) at hand. */
+    static on(wasm, { thousand, decimal, settings = '' }) {
         const byteOf = (c) => wasm.fn.lq_parse_separator(wasm.input(c));
         const t = byteOf(thousand);
         const d = byteOf(decimal);
         const handle = wasm.fn.lq_window_new(wasm.input(settings), t, d);
-        return new WindowLogic(wasm, handle, JSON.parse(wasm.output()));
+        const logic = new WindowLogic(wasm, handle, null);
+        logic.firstUpdate = logic.update();
+        return logic;
     }
 
     constructor(wasm, handle, firstUpdate) {
@@ -35,11 +41,39 @@ export class WindowLogic {
         this.handle = handle;
         /** The update of the first show. */
         this.firstUpdate = firstUpdate;
+        /** Whether updates give the pane's text as UTF-8 bytes (pane.bytes) rather than a string. */
+        this.paneBytes = false;
     }
 
     #json(call) {
         call(this.wasm.fn);
         return JSON.parse(this.wasm.output());
+    }
+
+    #update(call) {
+        call(this.wasm.fn);
+        return this.update();
+    }
+
+    /**
+     * The window's update that the module's last call wrote: its JSON, with
+     * the pane's new text (lines ended by LF) after it.
+     */
+    update() {
+        const split = this.wasm.fn.lq_output_split() >>> 0;
+        const update = JSON.parse(this.wasm.output(0, split));
+        if (update.pane !== null) {
+            if (this.paneBytes) {
+                const at = this.wasm.fn.lq_output() >>> 0;
+                update.pane.bytes = this.wasm.heap.slice(
+                    at + split,
+                    at + (this.wasm.fn.lq_output_size() >>> 0),
+                );
+            } else {
+                update.pane.text = this.wasm.output(split);
+            }
+        }
+        return update;
     }
 
     /** The entries of the lists: { languages, countries, genders }. */
@@ -53,9 +87,24 @@ export class WindowLogic {
         return this.#json((fn) => fn.lq_window_texts());
     }
 
+    /**
+     * The state the window shows (an empty update) with the records and the
+     * input separators in force, as a text that is the same for two
+     * instances in the same state.
+     */
+    state() {
+        this.wasm.fn.lq_window_state(this.handle);
+        return this.wasm.output();
+    }
+
+    /** An update that shows the window as it is (state() as an update). */
+    stateUpdate() {
+        return JSON.parse(this.state());
+    }
+
     /** Convert, with the input field's text. */
     convert(field) {
-        return this.#json((fn) => fn.lq_window_convert(this.handle, this.wasm.input(field)));
+        return this.#update((fn) => fn.lq_window_convert(this.handle, this.wasm.input(field)));
     }
 
     /** Whether the key filter lets the character `key` in at `caret`. */
@@ -80,32 +129,36 @@ export class WindowLogic {
     // The field's text and the pane's cross in one buffer, the field's first.
     #listChanged(name, index, field, pane) {
         const size = this.wasm.input(field + pane);
-        return this.#json((fn) =>
+        return this.#update((fn) =>
             fn[name](this.handle, index, size, byteLength(field), pane === '' ? 1 : 0),
         );
     }
 
     genderChanged(index, field) {
-        return this.#json((fn) => fn.lq_window_gender(this.handle, index, this.wasm.input(field)));
+        return this.#update((fn) =>
+            fn.lq_window_gender(this.handle, index, this.wasm.input(field)),
+        );
     }
 
     /** A page shown: 'integers' or 'currency'. */
     pageChanged(page) {
-        return this.#json((fn) => fn.lq_window_page(this.handle, page === 'currency' ? 1 : 0));
+        return this.#update((fn) => fn.lq_window_page(this.handle, page === 'currency' ? 1 : 0));
     }
 
     /** An edit of the thousand-separator field, with its whole text. */
     thousandFieldChanged(text) {
-        return this.#json((fn) => fn.lq_window_thousand_field(this.handle, this.wasm.input(text)));
+        return this.#update((fn) =>
+            fn.lq_window_thousand_field(this.handle, this.wasm.input(text)),
+        );
     }
 
     decimalFieldChanged(text) {
-        return this.#json((fn) => fn.lq_window_decimal_field(this.handle, this.wasm.input(text)));
+        return this.#update((fn) => fn.lq_window_decimal_field(this.handle, this.wasm.input(text)));
     }
 
     /** Numbers from Clipboard: the clipboard's text, or null when it holds none. */
     translateClipboard(text) {
-        return this.#json((fn) =>
+        return this.#update((fn) =>
             fn.lq_window_clipboard(this.handle, this.wasm.input(text ?? ''), text === null ? 0 : 1),
         );
     }
@@ -147,6 +200,20 @@ export class WindowLogic {
 
     setBackground(css) {
         this.wasm.fn.lq_window_set_background(this.handle, parseInt(css.slice(1), 16));
+    }
+
+    /**
+     * Whether the pane's text would show in the colour `css` ('#rrggbb') on
+     * the background in force, or, with `background`, on `css` in its colour.
+     */
+    textShows(css, background = false) {
+        return (
+            this.wasm.fn.lq_window_text_shows(
+                this.handle,
+                parseInt(css.slice(1), 16),
+                background,
+            ) !== 0
+        );
     }
 
     /** The settings file's text with the choices in force, written into `previous`. */

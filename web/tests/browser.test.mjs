@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -12,6 +13,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { launch } from '../tools/chromium.mjs';
+import { pasteLargeText, typeTimed } from '../tools/large_paste.mjs';
 import { serve } from '../tools/serve.mjs';
 import { buildDir, lq, webDir } from './support.mjs';
 
@@ -60,7 +62,8 @@ describe('the page', () => {
             () => document.activeElement?.id === 'Edit1' && !document.activeElement.disabled,
         );
     const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
-    const paneText = (page) => value(page, 'Memo1');
+    // The pane's whole text, all its parts.
+    const paneText = (page) => page.evaluate(() => globalThis.lexiquanta.paneText());
     const focused = (page) => page.evaluate(() => document.activeElement?.id);
     const status = (page) => page.$eval('#StatusBar1', (e) => e.textContent);
 
@@ -231,7 +234,8 @@ describe('the page', () => {
         assert.match(await page.$eval('#ReminderText', (e) => e.textContent), /\S/);
         await page.keyboard.press('Escape');
         assert.equal(await page.$eval('#Reminder', (e) => e.open), false);
-        assert.equal(await focused(page), 'Edit1');
+        // The focus is back on the field that was being edited.
+        assert.equal(await focused(page), 'Edit3');
         await page.done();
     });
 
@@ -253,6 +257,8 @@ describe('the page', () => {
             );
         });
         const entry = (n) => `${n.toLocaleString('en-US')}\n${lq.words(n)}\n\n`;
+        // The status is painted first, then the batch runs.
+        await page.waitForFunction(() => globalThis.lexiquanta.paneText() !== '');
         assert.equal(await paneText(page), `${entry(1234)}${entry(17)}${entry(5)}${entry(6)}`);
         assert.equal(await status(page), '');
 
@@ -265,6 +271,24 @@ describe('the page', () => {
                 document.getElementById('Memo1').value ===
                 'The clipboard does not contain numbers.',
         );
+        await page.done();
+    });
+
+    test('where the page may not read the clipboard, the paste box takes the paste', async () => {
+        const page = await openPage();
+        await command(page, 'f', 'n');
+        await page.waitForSelector('#PasteDialog[open]');
+        assert.equal(await focused(page), 'PasteTarget');
+        await page.$eval('#PasteTarget', (target) => {
+            const data = new DataTransfer();
+            data.setData('text/plain', 'Pay 12 now');
+            target.dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, bubbles: true }),
+            );
+        });
+        await page.waitForFunction(() => globalThis.lexiquanta.paneText() !== '');
+        assert.equal(await paneText(page), `12\n${lq.words(12)}\n\n`);
+        assert.equal(await focused(page), 'Edit1');
         await page.done();
     });
 
@@ -486,6 +510,223 @@ describe('the page', () => {
         });
     });
 
+    describe('a clipboard of megabytes', () => {
+        // The module's memory in the page.
+        const memory = (page) => page.evaluate(() => globalThis.lexiquanta.logic.wasm.size);
+        const busy = (page) => page.$eval('#Busy', (e) => !e.hidden);
+        const batchEnded = (page) =>
+            page.waitForFunction(() => document.getElementById('Busy').hidden, {
+                timeout: 120_000,
+            });
+        // The SHA-256 of the pane's whole text, and of what it should be.
+        const paneHash = (page) =>
+            page.evaluate(async () => {
+                const bytes = new TextEncoder().encode(globalThis.lexiquanta.paneText());
+                const hash = await crypto.subtle.digest('SHA-256', bytes);
+                return [...new Uint8Array(hash)]
+                    .map((b) => b.toString(16).padStart(2, '0'))
+                    .join('');
+            });
+
+        test('keys are answered while it is translated and after, and the memory is given back', async () => {
+            const page = await openPage();
+            const before = await memory(page);
+            await pasteLargeText(page, 2 << 20);
+            assert.ok(await busy(page), 'the batch runs in the background');
+            assert.equal(await status(page), 'Translating from Clipboard... Please wait.');
+            // Generous bounds for a loaded machine: the page laid out the
+            // whole pane at every key before, which took seconds.
+            const [during] = await typeTimed(page, '5');
+            assert.ok(during.answered < 1500, `a key took ${during.answered} ms`);
+            await batchEnded(page);
+            const text = await page.evaluate(() => globalThis.pastedText);
+            const expected = createHash('sha256')
+                .update(lq.translate(text).replace(/\r\n/g, '\n'))
+                .digest('hex');
+            assert.equal(await paneHash(page), expected);
+            assert.match(
+                await page.$eval('#PanePlace', (e) => e.textContent),
+                /^Part 1 of \d+: lines 1–/,
+            );
+            assert.match(
+                await page.$eval('#Announce', (e) => e.textContent),
+                /^[\d,]+ numbers translated$/,
+            );
+            assert.equal(await status(page), '');
+            // What was typed meanwhile stays, and converts.
+            for (const key of await typeTimed(page, '23')) {
+                assert.ok(key.answered < 1500, `a key took ${key.answered} ms`);
+            }
+            await page.keyboard.press('Enter');
+            assert.equal(await paneText(page), `523\n${lq.words(523)}`);
+            assert.ok((await memory(page)) - before <= 4 << 20, 'the memory came back');
+            await page.done();
+        });
+
+        test('Cancel stops it and leaves the pane; a change of language writes it again', async () => {
+            const page = await openPage();
+            await convert(page, '7');
+            await pasteLargeText(page, 1 << 20);
+            assert.ok(await busy(page));
+            await page.keyboard.press('Escape');
+            assert.equal(await busy(page), false);
+            assert.equal(await paneText(page), `7\n${lq.words(7)}`);
+            assert.equal(await status(page), '');
+
+            await clearField(page);
+            await pasteLargeText(page, 1 << 20);
+            await batchEnded(page);
+            const first = (await paneText(page)).slice(0, 200).split('\n');
+            await choose(page, 'l', 'German');
+            await batchEnded(page);
+            const number = Number(first[0].replaceAll(',', ''));
+            assert.deepEqual((await paneText(page)).split('\n').slice(0, 2), [
+                number.toLocaleString('de-DE'),
+                lq.words(number, { language: 'German' }),
+            ]);
+            assert.equal(
+                await page.$eval('#ComboBox1', (l) => l.selectedOptions[0].text),
+                'German',
+            );
+            await page.done();
+        });
+
+        test('a text beyond what the page takes is refused with a message', async () => {
+            const page = await openPage();
+            await convert(page, '7');
+            await page.evaluate(() => {
+                const data = new DataTransfer();
+                data.setData('text/plain', '1'.repeat(2 ** 25 + 1));
+                document.activeElement.blur();
+                document.body.dispatchEvent(
+                    new ClipboardEvent('paste', { clipboardData: data, bubbles: true }),
+                );
+            });
+            await page.waitForSelector('#Notice[open]');
+            assert.equal(
+                await page.$eval('#NoticeText', (e) => e.textContent),
+                'The text is too long: 33,554,433 characters. The page translates at most 33,554,432 at a time.',
+            );
+            await page.keyboard.press('Enter');
+            assert.equal(await paneText(page), `7\n${lq.words(7)}`);
+            await page.done();
+        });
+    });
+
+    test('a screen reader hears each result; tabs and boxes are named by their words', async () => {
+        const page = await openPage();
+        const heard = () => page.$eval('#Announce', (e) => e.textContent);
+        await convert(page, '1234567');
+        await page.waitForFunction(() => document.getElementById('Announce').textContent !== '');
+        assert.equal(await heard(), lq.words(1234567));
+        await convert(page, 'x');
+        await page.keyboard.press('Backspace');
+        await convert(page, '1,23');
+        await page.waitForFunction(
+            (t) => document.getElementById('Announce').textContent === t,
+            {},
+            '(Misplaced Thousand separator)',
+        );
+        await page.evaluate(() => {
+            const data = new DataTransfer();
+            data.setData('text/plain', '1 2 3');
+            document.activeElement.blur();
+            document.body.dispatchEvent(
+                new ClipboardEvent('paste', { clipboardData: data, bubbles: true }),
+            );
+        });
+        await page.waitForFunction(
+            (t) => document.getElementById('Announce').textContent === t,
+            {},
+            '3 numbers translated',
+        );
+
+        const snapshot = await page.accessibility.snapshot();
+        const names = (node, role) => [
+            ...(node.role === role ? [node.name] : []),
+            ...(node.children ?? []).flatMap((child) => names(child, role)),
+        ];
+        assert.deepEqual(names(snapshot, 'tab'), ['Integers', 'Currency']);
+        // The reminder is described by its text.
+        await alt(page, 'c');
+        await alt(page, 'd');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type('x');
+        await alt(page, 't');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type('x');
+        await page.waitForSelector('#Reminder[open]');
+        const reminder = await page.accessibility.snapshot({ root: await page.$('#Reminder') });
+        assert.equal(reminder.role, 'alertdialog');
+        assert.equal(reminder.description, await page.$eval('#ReminderText', (e) => e.textContent));
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'Edit2');
+        await page.done();
+    });
+
+    test('a colour the text would not show in is refused, and the colours are kept across visits', async () => {
+        const context = await browser.createBrowserContext();
+        const page = await openPage({ context });
+        const error = () => page.$eval('#ColorError', (e) => e.textContent);
+        const invisible =
+            "The text would not show: its colour and the background's are the same. Choose another colour.";
+        // Background: black, the text's colour, is refused; yellow is taken.
+        await command(page, 'e', 'b');
+        await page.waitForSelector('#ColorDialog1[open]');
+        await page.keyboard.press('Enter');
+        assert.equal(await error(), invisible);
+        assert.equal(await page.$eval('#ColorDialog1', (e) => e.open), true);
+        for (let i = 0; i < 11; ++i) {
+            await page.keyboard.press('ArrowRight');
+        }
+        await page.keyboard.press('Enter');
+        await settled(page);
+        // Text colour: yellow is refused, red taken.
+        await command(page, 'e', 'f');
+        await page.waitForSelector('#FontDialog1[open]');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#ColorDialog1[open]');
+        assert.equal(await error(), '', 'the box opens without the last refusal');
+        for (let i = 0; i < 11; ++i) {
+            await page.keyboard.press('ArrowRight');
+        }
+        await page.keyboard.press('Enter');
+        assert.equal(await error(), invisible);
+        await page.keyboard.press('ArrowLeft');
+        await page.keyboard.press('ArrowLeft');
+        await page.keyboard.press('Enter');
+        await settled(page);
+        const colours = () =>
+            page.$eval('#Memo1', (e) => [
+                getComputedStyle(e).color,
+                getComputedStyle(e).backgroundColor,
+            ]);
+        assert.deepEqual(await colours(), ['rgb(255, 0, 0)', 'rgb(255, 255, 0)']);
+        await page.reload();
+        await ready(page);
+        assert.deepEqual(await colours(), ['rgb(255, 0, 0)', 'rgb(255, 255, 0)']);
+        await page.done();
+    });
+
+    test('Save As says why it refuses a name that no download can have', async () => {
+        const page = await openPage();
+        await convert(page, '7');
+        await command(page, 'f', 'a');
+        await page.waitForSelector('#SaveDialog1[open]');
+        await chord(page, 'Control', 'a');
+        await page.keyboard.type(`${'n'.repeat(296)}.txt`);
+        await page.keyboard.press('Enter');
+        assert.equal(
+            await page.$eval('#SaveNameError', (e) => e.textContent),
+            "The name is too long: 300 characters; a file's name may have at most 244.",
+        );
+        assert.equal(await page.$eval('#SaveDialog1', (e) => e.open), true);
+        assert.equal(await focused(page), 'SaveName');
+        await page.keyboard.press('Escape');
+        await settled(page);
+        await page.done();
+    });
+
     test('the choices survive a reload', async () => {
         const context = await browser.createBrowserContext();
         const page = await openPage({ context });
@@ -591,50 +832,107 @@ describe('the page', () => {
             });
         }
 
-        test('with each menu and each dialog open', async () => {
-            const page = await openPage();
-            const open = {
-                'the File menu': async () => alt(page, 'f'),
-                'the Save As box': async () => command(page, 'f', 'a'),
-                'the Font box': async () => command(page, 'e', 'f'),
-                'the colour box': async () => command(page, 'e', 'b'),
-                'the About box': async () => command(page, 'h', 'a'),
-                // A decimal separator that no rule can swap, then the same
-                // thousand separator.
-                'the reminder': async () => {
-                    await alt(page, 'c');
-                    await alt(page, 'd');
-                    await page.keyboard.press('Backspace');
-                    await page.keyboard.type('x');
-                    await alt(page, 't');
-                    await page.keyboard.press('Backspace');
-                    await page.keyboard.type('x');
-                },
-                'the question before saving': async () => {
-                    await page.$eval('#Memo1', (e) => (e.value = '\u0101'));
-                    await command(page, 'f', 'a');
-                    await page.keyboard.press('Enter');
-                },
-                'the paste box': async () => command(page, 'f', 'n'),
-            };
-            for (const [what, opening] of Object.entries(open)) {
-                await opening();
-                await page.waitForFunction(
-                    () =>
-                        document.querySelector('dialog[open]') ||
-                        document.querySelector('[role=menu]:not([hidden])'),
-                );
-                assert.deepEqual(await violations(page), [], what);
-                await page.keyboard.press('Escape');
-                await page.keyboard.press('Escape');
-                await page.waitForFunction(
-                    () =>
-                        !document.querySelector('dialog[open]') &&
-                        !document.querySelector('[role=menu]:not([hidden])'),
-                );
-                assert.equal(await focused(page), 'Edit1', `the focus is back after ${what}`);
-            }
-            await page.done();
-        });
+        // The controls shown that are smaller than 44 by 44 pixels, the target a
+        // finger needs: "id or text: width x height".
+        function smallTargets(page) {
+            return page.evaluate(() =>
+                [
+                    ...document.querySelectorAll(
+                        'button, input, select, textarea, a[href], [role=tab], [role=menuitem]',
+                    ),
+                ]
+                    .filter((e) => e.checkVisibility())
+                    .map((e) => [e.id || e.textContent.trim(), e.getBoundingClientRect()])
+                    .filter(([, box]) => box.width < 44 || box.height < 44)
+                    .map(
+                        ([name, box]) =>
+                            `${name}: ${Math.round(box.width)}x${Math.round(box.height)}`,
+                    ),
+            );
+        }
+
+        for (const [name, viewport] of [
+            ['desktop', desktop],
+            ['phone', phone],
+        ]) {
+            test(`with each menu and each dialog open at a ${name}'s width: axe finds no violation${name === 'phone' ? ', every control 44 by 44 pixels' : ''}`, async () => {
+                const page = await openPage({ viewport });
+                const open = {
+                    'the page': async () => {},
+                    'the Currency page': async () => alt(page, 'c'),
+                    'a pane in parts': async () => {
+                        await page.evaluate(() => {
+                            const { apply, logic } = globalThis.lexiquanta;
+                            apply({
+                                ...logic.stateUpdate(),
+                                pane: { text: '12\n'.repeat(40_000), entries: false },
+                            });
+                        });
+                    },
+                    'the File menu': async () => alt(page, 'f'),
+                    'the Edit menu': async () => alt(page, 'e'),
+                    'the Help menu': async () => alt(page, 'h'),
+                    'the Save As box': async () => command(page, 'f', 'a'),
+                    'the Font box': async () => command(page, 'e', 'f'),
+                    'the colour box': async () => command(page, 'e', 'b'),
+                    'the About box': async () => command(page, 'h', 'a'),
+                    // A decimal separator that no rule can swap, then the same
+                    // thousand separator.
+                    'the reminder': async () => {
+                        await alt(page, 'c');
+                        await alt(page, 'd');
+                        await page.keyboard.press('Backspace');
+                        await page.keyboard.type('x');
+                        await alt(page, 't');
+                        await page.keyboard.press('Backspace');
+                        await page.keyboard.type('x');
+                    },
+                    'the question before saving': async () => {
+                        await page.$eval('#Memo1', (e) => (e.value = '\u0101'));
+                        await command(page, 'f', 'a');
+                        await page.keyboard.press('Enter');
+                    },
+                    'the paste box': async () => command(page, 'f', 'n'),
+                };
+                for (const [what, opening] of Object.entries(open)) {
+                    await opening();
+                    const onPage =
+                        what.startsWith('the page') ||
+                        what.startsWith('the Currency') ||
+                        what.startsWith('a pane');
+                    if (!onPage) {
+                        await page.waitForFunction(
+                            () =>
+                                document.querySelector('dialog[open]') ||
+                                document.querySelector('[role=menu]:not([hidden])'),
+                        );
+                    }
+                    assert.deepEqual(await violations(page), [], what);
+                    if (viewport === phone) {
+                        assert.deepEqual(await smallTargets(page), [], what);
+                        assert.ok(
+                            await page.evaluate(
+                                () => document.documentElement.scrollWidth <= window.innerWidth,
+                            ),
+                            `nothing is wider than the screen: ${what}`,
+                        );
+                    }
+                    if (onPage) {
+                        continue;
+                    }
+                    await page.keyboard.press('Escape');
+                    await page.keyboard.press('Escape');
+                    await page.waitForFunction(
+                        () =>
+                            !document.querySelector('dialog[open]') &&
+                            !document.querySelector('[role=menu]:not([hidden])'),
+                    );
+                    const back = what === 'the reminder' ? 'Edit2' : 'Edit1';
+                    assert.equal(await focused(page), back, `the focus is back after ${what}`);
+                    await page.focus('#Edit1');
+                }
+                await page.done();
+            });
+        }
     });
 });

@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 
 import { random32, uniformDigits } from '../tools/numbers.mjs';
-import { asShown, cli, lq, native } from './support.mjs';
+import { asShown, cli, lq, native, programMessage } from './support.mjs';
 
 const { words, wordsMany, amount, translate, languages, countries } = lq;
 
@@ -77,7 +77,8 @@ describe('against lexiquanta-cli', () => {
         };
         for (const [key, numbers] of byChoice) {
             const [language, gender] = key.split('/');
-            const options = { language: Number(language), gender };
+            // The separators the native tool is given (see native()).
+            const options = { language: Number(language), gender, thousand: ',', decimal: '.' };
             const args = ['-l', language, '-g', gender];
             const expected = native(['words', ...args], numbers.map(String));
             assertSame(
@@ -101,6 +102,39 @@ describe('against lexiquanta-cli', () => {
                 `typed ${key}`,
             );
         }
+    });
+
+    test("typed numbers and amounts read with the language's or country's own separators", () => {
+        const texts = ['1.234', '1,234', '1 234', '1.234,50', '1,234.50', '12,5', '12.5', "1'234"];
+        languages().forEach((_, language) => {
+            const expected = native(['convert', '-l', String(language)], texts, {
+                ownSeparators: true,
+            }).map(secondLine);
+            assertSame(
+                texts,
+                texts.map((t) => asShown(() => words(t, { language }))),
+                expected,
+                `language ${language}`,
+            );
+        });
+        countries().forEach((_, country) => {
+            const expected = native(['amount', '-c', String(country)], texts, {
+                ownSeparators: true,
+            });
+            const actual = texts.map((t) =>
+                asShown(() => {
+                    const a = amount(t, { country });
+                    return `${a.shown}\r\n${a.words}`;
+                }),
+            );
+            // A refused amount: the tool echoes it on the first line.
+            assertSame(
+                texts,
+                actual.map((a, i) => (a.startsWith('(') ? secondLine(expected[i]) : a)),
+                expected.map((e, i) => (actual[i].startsWith('(') ? secondLine(e) : e)),
+                `country ${country}`,
+            );
+        });
     });
 
     test("every country's amounts", () => {
@@ -131,12 +165,13 @@ describe('against lexiquanta-cli', () => {
             const expected = native(['amount', '-c', String(country)], texts);
             const actual = texts.map((t, i) => {
                 try {
-                    const a = amount(t, { country });
+                    const a = amount(t, { country, thousand: ',', decimal: '.' });
                     return `${a.shown}\r\n${a.words}`;
                 } catch (e) {
                     // A message stands first on the second line.
                     const line = secondLine(expected[i]);
-                    return line.startsWith(`(${e.message})`) ? expected[i] : `(${e.message})`;
+                    const message = `(${programMessage(e)})`;
+                    return line.startsWith(message) ? expected[i] : message;
                 }
             });
             assertSame(texts, actual, expected, `country ${country}`);

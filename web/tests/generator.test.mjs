@@ -51,9 +51,13 @@ describe('the generator dialog', () => {
 
     // The page with the generator open: its List radio button focused.
     // `picker: false` takes the browser's save picker away, so that the
-    // series file goes to a download.
-    async function openDialog({ picker = true } = {}) {
+    // series file goes to a download; `viewport` sets the page's size, and
+    // `before(page)` acts on the page before the dialog opens.
+    async function openDialog({ picker = true, viewport = null, before = null } = {}) {
         const page = await browser.newPage();
+        if (viewport) {
+            await page.setViewport(viewport);
+        }
         const problems = [];
         page.on('pageerror', (e) => problems.push(e.message));
         page.on('console', (m) => m.type() === 'error' && problems.push(m.text()));
@@ -64,6 +68,7 @@ describe('the generator dialog', () => {
         }
         await page.goto(url);
         await page.waitForFunction(() => globalThis.lexiquanta !== undefined);
+        await before?.(page);
         await page.evaluate(() => {
             globalThis.generatorClosed = import('./generator.js').then((m) =>
                 m.openGenerator(globalThis.lexiquanta),
@@ -86,7 +91,8 @@ describe('the generator dialog', () => {
                 ? { caption: open.querySelector('h2').textContent, text: open.textContent }
                 : null;
         });
-    const paneText = (page) => page.$eval('#Memo1', (e) => e.value);
+    // The pane's whole text, all its parts.
+    const paneText = (page) => page.evaluate(() => globalThis.lexiquanta.paneText());
     const closed = (page) => page.evaluate(() => globalThis.generatorClosed);
 
     // Tab from the radio buttons to the three fields, each typed anew, and OK
@@ -164,6 +170,41 @@ describe('the generator dialog', () => {
             await typeFields(page, ...fields);
             await closed(page);
             assert.equal(await paneText(page), pane);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
+    });
+
+    test('called from the Currency page, it goes back to it after Cancel and after a series', async () => {
+        const onCurrency = async (page) => {
+            await alt(page, 'c');
+            await page.keyboard.type('5');
+            await page.keyboard.press('Enter');
+        };
+        const shown = (page) =>
+            page.evaluate(() => [
+                document.getElementById('TabSheet2').ariaSelected,
+                document.getElementById('Label11').textContent,
+                document.getElementById('ComboBox3').checkVisibility(),
+            ]);
+        for (const cancel of [true, false]) {
+            const { page, problems } = await openDialog({ before: onCurrency });
+            const amount = await paneText(page);
+            // While the dialog is open, the Integers page is in front.
+            assert.equal(await page.$eval('#TabSheet1', (e) => e.ariaSelected), 'true');
+            if (cancel) {
+                await page.keyboard.press('Escape');
+            } else {
+                await typeFields(page, '0', '2', '1');
+            }
+            await closed(page);
+            assert.deepEqual(await shown(page), ['true', 'US $', true]);
+            assert.equal(await paneText(page), cancel ? amount : '0\nzero\n\n1\none\n\n2\ntwo\n\n');
+            // The Currency page converts amounts again.
+            await page.focus('#Edit1');
+            await page.keyboard.type('5');
+            await page.keyboard.press('Enter');
+            assert.equal(await paneText(page), amount);
             assert.deepEqual(problems, []);
             await page.close();
         }
@@ -291,8 +332,9 @@ describe('the generator dialog', () => {
         await page.close();
     });
 
-    test('axe finds no violation in the dialog and its question', async () => {
-        const { page } = await openDialog();
+    test('axe finds no violation in the dialog and its question; at 360 px every control is 44 by 44 pixels', async () => {
+        const phone = { width: 360, height: 640, isMobile: true, hasTouch: true };
+        const { page } = await openDialog({ viewport: phone });
         await page.addScriptTag({ path: axePath });
         const violations = () =>
             page.evaluate(async () =>
@@ -300,10 +342,22 @@ describe('the generator dialog', () => {
                     (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
                 ),
             );
+        const smallTargets = () =>
+            page.evaluate(() =>
+                [...document.querySelectorAll('dialog[open] :is(button, input)')]
+                    .map((e) => [
+                        e.labels?.[0]?.textContent ?? e.textContent,
+                        e.getBoundingClientRect(),
+                    ])
+                    .filter(([, box]) => box.width < 44 || box.height < 44)
+                    .map(([name, box]) => `${name}: ${box.width}x${box.height}`),
+            );
         assert.deepEqual(await violations(), []);
+        assert.deepEqual(await smallTargets(), []);
         await typeFields(page, '0', '20000', '1');
         await waitForBox(page, 'Lexiquanta');
         assert.deepEqual(await violations(), []);
+        assert.deepEqual(await smallTargets(), []);
         await page.keyboard.press('Escape');
         await page.keyboard.press('Escape');
         await closed(page);

@@ -33,10 +33,13 @@ describe('the npm tarball', () => {
         assert.deepEqual(files.sort(), [
             'package/LICENSE',
             'package/README.md',
+            'package/api.js',
+            'package/index.cjs',
+            'package/index.d.cts',
             'package/index.d.ts',
             'package/index.js',
-            'package/lexiquanta.wasm',
             'package/package.json',
+            'package/wasm-inline.js',
             'package/wasm.js',
         ]);
     });
@@ -52,21 +55,41 @@ describe('the npm tarball', () => {
         assert.equal(out, 'veintiún mil\ndoce euros, con cincuenta céntimos\n');
     });
 
+    test('require() gives the same package, at once', () => {
+        const script = `const { words, amount, version } = require('lexiquanta');
+            console.log(words(21000, { language: 'spanish', gender: 'feminine' }));
+            console.log(amount('12,5', { country: 'Spain' }).words, typeof version);`;
+        const out = execFileSync(process.execPath, ['--input-type=commonjs', '-e', script], {
+            cwd: folder,
+            encoding: 'utf8',
+        });
+        assert.equal(out, 'veintiún mil\ndoce euros, con cincuenta céntimos string\n');
+    });
+
+    test('a worker thread answers the message posted as soon as it is made', () => {
+        const script = `import { Worker } from 'node:worker_threads';
+            const worker = new Worker(
+                "import { parentPort } from 'node:worker_threads';" +
+                    "import { words } from 'lexiquanta';" +
+                    "parentPort.on('message', (n) => { parentPort.postMessage(words(n)); process.exit(0); });",
+                { eval: true },
+            );
+            worker.postMessage(7);
+            worker.on('message', (m) => console.log(m));`;
+        const out = execFileSync(process.execPath, ['--input-type=module', '-e', script], {
+            cwd: folder,
+            encoding: 'utf8',
+            timeout: 20_000,
+        });
+        assert.equal(out, 'seven\n');
+    });
+
     // tsc on one client file in the folder; its diagnostics, or '' when it compiles.
-    async function typeCheck(source) {
-        await writeFile(join(folder, 'client.ts'), source);
+    async function typeCheck(source, name = 'client.ts') {
+        await writeFile(join(folder, name), source);
         const run = spawnSync(
             process.execPath,
-            [
-                tsc,
-                '--noEmit',
-                '--strict',
-                '--target',
-                'es2022',
-                '--module',
-                'nodenext',
-                'client.ts',
-            ],
+            [tsc, '--noEmit', '--strict', '--target', 'es2022', '--module', 'nodenext', name],
             { cwd: folder, encoding: 'utf8' },
         );
         return run.stdout + run.stderr;
@@ -80,11 +103,22 @@ describe('the npm tarball', () => {
             const t: string = translate('1', { country: 'Spain' });
             console.log(w, many, a.shown, a.words, t);\n`;
         assert.equal(await typeCheck(client), '');
-        const mistakes = `import { words, translate } from 'lexiquanta';
+        const mistakes = `import { words, wordsMany, translate } from 'lexiquanta';
             words(true);
-            translate('1', { country: 'Spain', language: 'Spanish' });\n`;
+            translate('1', { country: 'Spain', language: 'Spanish' });
+            wordsMany('123');
+            words(5, 'German');\n`;
         const errors = await typeCheck(mistakes);
-        assert.match(errors, /client\.ts\(2,\d+\): error TS2345/);
-        assert.match(errors, /client\.ts\(3,\d+\): error TS/);
+        for (const line of [2, 3, 4, 5]) {
+            assert.match(errors, new RegExp(`client\\.ts\\(${line},\\d+\\): error TS`));
+        }
+    });
+
+    test('its declarations type a CommonJS client', async () => {
+        const client = `import lexiquanta = require('lexiquanta');
+            const w: string = lexiquanta.words(12, { language: 'German' });
+            const a: lexiquanta.Amount = lexiquanta.amount('1', { country: 'Spain' });
+            console.log(w, a.words);\n`;
+        assert.equal(await typeCheck(client, 'client.cts'), '');
     });
 });

@@ -24,12 +24,19 @@ export const cli = `${buildDir}/lexiquanta-cli`;
 /**
  * The native tool's results for `inputs`, one per input line: runs
  * `lexiquanta-cli ARGS` and splits its output at the NULs. The tool reads with
- * the package's default separators, writes the pane's CR LF between the two
- * lines of a result, and answers a number it cannot write with its message
- * like any other.
+ * "," and "." (with `ownSeparators`, the language's or country's own, as
+ * both read without separators given), writes the pane's CR LF between the
+ * two lines of a result, and answers a number it cannot write with its
+ * message like any other.
  */
-export function native(args, inputs) {
-    const options = ['-t', ',', '-d', '.', '--crlf', '-z', '--invalid', 'ignore'];
+export function native(args, inputs, { ownSeparators = false } = {}) {
+    const options = [
+        ...(ownSeparators ? [] : ['-t', ',', '-d', '.']),
+        '--crlf',
+        '-z',
+        '--invalid',
+        'ignore',
+    ];
     const run = spawnSync(cli, [...args, ...options], {
         input: inputs.join('\n') + '\n',
         encoding: 'utf8',
@@ -46,6 +53,14 @@ export function native(args, inputs) {
     return results;
 }
 
+/**
+ * The program's message of a RangeError, without the input that the error
+ * names before it ("\"1,23\": Misplaced Thousand separator").
+ */
+export function programMessage(e) {
+    return e.message.replace(/^(?:"(?:[^"\\]|\\.)*"|-?\d+): /, '');
+}
+
 /** What a call gives, as the pane would show it: the result, or "(message)". */
 export function asShown(call) {
     try {
@@ -54,6 +69,6 @@ export function asShown(call) {
         if (!(e instanceof RangeError)) {
             throw e;
         }
-        return `(${e.message})`;
+        return `(${programMessage(e)})`;
     }
 }

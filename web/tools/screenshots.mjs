@@ -1,5 +1,5 @@
 // The page's screenshots for the documentation: both pages at a desktop's
-// width (1024x768) and a phone's (390x844), each with a conversion shown.
+// width (1024x768) and a phone's (360x740), each with a conversion shown.
 //   node web/tools/screenshots.mjs        (after the web build)
 // writes docs/web-integers.png, docs/web-currency.png and their -phone twins.
 
@@ -13,7 +13,7 @@ const app = `${process.env.LQ_BUILD ?? `${root}build`}/web/app`;
 
 const sizes = [
     ['', { width: 1024, height: 768 }],
-    ['-phone', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+    ['-phone', { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
 ];
 
 const server = await serve(app);

@@ -714,8 +714,10 @@ struct Groups {
 }
 
 // The words of v (0 < |v| < 10^15) from a piece set, only while the record
-// bytes that each piece is made from equal the loaded record's.
-template <unsigned Windows>
+// bytes that each piece is made from equal the loaded record's. `Hooks`: the
+// language reads other pieces for its last group or joins its groups; without
+// them, each group is one piece of its slot.
+template <unsigned Windows, bool Hooks>
 std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& lang,
     Gender gender, std::int64_t v)
 {
@@ -739,8 +741,29 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
         return out.result();
     }
     Groups g = groupsOf(u, lang.ThousandMillions == 1);
-    g.lowest = lowestOf(g);
     const std::uint32_t* grid = t.grid.data() + gridPlace(gender, 0, 0, 0);
+    if constexpr (!Hooks) {
+        const auto at
+            = [&](int k) { return grid[std::size_t(g.slots[k] * kGroupValues + g.groups[k])]; };
+        switch (g.highest) {
+        case 4:
+            out.put(pieces[at(4)]);
+            [[fallthrough]];
+        case 3:
+            out.put(pieces[at(3)]);
+            [[fallthrough]];
+        case 2:
+            out.put(pieces[at(2)]);
+            [[fallthrough]];
+        case 1:
+            out.put(pieces[at(1)]);
+            [[fallthrough]];
+        default:
+            out.put(pieces[at(0)]);
+        }
+        return out.result();
+    }
+    g.lowest = lowestOf(g);
     const std::size_t joiner = v > t.rules->joinAbove ? t.joinerLength : 0;
     for (int k = g.highest; k >= 0; --k) {
         const int q = g.groups[k];
@@ -753,7 +776,8 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
 }
 
 // compose() for the table's number of windows.
-std::size_t composeChecked(
+template <bool Hooks>
+std::size_t composeWithWindows(
     char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
 {
     static_assert(kMaxWindows == 6);
@@ -761,16 +785,25 @@ std::size_t composeChecked(
     case 0:
     case 1:
     case 2:
-        return compose<2>(buf, t, t.bytes, lang, gender, v);
+        return compose<2, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 3:
-        return compose<3>(buf, t, t.bytes, lang, gender, v);
+        return compose<3, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 4:
-        return compose<4>(buf, t, t.bytes, lang, gender, v);
+        return compose<4, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 5:
-        return compose<5>(buf, t, t.bytes, lang, gender, v);
+        return compose<5, Hooks>(buf, t, t.bytes, lang, gender, v);
     default:
-        return compose<6>(buf, t, t.bytes, lang, gender, v);
+        return compose<6, Hooks>(buf, t, t.bytes, lang, gender, v);
     }
+}
+
+// compose() for the table's number of windows and walk.
+std::size_t composeChecked(
+    char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
+{
+    if (t.walk != Walk::Plain)
+        return composeWithWindows<true>(buf, t, lang, gender, v);
+    return composeWithWindows<false>(buf, t, lang, gender, v);
 }
 
 // Writes packed pieces one after another, comparing no record bytes. The

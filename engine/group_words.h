@@ -92,10 +92,12 @@ constexpr std::string_view UnitsFormOf(
 }
 
 // The words of the group value q (1..999) in a slot, for the gender asked
-// for, in a context.
+// for, in a context. Inlined into its caller, so that the compiler sees the
+// size of the caller's buffer and checks the copies into it (as
+// _FORTIFY_SOURCE asks).
 template <typename Out>
-void GroupWords(Out& out, const Idioma& lang, const ComposerRules& rules, Slot slot, int q,
-    Gender gender, Context context)
+[[gnu::always_inline]] inline void GroupWords(Out& out, const Idioma& lang,
+    const ComposerRules& rules, Slot slot, int q, Gender gender, Context context)
 {
     const Place place = kPlaceOfSlot[slot];
     const GroupColumns columns = rules.columns[place][gender];

@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev libgl-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     pybind11-dev python3-dev                        # the Python package
+    python3-icu python3-num2words libnumbertext-dev libnumbertext-data libnumbertext-tools  # the peers
     python3-setuptools python3-wheel python3-pybind11 python3-venv python3-build mypy
     unrtf poppler-utils man-db
     python3-icu                                     # the currency names held against ICU's

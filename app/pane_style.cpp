@@ -24,6 +24,14 @@ int CharsetForCodePage(CodePage cp)
     return cp == CodePage::Windows1250 ? kEastEuropeCharset : kAnsiCharset;
 }
 
+CodePage PaneCodePage(int charset, std::uint8_t language)
+{
+    const CodePage cp = CodePageForCharset(charset);
+    return cp == CodePage::Windows1252 && CodePageForLanguage(language) == CodePage::Esperanto
+        ? CodePage::Esperanto
+        : cp;
+}
+
 PaneColor PaneColorFromValue(std::uint32_t value)
 {
     if (value & kSystemColorFlag)

@@ -25,6 +25,11 @@ inline constexpr int kAnsiCharset = 0;
 CodePage CodePageForCharset(int charset);
 int CharsetForCodePage(CodePage cp);
 
+// The code page the pane's text is shown in: its character set's, but
+// Esperanto's own where Esperanto's words are shown with the ANSI character
+// set, which has no u with breve.
+CodePage PaneCodePage(int charset, std::uint8_t language);
+
 // ---- Colours
 
 // A colour of the pane: an RGB colour, or one of the desktop's system colours

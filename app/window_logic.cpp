@@ -502,7 +502,9 @@ PaneSave WindowLogic::saveAs(
     std::string_view fileName, std::string_view text, const SystemColors& desktop) const
 {
     const PaneStyle style = paneStyle();
-    const CodePage cp = codePage();
+    // Esperanto's u with breve has no place in a code page's file: an RTF
+    // file keeps it as a Unicode character, a plain text file asks first.
+    const CodePage cp = FileCodePage(codePage());
     PaneSave save { PaneFileContents(text, style.font, shownColors(desktop).text, cp,
                         PaneFileFormatFor(fileName)),
         {} };

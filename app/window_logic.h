@@ -237,7 +237,8 @@ public:
     std::string_view symbol() const;
     const SeparatorFields& separatorFields() const { return m_fields; }
     Separators inputSeparators() const { return m_fields.separators; }
-    CodePage codePage() const { return CodePageForCharset(m_settings.fontCharset); }
+    // The code page the pane's text is shown in.
+    CodePage codePage() const { return PaneCodePage(m_settings.fontCharset, CurrentLanguage.Id); }
     PaneStyle paneStyle() const;
 
     const Idioma& currentLanguage() const { return CurrentLanguage; }

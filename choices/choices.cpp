@@ -68,6 +68,8 @@ std::optional<std::uint8_t> ParseCountry(std::string_view text)
 {
     if (const auto c = indexOrName(text, kCountryCount, &CountryName))
         return c;
+    if (const auto c = CountryByFormerName(text))
+        return c;
     return CountryByCode(text);
 }
 

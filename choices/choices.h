@@ -37,8 +37,9 @@ std::optional<std::uint8_t> ParseLanguage(std::string_view text);
 // A gender given as a name of the gender list (any case) or 0, 1, 2.
 std::optional<Gender> ParseGender(std::string_view text);
 
-// A country given as an index of the country list, a name of it in any case,
-// or an ISO 3166-1 alpha-2 code ("DE").
+// A country given as an index of the country list, a name of it in any case
+// (a former spelling of kFormerCountryNames too), or an ISO 3166-1 alpha-2
+// code ("DE").
 std::optional<std::uint8_t> ParseCountry(std::string_view text);
 
 // A separator given as exactly one character that has a Windows-1252 byte.

@@ -52,9 +52,26 @@ constexpr char16_t kHigh1250[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
+// Windows-1252 with u and U with breve in place of u and U with diaeresis.
+constexpr auto kHighEsperanto = [] {
+    std::array<char16_t, 128> t {};
+    for (std::size_t b = 0; b < t.size(); ++b)
+        t[b] = kHigh1252[b];
+    t[0xDC - 0x80] = 0x016C;
+    t[0xFC - 0x80] = 0x016D;
+    return t;
+}();
+
 const char16_t* highTable(CodePage cp)
 {
-    return cp == CodePage::Windows1250 ? kHigh1250 : kHigh1252;
+    switch (cp) {
+    case CodePage::Windows1250:
+        return kHigh1250;
+    case CodePage::Esperanto:
+        return kHighEsperanto.data();
+    default:
+        return kHigh1252;
+    }
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point and advances i,
@@ -151,13 +168,39 @@ constexpr Utf8Table utf8Table(const char16_t (&high)[128])
 
 constexpr Utf8Table kUtf8From1252 = utf8Table(kHigh1252);
 constexpr Utf8Table kUtf8From1250 = utf8Table(kHigh1250);
+constexpr Utf8Table kUtf8FromEsperanto = [] {
+    char16_t high[128] {};
+    for (std::size_t b = 0; b < 128; ++b)
+        high[b] = kHighEsperanto[b];
+    return utf8Table(high);
+}();
+
+const Utf8Table& utf8TableFor(CodePage cp)
+{
+    switch (cp) {
+    case CodePage::Windows1250:
+        return kUtf8From1250;
+    case CodePage::Esperanto:
+        return kUtf8FromEsperanto;
+    default:
+        return kUtf8From1252;
+    }
+}
 
 } // namespace
 
 CodePage CodePageForLanguage(std::uint8_t languageIndex)
 {
-    return languageIndex == Index(LanguageId::Hungarian) ? CodePage::Windows1250
-                                                         : CodePage::Windows1252;
+    if (languageIndex == Index(LanguageId::Hungarian))
+        return CodePage::Windows1250;
+    if (languageIndex == Index(LanguageId::Esperanto))
+        return CodePage::Esperanto;
+    return CodePage::Windows1252;
+}
+
+CodePage FileCodePage(CodePage cp)
+{
+    return cp == CodePage::Esperanto ? CodePage::Windows1252 : cp;
 }
 
 char32_t ToUnicode(unsigned char byte, CodePage cp)
@@ -184,7 +227,7 @@ char* WriteUtf8(char* to, std::string_view bytes, CodePage cp)
     // Every byte is written as its table entry: four bytes stored, as many
     // kept as the character has. ASCII, most of any text here, is copied in
     // runs: 16 bytes are stored at once and the run's end found in them.
-    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    const Utf8Table& table = utf8TableFor(cp);
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
     auto one = [&](char c) {
@@ -229,7 +272,7 @@ void AppendUtf8(std::string& out, std::string_view bytes, CodePage cp)
 {
     // The exact length first, so that the string grows only as far as it must:
     // each byte beyond ASCII adds the length of its character less one.
-    const Utf8Table& table = cp == CodePage::Windows1250 ? kUtf8From1250 : kUtf8From1252;
+    const Utf8Table& table = utf8TableFor(cp);
     std::size_t extra = 0;
     for (std::size_t i = asciiRunEnd(bytes, 0); i < bytes.size(); i = asciiRunEnd(bytes, i + 1))
         extra += table.length[static_cast<unsigned char>(bytes[i])] - 1u;

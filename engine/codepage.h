@@ -8,12 +8,22 @@
 
 namespace lq {
 
-enum class CodePage : std::uint8_t { Windows1252, Windows1250 };
+// Windows-1252 and Windows-1250; and Esperanto's: Windows-1252 with the
+// letters u and U with breve (U+016D, U+016C) at 0xFC and 0xDC in place of
+// u and U with diaeresis, which Esperanto does not have. No Windows code page
+// holds u with breve, so the engine stores Esperanto's in that byte.
+enum class CodePage : std::uint8_t { Windows1252, Windows1250, Esperanto };
 
 // The code page in which a language's words are shown: Windows-1250 for
-// Hungarian, whose words hold 0xF5 for the o with double acute; Windows-1252
+// Hungarian, whose words hold 0xF5 for the o with double acute; Esperanto's
+// own for Esperanto, whose words hold 0xFC for the u with breve; Windows-1252
 // for every other language.
 CodePage CodePageForLanguage(std::uint8_t languageIndex);
+
+// The Windows code page in which a single-byte file holds text of the code
+// page: Windows-1252 for Esperanto's, whose u with breve it cannot hold (a
+// writer says so as for any other character the code page lacks).
+CodePage FileCodePage(CodePage cp);
 
 // The Unicode code point of a byte in the code page (bytes the code page
 // leaves undefined map to the C1 control of the same value).

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace lq {
 
@@ -46,20 +47,30 @@ std::int64_t readInt64(std::string_view s)
     return v == kMin ? 0 : -v;
 }
 
-// Said after the words of a whole number of millions, before the unit name.
-std::string_view millionsSuffix(std::uint8_t language)
+// Said after the words of a whole number of millions, before the unit name
+// (un millón de euros, due milioni di euro). French elides its de before a
+// vowel (un million d'euros); `unit` is the unit name with its leading space.
+// Returns the words to append and how many leading bytes of `unit` they
+// stand for.
+std::pair<std::string_view, std::size_t> millionsSuffix(
+    std::uint8_t language, std::string_view unit)
 {
     switch (language) {
-    case 13: // Portuguese (Br)
-    case 14: // Portuguese (Pt)
-    case 15: // Spanish
-        return " de";
-    case 10: // Italian
-        return " di";
-    case 7: // French
-        return " du";
+    case Index(LanguageId::PortugueseBr):
+    case Index(LanguageId::PortuguesePt):
+    case Index(LanguageId::Spanish):
+        return { " de", 0 };
+    case Index(LanguageId::Italian):
+        return { " di", 0 };
+    case Index(LanguageId::French): {
+        constexpr std::string_view kVowels = "aeiouyAEIOUY\xE0\xE2\xE9\xE8\xEA\xEE\xF4\xFB";
+        const bool elided
+            = unit.size() >= 2 && unit[0] == ' ' && kVowels.find(unit[1]) != std::string_view::npos;
+        return elided ? std::pair<std::string_view, std::size_t> { " d'", 1 }
+                      : std::pair<std::string_view, std::size_t> { " de", 0 };
+    }
     default:
-        return {};
+        return { {}, 0 };
     }
 }
 
@@ -130,10 +141,15 @@ CurrencyResult CurrencyToWords(
     result.secondLine = text.size();
     text += NumberToWords(normalized, lang, country.UnitGender, sep);
     const std::int64_t units = readInt64(normalized);
-    if (units != 0 && units % 1'000'000 == 0)
-        text += millionsSuffix(country.Language);
-    text += singularCount(country.Language, magnitude(units)) ? FieldText(country.UnitOne)
-                                                              : FieldText(country.UnitMany);
+    std::string_view unit = singularCount(country.Language, magnitude(units))
+        ? FieldText(country.UnitOne)
+        : FieldText(country.UnitMany);
+    if (units != 0 && units % 1'000'000 == 0) {
+        const auto [suffix, replaced] = millionsSuffix(country.Language, unit);
+        text += suffix;
+        unit.remove_prefix(replaced);
+    }
+    text += unit;
 
     if (hasDecimal && readInt64(fraction) != 0) {
         text += FieldText(lang.Connector);

@@ -68,4 +68,12 @@ std::optional<std::uint8_t> CountryByCode(std::string_view code)
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> CountryByFormerName(std::string_view name)
+{
+    for (const FormerCountryName& c : kFormerCountryNames)
+        if (EqualsIgnoringCase(name, c.name))
+            return static_cast<std::uint8_t>(c.id);
+    return std::nullopt;
+}
+
 } // namespace lq

@@ -208,7 +208,7 @@ inline constexpr CountryIdentity kCountryIdentities[] = {
     { CountryId::Dominica, "Dominica", "DM" },
     { CountryId::DominicanRepublic, "Dominican Republic", "DO" },
     { CountryId::Ecuador, "Ecuador", "EC" },
-    { CountryId::ElSalvador, "El salvador", "SV" },
+    { CountryId::ElSalvador, "El Salvador", "SV" },
     { CountryId::EquatorialGuinea, "Equatorial Guinea", "GQ" },
     { CountryId::Fiji, "Fiji", "FJ" },
     { CountryId::Finland, "Finland", "FI" },
@@ -218,7 +218,7 @@ inline constexpr CountryIdentity kCountryIdentities[] = {
     { CountryId::Grenada, "Grenada", "GD" },
     { CountryId::Guatemala, "Guatemala", "GT" },
     { CountryId::Guinea, "Guinea", "GN" },
-    { CountryId::GuineaBissau, "Guinea Bissau", "GW" },
+    { CountryId::GuineaBissau, "Guinea-Bissau", "GW" },
     { CountryId::Guyana, "Guyana", "GY" },
     { CountryId::Haiti, "Haiti", "HT" },
     { CountryId::Honduras, "Honduras", "HN" },
@@ -259,7 +259,7 @@ inline constexpr CountryIdentity kCountryIdentities[] = {
     { CountryId::Spain, "Spain", "ES" },
     { CountryId::StKittsAndNevis, "St. Kitts and Nevis", "KN" },
     { CountryId::StLucia, "St. Lucia", "LC" },
-    { CountryId::StVincentAndGrenadines, "St. Vicent and Grenadines", "VC" },
+    { CountryId::StVincentAndGrenadines, "St. Vincent and the Grenadines", "VC" },
     { CountryId::Sweden, "Sweden", "SE" },
     { CountryId::Switzerland, "Switzerland", "CH" },
     { CountryId::Tanzania, "Tanzania", "TZ" },
@@ -276,6 +276,18 @@ inline constexpr CountryIdentity kCountryIdentities[] = {
 // clang-format on
 
 inline constexpr std::uint8_t kCountryCount = std::size(kCountryIdentities);
+
+// Names that the country list showed misspelt in earlier releases: a country
+// given by one of them is still found, so that no script that names it breaks.
+struct FormerCountryName {
+    CountryId id;
+    std::string_view name;
+};
+inline constexpr FormerCountryName kFormerCountryNames[] = {
+    { .id = CountryId::ElSalvador, .name = "El salvador" },
+    { .id = CountryId::GuineaBissau, .name = "Guinea Bissau" },
+    { .id = CountryId::StVincentAndGrenadines, .name = "St. Vicent and Grenadines" },
+};
 
 // Whether every row of a table stands at the index its id names, so that the
 // enum, the table and the tables ordered like it cannot drift apart.
@@ -311,5 +323,8 @@ std::optional<std::uint8_t> LanguageByTag(std::string_view tag);
 
 // The country an ISO 3166-1 alpha-2 code names, in any case.
 std::optional<std::uint8_t> CountryByCode(std::string_view code);
+
+// The country that a former name (kFormerCountryNames) names, in any case.
+std::optional<std::uint8_t> CountryByFormerName(std::string_view name);
 
 } // namespace lq

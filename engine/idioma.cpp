@@ -1,9 +1,9 @@
 #include "idioma.h"
 
+#include "composer_rules.h"
 #include "text_field.h"
 #include "word_tables.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -22,42 +22,45 @@ struct LanguageParams {
     char connector[kShortWidth];
     std::uint8_t thousandMillions;
     const WordTables* tables;
+    const ComposerRules* rules;
 };
 
 constexpr LanguageParams kParams[kLanguageCount] = {
-    { LanguageId::Catalan, '.', ',', "zero", "", "menos", " i ", 1, &tables::kCatalan },
-    { LanguageId::Danish, '.', ',', "null", ",", "minus", " og ", 0, &tables::kDanish },
-    { LanguageId::Dutch, '.', ',', "null", "", "minus ", " en ", 1, &tables::kDutch },
-    { LanguageId::EnglishGB, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishGB },
-    { LanguageId::EnglishUS, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishUS },
-    { LanguageId::Esperanto, '.', ',', "nulo", ",", "minus", " ", 0, &tables::kEsperanto },
-    { LanguageId::Finnish, ' ', ',', "nolla", ",", "miinus", ", ", 0, &tables::kFinnish },
-    { LanguageId::French, ' ', ',', "z\xE9ro", ",", "moins", " et ", 0, &tables::kFrench },
-    { LanguageId::German, '.', ',', "null", "", "minus ", " und ", 0, &tables::kGerman },
-    { LanguageId::Hungarian, '.', ',', "null", ",", "m\xEDnusz ", ", ", 0, &tables::kHungarian },
-    { LanguageId::Italian, '.', ',', "zero", "", "meno ", " e ", 0, &tables::kItalian },
-    { LanguageId::Japanese, ',', '.', "rei", "", "mainasu", ", ", 0, &tables::kJapanese },
-    { LanguageId::Norwegian, ' ', ',', "null", ",", "minus", " og ", 0, &tables::kNorwegian },
-    { LanguageId::PortugueseBr, '.', ',', "zero", ",", "menos", " e ", 0, &tables::kPortugueseBr },
-    { LanguageId::PortuguesePt, '.', ',', "zero", ",", "menos", " e ", 1, &tables::kPortuguesePt },
-    { LanguageId::Spanish, '.', ',', "cero", "", "menos", ", con ", 1, &tables::kSpanish },
-    { LanguageId::Swedish, '.', ',', "null", ",", "minos", " och ", 0, &tables::kSwedish },
+    { LanguageId::Catalan, '.', ',', "zero", "", "menys", " i ", 1, &tables::kCatalan,
+        &tables::kCatalanRules },
+    { LanguageId::Danish, '.', ',', "nul", ",", "minus", " og ", 0, &tables::kDanish,
+        &tables::kDanishRules },
+    { LanguageId::Dutch, '.', ',', "nul", "", "minus ", " en ", 0, &tables::kDutch, &kPlainRules },
+    { LanguageId::EnglishGB, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishGB,
+        &kPlainRules },
+    { LanguageId::EnglishUS, ',', '.', "zero", ",", "minus", " and ", 0, &tables::kEnglishUS,
+        &kPlainRules },
+    { LanguageId::Esperanto, '.', ',', "nulo", ",", "minus", " ", 0, &tables::kEsperanto,
+        &kPlainRules },
+    { LanguageId::Finnish, ' ', ',', "nolla", ",", "miinus ", ", ", 0, &tables::kFinnish,
+        &kPlainRules },
+    { LanguageId::French, ' ', ',', "z\xE9ro", ",", "moins", " et ", 0, &tables::kFrench,
+        &tables::kFrenchRules },
+    { LanguageId::German, '.', ',', "null", "", "minus ", " und ", 0, &tables::kGerman,
+        &kPlainRules },
+    { LanguageId::Hungarian, '.', ',', "nulla", ",", "m\xEDnusz ", ", ", 0, &tables::kHungarian,
+        &tables::kHungarianRules },
+    { LanguageId::Italian, '.', ',', "zero", "", "meno ", " e ", 0, &tables::kItalian,
+        &tables::kItalianRules },
+    { LanguageId::Japanese, ',', '.', "rei", "", "mainasu", ", ", 0, &tables::kJapanese,
+        &tables::kJapaneseRules },
+    { LanguageId::Norwegian, ' ', ',', "null", ",", "minus", " og ", 0, &tables::kNorwegian,
+        &tables::kNorwegianRules },
+    { LanguageId::PortugueseBr, '.', ',', "zero", ",", "menos", " e ", 0, &tables::kPortugueseBr,
+        &tables::kPortugueseRules },
+    { LanguageId::PortuguesePt, '.', ',', "zero", ",", "menos", " e ", 1, &tables::kPortuguesePt,
+        &tables::kPortugueseRules },
+    { LanguageId::Spanish, '.', ',', "cero", "", "menos", ", con ", 1, &tables::kSpanish,
+        &tables::kSpanishRules },
+    { LanguageId::Swedish, '.', ',', "noll", ",", "minus ", " och ", 0, &tables::kSwedish,
+        &kPlainRules },
 };
 static_assert(InIndexOrder(kParams));
-
-// The Hungarian cells whose "ketto" ends in 0xF4 in the constant tables and
-// in 0xF5 (Windows-1250 o with double acute) in the record.
-void patchHungarian(WordTables& t)
-{
-    auto patch = [](Cell& cell) {
-        char* p = std::strstr(cell, "kett");
-        if (p != nullptr && static_cast<unsigned char>(p[4]) == 0xF4)
-            p[4] = static_cast<char>(0xF5);
-    };
-    for (int n = 2; n < 100; n += 10)
-        patch(t.Units[n][0]);
-    patch(t.HundredsAnd[2][0]);
-}
 
 } // namespace
 
@@ -103,14 +106,13 @@ Idioma& LoadLanguage(Idioma& rec, std::uint8_t index)
         throw std::out_of_range("no language has the index " + std::to_string(index) + " (0-"
             + std::to_string(kLanguageCount - 1) + ")");
     const LanguageParams& p = kParams[index];
-    if (index == kHungarian) {
-        WordTables patched = *p.tables;
-        patchHungarian(patched);
-        return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark,
-            p.minusWord, p.connector, p.thousandMillions, patched);
-    }
     return FillLanguage(rec, index, p.thousandSep, p.decimalSep, p.zeroWord, p.mark, p.minusWord,
         p.connector, p.thousandMillions, *p.tables);
+}
+
+const ComposerRules& ComposerRulesFor(std::uint8_t language)
+{
+    return language < kLanguageCount ? *kParams[language].rules : kPlainRules;
 }
 
 } // namespace lq

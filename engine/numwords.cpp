@@ -9,13 +9,21 @@
 // as soon as the remainder is 0, so trailing zero groups say nothing. A group
 // of 1 takes the single word for "one <scale>" (ScaleOne), a group of 2 or
 // more takes the group's words followed by the counted scale name (ScaleMany).
-// Groups that multiply a thousand or more are written in the Masculine
-// column, the last group in the requested gender. Languages that say 10^9 as
-// "a thousand millions" write a billion group followed by a non-zero millions
-// group as thousands followed by the millions in their counted form. The
-// stored words carry their own spaces; the result is tidied at the end by
-// dropping leading blanks and collapsing doubled spaces (a trailing space
-// stays). Japanese counts in groups of four digits through its own branch.
+// Languages that say 10^9 as "a thousand millions" write a billion group
+// followed by a non-zero millions group as thousands followed by the millions
+// in their counted form. Japanese counts in groups of four digits through its
+// own branch.
+//
+// What a group's words are, and the language's hooks beyond its tables (the
+// columns a group is read in by its place and gender, a connector before the
+// last group, a joiner between groups, glued forms, Japanese sound changes),
+// is defined once, in group_words.h, from the language's ComposerRules
+// (composer_rules.h, which lists the hooks).
+//
+// The stored words carry their own spaces; the result is tidied as it is
+// joined: leading blanks dropped, a word's leading space dropped after a
+// space (so no two spaces stand together), and a space at the very end
+// dropped.
 //
 // That walk is the reference. A value is written, when the record allows,
 // from the words of its groups prepared once per language (prepared_words.h),
@@ -24,6 +32,7 @@
 #include "numwords.h"
 
 #include "digits.h"
+#include "group_words.h"
 #include "prepared_words.h"
 
 #include <array>
@@ -240,21 +249,19 @@ struct Sink {
     }
 };
 
-void appendGroup(Sink& out, const Idioma& lang, int n, int column)
-{
-    if (n == 0)
-        return;
-    int h = n / 100;
-    int t = n % 100;
-    if (h != 0)
-        out.put(resolve(t == 0 ? lang.Hundreds[h] : lang.HundredsAnd[h], column));
-    out.put(resolve(lang.Units[t], column));
-}
+// The words of a group (group_words.h) appended to the result.
+struct SinkWriter {
+    Sink& sink;
+    void cell(const Cell (&cells)[3], int column) { sink.put(resolve(cells, column)); }
+    void field(const Cell& cell) { sink.put(cell); }
+    void constant(std::string_view text) { sink.put(text); }
+};
 
 // Writes v (1 .. 10^15 - 1) group by group from the highest. Group k counts
 // units of 10^(3k); zero groups say nothing.
 void composeGroups(Sink& out, const Idioma& lang, Gender gender, std::int64_t v)
 {
+    const ComposerRules& rules = ComposerRulesFor(lang.Id);
     const int groups[5] = {
         static_cast<int>(v % 1'000),
         static_cast<int>(v / 1'000 % 1'000),
@@ -262,44 +269,28 @@ void composeGroups(Sink& out, const Idioma& lang, Gender gender, std::int64_t v)
         static_cast<int>(v / 1'000'000'000 % 1'000),
         static_cast<int>(v / 1'000'000'000'000),
     };
-    // A count of 10^9 followed by a non-zero millions group is said as a
-    // count of thousands, the millions then following in their counted form.
-    const bool thousandMillions = lang.ThousandMillions == 1 && groups[2] != 0;
-    bool pending = false; // a thousand millions said, their millions still to come
-    for (int k = 4; k >= 0; --k) {
+    int highest = 4;
+    while (groups[highest] == 0)
+        --highest;
+    int lowest = 0;
+    while (groups[lowest] == 0)
+        ++lowest;
+    const bool joined = !rules.joiner.empty() && v > rules.joinAbove;
+    SinkWriter writer { out };
+    for (int k = highest; k >= 0; --k) {
         const int q = groups[k];
         if (q == 0)
             continue;
-        if (q == 1) {
-            switch (k) {
-            case 3:
-                out.put(resolve(lang.ScaleOne[thousandMillions ? 1 : 3], gender));
-                pending = thousandMillions;
-                break;
-            case 2:
-                if (pending) {
-                    appendGroup(out, lang, 1, Masculine);
-                    out.put(lang.ScaleMany[2]);
-                } else {
-                    out.put(resolve(lang.ScaleOne[2], gender));
-                }
-                break;
-            default:
-                out.put(resolve(lang.ScaleOne[k], gender));
-                break;
-            }
-        } else {
-            appendGroup(out, lang, q, k >= 1 ? int(Masculine) : int(gender));
-            if (k == 3) {
-                out.put(lang.ScaleMany[thousandMillions ? 1 : 3]);
-                pending = thousandMillions;
-            } else if (k >= 1) {
-                out.put(lang.ScaleMany[k]);
-            }
-        }
+        if (joined && k != highest)
+            out.put(rules.joiner);
+        detail::GroupWords(writer, lang, rules,
+            detail::SlotOf(k, groups, lang.ThousandMillions == 1), q, gender,
+            detail::ContextOf(k, highest, lowest, groups[1] != 0));
     }
 }
 
+// Japanese counts in parts of four digits (10^12, 10^8, 10^4 and the rest),
+// each its thousands and its last three digits with the part's unit word.
 void appendJapanese(Sink& out, const Idioma& lang, std::int64_t v)
 {
     out.collapse = false;
@@ -307,30 +298,17 @@ void appendJapanese(Sink& out, const Idioma& lang, std::int64_t v)
         out.put(lang.MinusWord);
         v = -v;
     }
-    // The unit words as cells, so that they are appended like stored words.
-    static constexpr Cell kSen = " sen";
-    static constexpr struct {
-        std::int64_t div;
-        Cell unit;
-    } kParts[] = {
-        { 1'000'000'000'000, " chou" },
-        { 100'000'000, " oku" },
-        { 10'000, " man" },
-        { 1, "" },
-    };
-    for (const auto& part : kParts) {
-        const int p = static_cast<int>(v / part.div);
-        v %= part.div;
+    const JapaneseWords& words = *ComposerRulesFor(kJapanese).japanese;
+    SinkWriter writer { out };
+    static constexpr std::int64_t kParts[] = { 1'000'000'000'000, 100'000'000, 10'000, 1 };
+    for (int part = 0; part < 4; ++part) {
+        const int p = static_cast<int>(v / kParts[part]);
+        v %= kParts[part];
         if (p == 0)
             continue;
-        const int t = p / 1'000;
-        const int u = p % 1'000;
-        if (t >= 2)
-            appendGroup(out, lang, t, Feminine);
-        if (t >= 1)
-            out.put(kSen);
-        appendGroup(out, lang, u, Feminine);
-        out.put(part.unit);
+        if (p >= 1'000)
+            detail::JapaneseThousandsWords(writer, lang, words, p / 1'000);
+        detail::JapaneseRestWords(writer, lang, words, part, p % 1'000);
     }
 }
 
@@ -441,7 +419,12 @@ void composeReference(std::string& out, const Idioma& lang, Gender gender, std::
         }
         composeGroups(sink, lang, gender, v);
     }
-    out.assign(sink.text(), sink.n);
+    // No result ends in a space, though a stored word may (the scale words
+    // that keep the next group apart).
+    std::size_t n = sink.n;
+    while (n > 0 && sink.text()[n - 1] == ' ')
+        --n;
+    out.assign(sink.text(), n);
 }
 
 // The words of a value: the range message, the zero word, or the composed

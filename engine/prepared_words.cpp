@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "digits.h"
+#include "group_words.h"
 #include "words_writer.h"
 
 #include <algorithm>
@@ -29,36 +30,26 @@ constexpr std::size_t kCopy = 64;
 
 constexpr int kGroupValues = 1000;
 
-// Where a group stands, for every language but Japanese.
-enum Slot : int {
-    kLast, // the last group, in the requested gender
-    kThousands,
-    kMillions,
-    kMillionsAfterThousandMillions, // a count of one said as "un" + counted millions
-    kBillions, // 10^9
-    kTrillions, // 10^12
-    kSlots
-};
+// Every language but Japanese has a piece for each gender, context, slot
+// (group_words.h) and group value q = 0..999, found in `grid` at this place;
+// a group of 0 has the empty piece.
+constexpr int gridPlace(int gender, int context, int slot, int q)
+{
+    return ((gender * kContexts + context) * kSlots + slot) * kGroupValues + q;
+}
+constexpr int kGridSize = gridPlace(kGenderCount, 0, 0, 0);
 
-// The scale index of the words each slot appends.
-constexpr int kScaleOfSlot[kSlots] = { 0, 1, 2, 2, 3, 4 };
-
-// Piece numbers, every language but Japanese: the last group in each gender,
-// then the groups of 2..999 before a scale word (the same in every gender),
-// then the groups of 1 before a scale word in each gender.
-constexpr int kLastPieces = 0; // + gender * 1000 + q
-constexpr int kScalePieces = kLastPieces + 3 * kGroupValues; // + (slot - 1) * 1000 + q
-constexpr int kOnePieces = kScalePieces + (kSlots - 1) * kGroupValues; // + gender * 5 + slot - 1
-constexpr int kEmptyPiece = kOnePieces + 3 * (kSlots - 1); // the group 0: no text
-constexpr int kGroupPieces = kEmptyPiece + 1;
-
-// Japanese: the four-digit parts chou, oku, man and the rest, each with the
-// pieces for its last three digits and its unit word; then the thousands of
-// a part ("ni sen" for 2..9, "sen" for 1).
+// Japanese: the four-digit parts 10^12, 10^8, 10^4 and the rest, each with
+// the pieces for its last three digits and its unit word; then the thousands
+// of a part ("ni sen" for 2..9, "sen" for 1).
 constexpr int kJapaneseParts = 4;
 constexpr int kJapaneseThousands = kJapaneseParts * kGroupValues; // + thousands
 constexpr int kJapaneseEmpty = kJapaneseThousands; // no thousands, or a part of 0
 constexpr int kJapanesePieces = kJapaneseThousands + 10;
+// Its packed pieces: each value 0..9999 of a part below 10^12, its thousands
+// and the rest joined without the unit word; then each value 0..999 of the
+// part of 10^12 with its unit word.
+constexpr int kJapaneseTrillionsPacked = 10 * kGroupValues;
 
 // Record bytes at + i, for each bit i of mask, that must equal the loaded
 // record's: a word up to and including its terminator.
@@ -109,11 +100,14 @@ struct PieceSet {
     // The pieces without their record bytes (see Packed), as they follow
     // other words; and as they start a result, their leading blanks dropped.
     // For every language but Japanese, the pieces above by place (placeOf),
-    // their texts in `arena`. For Japanese, one piece for each value of a
-    // four-digit part, 0..9999, its thousands and the rest joined, without
-    // the part's unit word; their texts in `packedArena`.
+    // their texts in `arena`; `packedAfter` holds the pieces of the last
+    // group said after a higher one, after the thousands (kAfterHigher,
+    // kAfterThousands), for a language whose rules make them differ (else it
+    // is empty and `packed` serves). For Japanese, the pieces of
+    // kJapaneseTrillionsPacked; their texts in `packedArena`.
     std::vector<Packed> packed;
     std::vector<Packed> packedStart;
+    std::vector<Packed> packedAfter[2];
     std::vector<char> packedArena;
     Packed packedMinus; // as it starts a result
 
@@ -123,9 +117,23 @@ struct PieceSet {
     }
 };
 
+// How the writer without record checks walks a language's groups: plainly,
+// with the pieces of the last group said after a higher one, or with a joiner
+// between groups.
+enum class Walk : std::uint8_t { Plain, Contexts, Joins };
+
 struct PreparedLanguage {
     Idioma loaded {}; // the record as LoadLanguage fills a zeroed one
     bool japanese = false;
+    const ComposerRules* rules = &kPlainRules;
+    Walk walk = Walk::Plain;
+    // The piece of each gender, context, slot and group value (gridPlace):
+    // an index in the pieces of a set.
+    std::vector<std::uint32_t> grid;
+    // The joiner put between two groups of a value above joinAbove (8 bytes,
+    // joinerLength of them used; 0 for none).
+    char joiner[8] {};
+    std::size_t joinerLength = 0;
     unsigned windows = 0; // windows compared for each piece
     PieceSet bytes; // the engine's single bytes
     // Every record byte that some piece is made from, for the check of a
@@ -143,25 +151,30 @@ namespace {
 
 // Where the packed piece of a group value q (0..999) stands for a gender and
 // a slot, every language but Japanese: each gender and slot has a piece for
-// every value, the empty one for 0 and the piece of one for 1, so that a
-// piece is found by adding, with no choice to make.
+// every value, the empty one for 0, so that a piece is found by adding, with
+// no choice to make.
 int placeOf(int gender, int slot, int q) { return (gender * kSlots + slot) * kGroupValues + q; }
 
-// Fills the set's packed pieces from its pieces.
-void pack(PieceSet& set, bool japanese)
+Packed packedOf(const Piece& p)
 {
-    const auto packed = [](const Piece& p) {
-        return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
-    };
-    const auto starting = [](const Piece& p) {
-        const auto length = static_cast<std::uint8_t>(p.length - p.lead);
-        return Packed { p.text + p.lead, length, 0, 0,
-            static_cast<std::uint8_t>(length != 0 ? p.endsInSpace : 0) };
-    };
+    return Packed { p.text, p.length, p.lead, p.space, p.endsInSpace };
+}
+
+// A piece as it starts a result: its leading blanks dropped.
+Packed startingOf(const Piece& p)
+{
+    const auto length = static_cast<std::uint8_t>(p.length - p.lead);
+    return Packed { p.text + p.lead, length, 0, 0,
+        static_cast<std::uint8_t>(length != 0 ? p.endsInSpace : 0) };
+}
+
+// Fills the set's packed pieces from its pieces.
+void pack(PieceSet& set, const PreparedLanguage& t)
+{
     set.packed.clear();
     set.packedStart.clear();
-    set.packedMinus = starting(set.minus);
-    if (japanese) {
+    set.packedMinus = startingOf(set.minus);
+    if (t.japanese) {
         std::vector<char>& texts = set.packedArena;
         texts.clear();
         const auto text = [&](int piece) {
@@ -173,53 +186,61 @@ void pack(PieceSet& set, bool japanese)
         minus.text = 0;
         texts.insert(texts.end(), set.arena.begin() + set.minus.text,
             set.arena.begin() + set.minus.text + set.minus.length);
-        set.packedMinus = starting(minus);
-        for (int value = 0; value < 10 * kGroupValues; ++value) {
-            std::string joined;
-            if (value >= 1000)
-                joined += text(kJapaneseThousands + value / 1000);
-            if (value % 1000 != 0)
-                joined += text((kJapaneseParts - 1) * kGroupValues + value % 1000);
+        set.packedMinus = startingOf(minus);
+        const auto add = [&](const std::string& joined) {
             Piece p;
             p.text = static_cast<std::uint32_t>(texts.size());
             p.length = static_cast<std::uint8_t>(joined.size());
             while (p.lead < p.length && IsControlOrSpace(joined[p.lead]))
                 ++p.lead;
             texts.insert(texts.end(), joined.begin(), joined.end());
-            set.packed.push_back(packed(p));
-            set.packedStart.push_back(starting(p));
+            set.packed.push_back(packedOf(p));
+            set.packedStart.push_back(startingOf(p));
+        };
+        for (int value = 0; value < 10 * kGroupValues; ++value) {
+            std::string joined;
+            if (value >= 1000)
+                joined += text(kJapaneseThousands + value / 1000);
+            if (value % 1000 != 0)
+                joined += text((kJapaneseParts - 1) * kGroupValues + value % 1000);
+            add(joined);
         }
+        for (int value = 0; value < kGroupValues; ++value)
+            add(value != 0 ? std::string(text(value)) : std::string());
         texts.resize(texts.size() + kCopy, '\0');
         return;
     }
-    std::vector<const Piece*> order;
-    {
-        order.resize(std::size_t(3) * kSlots * kGroupValues);
-        for (int g = 0; g < 3; ++g)
+    const auto fill = [&](std::vector<Packed>& out, int context, bool starting) {
+        out.clear();
+        out.reserve(std::size_t(kGenderCount) * kSlots * kGroupValues);
+        for (int g = 0; g < kGenderCount; ++g)
             for (int slot = 0; slot < kSlots; ++slot)
                 for (int q = 0; q < kGroupValues; ++q) {
-                    const int at = q == 0 ? kEmptyPiece
-                        : slot == kLast   ? kLastPieces + g * kGroupValues + q
-                        : q == 1          ? kOnePieces + g * (kSlots - 1) + slot - 1
-                                          : kScalePieces + (slot - 1) * kGroupValues + q;
-                    order[std::size_t(placeOf(g, slot, q))] = &set.pieces[std::size_t(at)];
+                    const Piece& p
+                        = set.pieces[t.grid[std::size_t(gridPlace(g, context, slot, q))]];
+                    out.push_back(starting ? startingOf(p) : packedOf(p));
                 }
-    }
-    for (const Piece* p : order) {
-        set.packed.push_back(packed(*p));
-        set.packedStart.push_back(starting(*p));
+    };
+    fill(set.packed, kPlainContext, false);
+    fill(set.packedStart, kPlainContext, true);
+    for (int c = 0; c < 2; ++c) {
+        if (t.rules->hasContexts())
+            fill(set.packedAfter[c], kAfterHigher + c, false);
+        else
+            set.packedAfter[c].clear();
     }
 }
 
 // Whether the longest result that the pieces can make, with the slack of the
 // fixed-size copies, fits `room` bytes: the minus word and at most eight
-// pieces (four Japanese parts of two pieces; five groups elsewhere).
+// pieces (four Japanese parts of two pieces; five groups elsewhere) with
+// their joiners and unit words.
 bool fits(const PieceSet& set, std::size_t room)
 {
     std::size_t longest = 0;
     for (const Piece& p : set.pieces)
         longest = std::max<std::size_t>(longest, p.length);
-    return set.minus.length + 8 * longest + kCopy <= room;
+    return set.minus.length + 8 * (longest + 8) + kCopy <= room;
 }
 
 // A word that the reference composer appends: its text, and the record bytes
@@ -237,8 +258,6 @@ public:
     explicit Builder(PreparedLanguage& table)
         : m_t(table)
     {
-        // Room for every text, so that the views kept in m_texts stay valid.
-        m_arena.reserve(std::size_t(kGroupPieces + 1) * 3 * kCellWidth);
     }
 
     // The cell of a word table for a column, through the column fallback: the
@@ -273,25 +292,12 @@ public:
         return w;
     }
 
-    // The words of a group value 1..999 in a column, as the composer appends
-    // them: the hundreds (Hundreds when the rest is 0, else HundredsAnd) and
-    // the units (for a rest of 0 the empty entry, which adds nothing).
-    void group(std::vector<Word>& words, int n, int column) const
-    {
-        const Idioma& l = m_t.loaded;
-        const int h = n / 100;
-        const int rest = n % 100;
-        if (h != 0)
-            words.push_back(cell(rest == 0 ? l.Hundreds[h] : l.HundredsAnd[h], column));
-        words.push_back(cell(l.Units[rest], column));
-    }
-
     // The piece for words appended one after another: with `collapse`, a
     // word's leading space is dropped after a space, as in the composer.
     // False when its checks do not fit a piece.
     bool piece(Piece& p, const std::vector<Word>& words, bool collapse)
     {
-        char s[4 * kCellWidth];
+        char s[6 * kCellWidth];
         std::size_t n = 0;
         for (const Word& w : words) {
             std::string_view x = w.text;
@@ -340,13 +346,11 @@ private:
 
     std::uint32_t intern(std::string_view s)
     {
-        const auto found = m_texts.find(s);
-        if (found != m_texts.end())
-            return found->second;
-        const auto at = static_cast<std::uint32_t>(m_arena.size());
-        m_arena.insert(m_arena.end(), s.begin(), s.end());
-        m_texts.emplace(std::string_view(m_arena.data() + at, s.size()), at);
-        return at;
+        const auto [it, added]
+            = m_texts.try_emplace(std::string(s), static_cast<std::uint32_t>(m_arena.size()));
+        if (added)
+            m_arena.insert(m_arena.end(), s.begin(), s.end());
+        return it->second;
     }
 
     // The windows and zero bytes of a piece's words.
@@ -397,71 +401,97 @@ private:
 
     PreparedLanguage& m_t;
     std::vector<char> m_arena;
-    std::unordered_map<std::string_view, std::uint32_t> m_texts;
+    std::unordered_map<std::string, std::uint32_t> m_texts;
     std::vector<const Word*> m_order;
     std::vector<bool> m_compared = std::vector<bool>(sizeof(Idioma));
     std::vector<bool> m_zero = std::vector<bool>(sizeof(Idioma));
 };
 
+// Collects the words that group_words.h says a group is written with.
+struct WordCollector {
+    const Builder& b;
+    std::vector<Word>& words;
+    void cell(const Cell (&cells)[3], int column) { words.push_back(b.cell(cells, column)); }
+    void field(const Cell& cell) { words.push_back(b.text(cell, kCellWidth)); }
+    void constant(std::string_view text) { words.push_back(Builder::constant(text)); }
+};
+
+// What makes two word lists the same piece: each word's record bytes, or
+// its text when it is not the record's.
+std::string signature(const std::vector<Word>& words)
+{
+    std::string key;
+    for (const Word& w : words) {
+        if (w.compared != 0) {
+            key += 'r';
+            key.append(reinterpret_cast<const char*>(&w.at), sizeof w.at);
+            key.append(reinterpret_cast<const char*>(&w.compared), sizeof w.compared);
+        } else {
+            key += 'c';
+            key.append(w.text);
+            key += '\0';
+        }
+        for (std::size_t z = 0; z < w.zeroCount; ++z)
+            key.append(reinterpret_cast<const char*>(&w.zeros[z]), sizeof w.zeros[z]);
+    }
+    return key;
+}
+
 bool prepareGroups(PreparedLanguage& t, Builder& b)
 {
     const Idioma& l = t.loaded;
     std::vector<Piece>& pieces = t.bytes.pieces;
-    pieces.resize(kGroupPieces);
-    bool ok = b.piece(pieces[kEmptyPiece], {}, true);
+    std::unordered_map<std::string, std::uint32_t> made;
     std::vector<Word> words;
-    for (int g = 0; g < 3; ++g) {
-        for (int q = 1; q < kGroupValues; ++q) {
-            words.clear();
-            if (q == 1)
-                words.push_back(b.cell(l.ScaleOne[0], g));
-            else
-                b.group(words, q, g);
-            ok = ok && b.piece(pieces[kLastPieces + g * kGroupValues + q], words, true);
+    bool ok = true;
+    // The piece of a list of words, made once for each list.
+    const auto pieceOf = [&]() {
+        const auto [it, added] = made.try_emplace(signature(words), std::uint32_t(pieces.size()));
+        if (added) {
+            pieces.emplace_back();
+            ok = ok && b.piece(pieces.back(), words, true);
         }
-        for (int slot = 1; slot < kSlots; ++slot) {
-            words.clear();
-            if (slot == kMillionsAfterThousandMillions) {
-                b.group(words, 1, Masculine);
-                words.push_back(b.text(l.ScaleMany[2], kCellWidth));
-            } else {
-                words.push_back(b.cell(l.ScaleOne[kScaleOfSlot[slot]], g));
-            }
-            ok = ok && b.piece(pieces[kOnePieces + g * (kSlots - 1) + slot - 1], words, true);
-        }
-    }
-    for (int slot = 1; slot < kSlots; ++slot) {
-        for (int q = 2; q < kGroupValues; ++q) {
-            words.clear();
-            b.group(words, q, Masculine);
-            words.push_back(b.text(l.ScaleMany[kScaleOfSlot[slot]], kCellWidth));
-            ok = ok && b.piece(pieces[kScalePieces + (slot - 1) * kGroupValues + q], words, true);
-        }
-    }
+        return it->second;
+    };
+    words.clear();
+    const std::uint32_t empty = pieceOf();
+    t.grid.assign(std::size_t(kGridSize), empty);
+    const int contexts = t.rules->hasContexts() ? int(kContexts) : 1;
+    for (int g = 0; g < kGenderCount; ++g)
+        for (int c = 0; c < kContexts; ++c)
+            for (int slot = 0; slot < kSlots; ++slot)
+                for (int q = 1; q < kGroupValues; ++q) {
+                    std::uint32_t& at = t.grid[std::size_t(gridPlace(g, c, slot, q))];
+                    if (c >= contexts) {
+                        at = t.grid[std::size_t(gridPlace(g, kPlainContext, slot, q))];
+                        continue;
+                    }
+                    words.clear();
+                    WordCollector out { b, words };
+                    GroupWords(out, l, *t.rules, Slot(slot), q, Gender(g), Context(c));
+                    at = pieceOf();
+                }
     return ok;
 }
 
 bool prepareJapanese(PreparedLanguage& t, Builder& b)
 {
-    static constexpr std::string_view kUnits[kJapaneseParts] = { " chou", " oku", " man", "" };
+    const JapaneseWords& japanese = *t.rules->japanese;
     std::vector<Piece>& pieces = t.bytes.pieces;
     pieces.resize(kJapanesePieces);
     bool ok = b.piece(pieces[kJapaneseEmpty], {}, false);
     std::vector<Word> words;
+    WordCollector out { b, words };
     for (int part = 0; part < kJapaneseParts; ++part) {
         for (int u = 0; u < kGroupValues; ++u) {
             words.clear();
-            if (u != 0)
-                b.group(words, u, Feminine);
-            words.push_back(Builder::constant(kUnits[part]));
+            JapaneseRestWords(out, t.loaded, japanese, part, u);
             ok = ok && b.piece(pieces[part * kGroupValues + u], words, false);
         }
     }
     for (int thousands = 1; thousands < 10; ++thousands) {
         words.clear();
-        if (thousands >= 2)
-            b.group(words, thousands, Feminine);
-        words.push_back(Builder::constant(" sen"));
+        JapaneseThousandsWords(out, t.loaded, japanese, thousands);
         ok = ok && b.piece(pieces[kJapaneseThousands + thousands], words, false);
     }
     return ok;
@@ -474,8 +504,18 @@ PreparedLanguage* prepare(std::uint8_t index)
     auto* t = new PreparedLanguage;
     LoadLanguage(t->loaded, index);
     t->japanese = index == kJapanese;
+    t->rules = &ComposerRulesFor(index);
+    // A language with both hooks would need a walk with both; none has them.
+    t->walk = t->rules->hasContexts() ? Walk::Contexts
+        : t->rules->joiner.empty()    ? Walk::Plain
+                                      : Walk::Joins;
+    t->joinerLength = std::min(t->rules->joiner.size(), sizeof t->joiner);
+    t->rules->joiner.copy(t->joiner, t->joinerLength);
     Builder b(*t);
-    bool ok = b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
+    bool ok = t->rules->joiner.size() <= sizeof t->joiner
+        && !(t->rules->hasContexts() && !t->rules->joiner.empty())
+        && (!t->japanese || t->rules->japanese != nullptr);
+    ok = ok && b.piece(t->bytes.minus, { b.text(t->loaded.MinusWord, kShortWidth) }, !t->japanese);
     ok = ok && (t->japanese ? prepareJapanese(*t, b) : prepareGroups(*t, b));
     b.finish();
     ok = ok && fits(t->bytes, kComposeBuffer);
@@ -483,7 +523,7 @@ PreparedLanguage* prepare(std::uint8_t index)
         delete t;
         return nullptr;
     }
-    pack(t->bytes, t->japanese);
+    pack(t->bytes, *t);
     return t;
 }
 
@@ -567,8 +607,22 @@ public:
         m_differ = differ;
     }
 
-    // The length of the result, or kNotPrepared when a compared byte differed.
-    std::size_t result() const { return m_differ == 0 ? m_n : kNotPrepared; }
+    // Appends `length` bytes (at most 8) of a joiner that stands between two
+    // groups.
+    [[gnu::always_inline]] void join(const char (&joiner)[8], std::size_t length)
+    {
+        std::memcpy(m_buf + m_n, joiner, 8);
+        m_n += length;
+        m_endsInSpace &= std::size_t(0) - std::size_t(length == 0);
+    }
+
+    // The length of the result without a space at its end, or kNotPrepared
+    // when a compared byte differed.
+    std::size_t result() const
+    {
+        const std::size_t n = m_n - std::size_t(m_n != 0 && m_buf[m_n - 1] == ' ');
+        return m_differ == 0 ? n : kNotPrepared;
+    }
 
 private:
     char* m_buf;
@@ -601,17 +655,18 @@ JapaneseParts japaneseParts(std::uint64_t u)
                                : 3 };
 }
 
-// The groups of three digits of a value for every other language, the place
-// each one takes, and the highest group said (0 for the last group .. 4 for
-// 10^12). A count of 10^9 followed by millions is said as thousands, and a
-// million after it as "one" with the counted word.
+// The groups of three digits of a value for every other language, the slot
+// each one takes, the highest and the lowest group said (0 for the last group
+// .. 4 for 10^12). A count of 10^9 followed by millions is said as thousands,
+// and a million after it as "one" with the counted word.
 struct Groups {
     int groups[5];
     int slots[5];
     int highest;
+    int lowest; // where it is needed (lowestOf)
 };
 
-Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
+[[gnu::always_inline]] inline Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
 {
     // Each group from the value itself, not from the one above it, so that
     // the divisions do not wait for one another.
@@ -622,16 +677,16 @@ Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
                    static_cast<int>(u / 1'000'000'000 % 1000),
                    static_cast<int>(u / 1'000'000'000'000),
                },
-        {}, 0 };
+        {}, 0, 0 };
     // Worked out with arithmetic rather than branches: whether the millions
     // are there follows the number's length, which a branch cannot foresee.
-    static_assert(kMillionsAfterThousandMillions == kMillions + 1);
+    static_assert(kMillionsAfterThousandMillionsSlot == kMillionsSlot + 1);
     const int thousandMillions = int(saysThousandMillions) & int(g.groups[2] != 0);
-    g.slots[0] = kLast;
-    g.slots[1] = kThousands;
-    g.slots[2] = kMillions + (thousandMillions & int(g.groups[3] != 0));
-    g.slots[3] = kBillions - (kBillions - kThousands) * thousandMillions;
-    g.slots[4] = kTrillions;
+    g.slots[0] = kLastSlot;
+    g.slots[1] = kThousandsSlot;
+    g.slots[2] = kMillionsSlot + (thousandMillions & int(g.groups[3] != 0));
+    g.slots[3] = kBillionsSlot + (kThousandMillionsSlot - kBillionsSlot) * thousandMillions;
+    g.slots[4] = kTrillionsSlot;
     g.highest = u >= 1'000'000'000'000 ? 4
         : u >= 1'000'000'000           ? 3
         : u >= 1'000'000               ? 2
@@ -640,21 +695,29 @@ Groups groupsOf(std::uint64_t u, bool saysThousandMillions)
     return g;
 }
 
-// The number of the piece of group k in a gender: a group of 0 takes the
-// empty piece, so that only the number of groups decides the path taken.
-int pieceOf(const Groups& g, int k, Gender gender)
+// The lowest group said (0 for the last group .. 4 for 10^12), with branches:
+// unlike the number's length, it is nearly always the last group.
+[[gnu::always_inline]] inline int lowestOf(const Groups& g)
 {
-    const int q = g.groups[k];
-    const int slot = g.slots[k];
-    const int at = k == 0 ? kLastPieces + gender * kGroupValues + q
-        : q == 1          ? kOnePieces + gender * (kSlots - 1) + slot - 1
-                          : kScalePieces + (slot - 1) * kGroupValues + q;
-    return q == 0 ? kEmptyPiece : at;
+    if (g.groups[0] != 0) [[likely]]
+        return 0;
+    return g.groups[1] != 0 ? 1 : g.groups[2] != 0 ? 2 : g.groups[3] != 0 ? 3 : 4;
+}
+
+// The context of group k below the highest one: the last group said follows
+// a higher one, the last group of all possibly the thousands.
+[[gnu::always_inline]] inline int contextOf(const Groups& g, int k)
+{
+    return k != g.lowest             ? int(kPlainContext)
+        : k == 0 && g.groups[1] != 0 ? int(kAfterThousands)
+                                     : int(kAfterHigher);
 }
 
 // The words of v (0 < |v| < 10^15) from a piece set, only while the record
-// bytes that each piece is made from equal the loaded record's.
-template <unsigned Windows>
+// bytes that each piece is made from equal the loaded record's. `Hooks`: the
+// language reads other pieces for its last group or joins its groups; without
+// them, each group is one piece of its slot.
+template <unsigned Windows, bool Hooks>
 std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, const Idioma& lang,
     Gender gender, std::int64_t v)
 {
@@ -677,28 +740,44 @@ std::size_t compose(char* buf, const PreparedLanguage& t, const PieceSet& set, c
         }
         return out.result();
     }
-    const Groups g = groupsOf(u, lang.ThousandMillions == 1);
-    switch (g.highest) {
-    case 4:
-        out.put(pieces[pieceOf(g, 4, gender)]);
-        [[fallthrough]];
-    case 3:
-        out.put(pieces[pieceOf(g, 3, gender)]);
-        [[fallthrough]];
-    case 2:
-        out.put(pieces[pieceOf(g, 2, gender)]);
-        [[fallthrough]];
-    case 1:
-        out.put(pieces[pieceOf(g, 1, gender)]);
-        [[fallthrough]];
-    default:
-        out.put(pieces[pieceOf(g, 0, gender)]);
+    Groups g = groupsOf(u, lang.ThousandMillions == 1);
+    const std::uint32_t* grid = t.grid.data() + gridPlace(gender, 0, 0, 0);
+    if constexpr (!Hooks) {
+        const auto at
+            = [&](int k) { return grid[std::size_t(g.slots[k] * kGroupValues + g.groups[k])]; };
+        switch (g.highest) {
+        case 4:
+            out.put(pieces[at(4)]);
+            [[fallthrough]];
+        case 3:
+            out.put(pieces[at(3)]);
+            [[fallthrough]];
+        case 2:
+            out.put(pieces[at(2)]);
+            [[fallthrough]];
+        case 1:
+            out.put(pieces[at(1)]);
+            [[fallthrough]];
+        default:
+            out.put(pieces[at(0)]);
+        }
+        return out.result();
+    }
+    g.lowest = lowestOf(g);
+    const std::size_t joiner = v > t.rules->joinAbove ? t.joinerLength : 0;
+    for (int k = g.highest; k >= 0; --k) {
+        const int q = g.groups[k];
+        if (k != g.highest)
+            out.join(t.joiner, q != 0 ? joiner : 0);
+        const int context = k != g.highest ? contextOf(g, k) : int(kPlainContext);
+        out.put(pieces[grid[std::size_t((context * kSlots + g.slots[k]) * kGroupValues + q)]]);
     }
     return out.result();
 }
 
 // compose() for the table's number of windows.
-std::size_t composeChecked(
+template <bool Hooks>
+std::size_t composeWithWindows(
     char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
 {
     static_assert(kMaxWindows == 6);
@@ -706,16 +785,25 @@ std::size_t composeChecked(
     case 0:
     case 1:
     case 2:
-        return compose<2>(buf, t, t.bytes, lang, gender, v);
+        return compose<2, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 3:
-        return compose<3>(buf, t, t.bytes, lang, gender, v);
+        return compose<3, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 4:
-        return compose<4>(buf, t, t.bytes, lang, gender, v);
+        return compose<4, Hooks>(buf, t, t.bytes, lang, gender, v);
     case 5:
-        return compose<5>(buf, t, t.bytes, lang, gender, v);
+        return compose<5, Hooks>(buf, t, t.bytes, lang, gender, v);
     default:
-        return compose<6>(buf, t, t.bytes, lang, gender, v);
+        return compose<6, Hooks>(buf, t, t.bytes, lang, gender, v);
     }
+}
+
+// compose() for the table's number of windows and walk.
+std::size_t composeChecked(
+    char* buf, const PreparedLanguage& t, const Idioma& lang, Gender gender, std::int64_t v)
+{
+    if (t.walk != Walk::Plain)
+        return composeWithWindows<true>(buf, t, lang, gender, v);
+    return composeWithWindows<false>(buf, t, lang, gender, v);
 }
 
 // Writes packed pieces one after another, comparing no record bytes. The
@@ -754,7 +842,17 @@ public:
         m_endsInSpace = (p.endsInSpace & appended) | (m_endsInSpace & ~appended);
     }
 
-    std::size_t length() const { return m_n; }
+    // Appends `length` bytes (at most 8) of a joiner between two groups.
+    [[gnu::always_inline]] void join(const char (&joiner)[8], std::size_t length)
+    {
+        std::memcpy(m_buf + m_n, joiner, 8);
+        m_n += length;
+        m_endsInSpace &= std::size_t(0) - std::size_t(length == 0);
+    }
+
+    // The length of the result, without a space at its end (read back from
+    // the result: the flag that says so is not worked out for the last piece).
+    std::size_t length() const { return m_n - std::size_t(m_n != 0 && m_buf[m_n - 1] == ' '); }
 
 private:
     char* m_buf;
@@ -763,9 +861,100 @@ private:
     std::size_t m_endsInSpace = 0;
 };
 
+// The pieces of one language and gender that composeGroups writes from.
+struct GroupPieces {
+    const Packed* first; // as they start a result
+    const Packed* later; // as they follow other words
+    const Packed* last; // the last group said, after a higher one
+    const char (*joiner)[8];
+    std::size_t joinerLength; // 0: no joiner for this value
+};
+
+// Group k below the highest: its joiner, and its piece as it follows others.
+template <bool Contexts, bool Joins>
+[[gnu::always_inline]] inline void putNext(
+    Writer& out, const GroupPieces& p, const Groups& g, int k)
+{
+    const int at = g.slots[k] * kGroupValues + g.groups[k];
+    if constexpr (Joins)
+        out.join(*p.joiner, g.groups[k] != 0 ? p.joinerLength : 0);
+    if constexpr (Contexts)
+        out.put((k != g.lowest ? p.later : p.last)[at]);
+    else
+        out.put(p.later[at]);
+}
+
 // The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
-// comparing no record bytes (WordsWriter, WriteLanguageWords).
-[[gnu::always_inline]] inline std::size_t composeLoaded(
+// comparing no record bytes (WordsWriter, WriteLanguageWords). `Contexts`:
+// the language's last group said reads other pieces after a higher one;
+// `Joins`: it puts a joiner between groups. Languages without them compile
+// to the plain walk.
+template <bool Contexts, bool Joins>
+[[gnu::always_inline]] inline std::size_t composeGroups(Writer& out, const PreparedLanguage& t,
+    const PieceSet& set, const Packed* first, Gender gender, std::uint64_t u)
+{
+    Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
+    if constexpr (Contexts)
+        g.lowest = lowestOf(g);
+    const int inGender = placeOf(gender, 0, 0);
+    GroupPieces p { first + inGender, set.packed.data() + inGender, nullptr, &t.joiner, 0 };
+    p.last = p.later;
+    if constexpr (Contexts) {
+        // After the thousands, or after another higher group.
+        const bool afterThousands = g.lowest == 0 && g.groups[1] != 0;
+        p.last = set.packedAfter[afterThousands ? 1 : 0].data() + inGender;
+    }
+    if constexpr (Joins)
+        p.joinerLength = u > std::uint64_t(t.rules->joinAbove) ? t.joinerLength : 0;
+    const auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
+    switch (g.highest) {
+    case 4:
+        out.put(p.first[at(4)]);
+        putNext<Contexts, Joins>(out, p, g, 3);
+        putNext<Contexts, Joins>(out, p, g, 2);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
+        break;
+    case 3:
+        out.put(p.first[at(3)]);
+        putNext<Contexts, Joins>(out, p, g, 2);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
+        break;
+    case 2:
+        out.put(p.first[at(2)]);
+        putNext<Contexts, Joins>(out, p, g, 1);
+        putNext<Contexts, Joins>(out, p, g, 0);
+        break;
+    case 1:
+        out.put(p.first[at(1)]);
+        putNext<Contexts, Joins>(out, p, g, 0);
+        break;
+    default:
+        out.put(p.first[at(0)]);
+    }
+    return out.length();
+}
+
+// Japanese part K (0 for 10^12 .. 3 for the rest): its words from `pieces`,
+// then its unit word unless it is 0 (the part of 10^12 has its unit word in
+// its piece).
+template <int K>
+[[gnu::always_inline]] inline void japanesePart(
+    Writer& out, const JapaneseParts& j, const Packed* pieces)
+{
+    static constexpr char kUnitWords[kJapaneseParts][8] = { "", " oku", " man", "" };
+    static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 0, 4, 4, 0 };
+    const int p = j.parts[K];
+    out.put(pieces[K == 0 ? kJapaneseTrillionsPacked + p : p]);
+    if constexpr (kUnitLengths[K] != 0)
+        out.append(kUnitWords[K], p != 0 ? kUnitLengths[K] : 0);
+}
+
+// The words of v (0 < |v| < 10^15) of a loaded language, walking its groups
+// as W says (Japanese's parts with the plain walk).
+template <Walk W>
+[[gnu::always_inline]] inline std::size_t composeWith(
     char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
 {
     Writer out(buf, set);
@@ -779,70 +968,61 @@ private:
         v = -v;
     }
     const auto u = static_cast<std::uint64_t>(v);
-    if (t.japanese) {
-        // Each part: its words, then its unit word unless the part is 0. The
-        // first part said may start the result.
-        static constexpr char kUnitWords[kJapaneseParts][8] = { " chou", " oku", " man", "" };
-        static constexpr std::size_t kUnitLengths[kJapaneseParts] = { 5, 4, 4, 0 };
-        const JapaneseParts j = japaneseParts(u);
-        auto part = [&](int k, const Packed* pieces) {
-            const int p = j.parts[k];
-            out.put(pieces[p]);
-            out.append(kUnitWords[k], p != 0 ? kUnitLengths[k] : 0);
-        };
-        switch (j.highest) {
-        case 0:
-            part(0, first);
-            part(1, later);
-            part(2, later);
-            part(3, later);
-            break;
-        case 1:
-            part(1, first);
-            part(2, later);
-            part(3, later);
-            break;
-        case 2:
-            part(2, first);
-            part(3, later);
-            break;
-        default:
-            part(3, first);
+    if constexpr (W == Walk::Plain) {
+        if (t.japanese) {
+            // Each part: its words, then its unit word unless the part is 0;
+            // the part of 10^12 has its unit word in its piece. The first
+            // part said may start the result.
+            const JapaneseParts j = japaneseParts(u);
+            switch (j.highest) {
+            case 0:
+                japanesePart<0>(out, j, first);
+                japanesePart<1>(out, j, later);
+                japanesePart<2>(out, j, later);
+                japanesePart<3>(out, j, later);
+                break;
+            case 1:
+                japanesePart<1>(out, j, first);
+                japanesePart<2>(out, j, later);
+                japanesePart<3>(out, j, later);
+                break;
+            case 2:
+                japanesePart<2>(out, j, first);
+                japanesePart<3>(out, j, later);
+                break;
+            default:
+                japanesePart<3>(out, j, first);
+            }
+            return out.length();
         }
-        return out.length();
     }
-    const Groups g = groupsOf(u, t.loaded.ThousandMillions == 1);
-    const int inGender = placeOf(gender, 0, 0);
-    first += inGender;
-    later += inGender;
-    auto at = [&](int k) { return g.slots[k] * kGroupValues + g.groups[k]; };
-    switch (g.highest) {
-    case 4:
-        out.put(first[at(4)]);
-        out.put(later[at(3)]);
-        out.put(later[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 3:
-        out.put(first[at(3)]);
-        out.put(later[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 2:
-        out.put(first[at(2)]);
-        out.put(later[at(1)]);
-        out.put(later[at(0)]);
-        break;
-    case 1:
-        out.put(first[at(1)]);
-        out.put(later[at(0)]);
-        break;
+    return composeGroups<W == Walk::Contexts, W == Walk::Joins>(out, t, set, first, gender, u);
+}
+
+// The words of v (0 < |v| < 10^15) of a loaded language from a piece set,
+// comparing no record bytes (WordsWriter, WriteLanguageWords): the end of
+// what it wrote at `buf`. One function for each walk, each with the
+// registers of its own walk, called through the language's `compose`.
+template <Walk W>
+char* composeLoaded(
+    char* buf, const PreparedLanguage& t, const PieceSet& set, Gender gender, std::int64_t v)
+{
+    return buf + composeWith<W>(buf, t, set, gender, v);
+}
+
+using ComposeLoaded
+    = char* (*)(char*, const PreparedLanguage&, const PieceSet&, Gender, std::int64_t);
+
+ComposeLoaded composerOf(const PreparedLanguage& t)
+{
+    switch (t.walk) {
+    case Walk::Contexts:
+        return &composeLoaded<Walk::Contexts>;
+    case Walk::Joins:
+        return &composeLoaded<Walk::Joins>;
     default:
-        out.put(first[at(0)]);
+        return &composeLoaded<Walk::Plain>;
     }
-    return out.length();
 }
 
 // The pieces in UTF-8: each text converted on its own, which gives the
@@ -879,7 +1059,7 @@ const PieceSet& utf8Pieces(PreparedLanguage& t)
         t.utf8.minus = convert(t.bytes.minus);
         arena.resize(arena.size() + kCopy, '\0');
         t.utf8Fits = t.utf8Fits && fits(t.utf8, WordsWriter::kRoom);
-        pack(t.utf8, t.japanese);
+        pack(t.utf8, t);
     });
     return t.utf8;
 }
@@ -931,34 +1111,41 @@ WordsWriter::WordsWriter(const Idioma& lang, Gender gender, bool utf8)
     // The UTF-8 pieces are made once, under their own once_flag; the rest of
     // the table is not touched.
     m_set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
-    if (!utf8 || t->utf8Fits)
+    if (!utf8 || t->utf8Fits) {
         m_table = t;
+        m_compose = composerOf(*t);
+    }
 }
 
-char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+namespace {
+
+// The pieces WriteLanguageWords writes from, per encoding and language, found
+// once; a language whose words do not fit the pieces is remembered as having
+// none.
+struct Source {
+    const PreparedLanguage* table = nullptr;
+    const PieceSet* set = nullptr;
+    ComposeLoaded compose = nullptr;
+};
+
+std::atomic<const Source*> gSources[2][kLanguageCount] {};
+
+// WriteLanguageWords for what its quick path leaves: a language's first use,
+// the zero word, a language whose words do not fit the pieces.
+[[gnu::noinline]] char* writeLanguageWordsSlowly(
+    char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
 {
-    // The pieces to write from, per encoding and language, found once; a
-    // language whose words do not fit the pieces is remembered as having none.
-    struct Source {
-        const PreparedLanguage* table = nullptr;
-        const PieceSet* set = nullptr;
-    };
-    static std::atomic<const Source*> sources[2][kLanguageCount] {};
     static std::once_flag once[2][kLanguageCount];
-    const Source* source = sources[utf8][language].load(std::memory_order_acquire);
-    if (source == nullptr) {
-        std::call_once(once[utf8][language], [&] {
-            auto* found = new Source;
-            if (const PreparedLanguage* t = tableFor(language)) {
-                const PieceSet* set
-                    = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
-                if (!utf8 || t->utf8Fits)
-                    *found = { t, set };
-            }
-            sources[utf8][language].store(found, std::memory_order_release);
-        });
-        source = sources[utf8][language].load(std::memory_order_acquire);
-    }
+    std::call_once(once[utf8][language], [&] {
+        auto* found = new Source;
+        if (const PreparedLanguage* t = tableFor(language)) {
+            const PieceSet* set = utf8 ? &utf8Pieces(const_cast<PreparedLanguage&>(*t)) : &t->bytes;
+            if (!utf8 || t->utf8Fits)
+                *found = { t, set, composerOf(*t) };
+        }
+        gSources[utf8][language].store(found, std::memory_order_release);
+    });
+    const Source* source = gSources[utf8][language].load(std::memory_order_acquire);
     const auto written = [&](std::string_view bytes) {
         if (utf8)
             return WriteUtf8(to, bytes, CodePageForLanguage(language));
@@ -966,7 +1153,7 @@ char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::in
     };
     if (const PreparedLanguage* t = source->table) {
         if (v != 0)
-            return to + composeLoaded(to, *t, *source->set, gender, v);
+            return source->compose(to, *t, *source->set, gender, v);
         return written(
             std::string_view(t->loaded.ZeroWord, ::strnlen(t->loaded.ZeroWord, kShortWidth)));
     }
@@ -978,10 +1165,20 @@ char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::in
     return written(words);
 }
 
+} // namespace
+
+char* WriteLanguageWords(char* to, std::uint8_t language, Gender gender, std::int64_t v, bool utf8)
+{
+    const Source* source = gSources[utf8][language].load(std::memory_order_acquire);
+    if (source != nullptr && source->table != nullptr && v != 0) [[likely]]
+        return source->compose(to, *source->table, *source->set, gender, v);
+    return writeLanguageWordsSlowly(to, language, gender, v, utf8);
+}
+
 char* WordsWriter::write(char* to, std::int64_t v) const
 {
     if (m_table != nullptr && v != 0 && v >= -kLargest && v <= kLargest)
-        return to + composeLoaded(to, *m_table, *m_set, m_gender, v);
+        return m_compose(to, *m_table, *m_set, m_gender, v);
     // The zero word, the range message, and every value of a record that
     // holds other words than the loaded language.
     NumberToWords(m_scratch, v, m_lang, m_gender);

@@ -4,16 +4,20 @@
 // fills (an internal header; not installed).
 //
 // What is prepared. For every gender and every place a group can take (the
-// last group; thousands; millions; millions after a thousand millions; 10^9;
-// 10^12) the whole text that the reference composer appends for each group
-// value q = 1..999: the hundreds and units words in their resolved column and
-// the scale word, already joined as the tidying pass joins them (a word's
-// leading space dropped after a space). What is left at run time is the one
-// join between two pieces: a piece that starts the result loses its leading
-// blanks, and a piece that starts with a space loses it after a space.
-// Japanese has its own pieces: the thousands of each four-digit part ("ni
-// sen") and the rest of the part with its unit word ("san byaku oku"), joined
-// without collapsing.
+// last group; thousands; millions; millions after a thousand millions; 10^9,
+// also when it is said as a count of thousands; 10^12), and for the last
+// group said after a higher one where the language's rules give it other
+// words (a connector, a glued form), the whole text that the reference
+// composer appends for each group value q = 1..999: the words that
+// group_words.h names, in their resolved columns, already joined as the
+// tidying pass joins them (a word's leading space dropped after a space).
+// What is left at run time is the one join between two pieces: a piece that
+// starts the result loses its leading blanks, a piece that starts with a
+// space loses it after a space, a joiner goes between two groups where the
+// rules put one, and a space at the very end is dropped. Japanese has its
+// own pieces: the thousands of each four-digit part ("ni sen") and the rest
+// of the part with its unit word ("san byaku oku"), joined without
+// collapsing.
 //
 // Where it lives and when it is used. `Idioma` is a plain record that the
 // caller owns, copies and may fill with FillLanguage, so the table is not

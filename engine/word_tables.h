@@ -1,8 +1,9 @@
 #pragma once
-// The constant word tables of the languages, one per language index.
-// Hungarian words built on "ketto" hold byte 0xF4 here; the loader turns it
-// into 0xF5 in the record.
+// The constant word tables of the languages, one per language index, and the
+// composer rules of the languages that have hooks beyond the plain ones.
+// Hungarian words hold 0xF5, the Windows-1250 letter o with double acute.
 
+#include "composer_rules.h"
 #include "idioma.h"
 
 namespace lq::tables {
@@ -27,5 +28,16 @@ extern const WordTables kEsperanto;
 extern const WordTables kFinnish;
 extern const WordTables kHungarian;
 extern const WordTables kJapanese;
+
+// Composer rules (the other languages have kPlainRules)
+extern const ComposerRules kCatalanRules;
+extern const ComposerRules kDanishRules;
+extern const ComposerRules kNorwegianRules;
+extern const ComposerRules kFrenchRules;
+extern const ComposerRules kItalianRules;
+extern const ComposerRules kPortugueseRules;
+extern const ComposerRules kSpanishRules;
+extern const ComposerRules kHungarianRules;
+extern const ComposerRules kJapaneseRules;
 
 } // namespace lq::tables

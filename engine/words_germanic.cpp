@@ -2,7 +2,9 @@
 // English (US), German, Norwegian and Swedish. Each table is composed during
 // constant evaluation from the language's base words (1..19 and the tens) by
 // its own rules for 21..99, the hundreds and the scale words; every cell that
-// no rule fills stays empty (all zero bytes).
+// no rule fills stays empty (all zero bytes). Each language's composer rules
+// (composer_rules.h) stand beside its table.
+#include "composer_rules.h"
 #include "table_builder.h"
 #include "word_tables.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 using detail::bare;
 using detail::BaseWords;
-using detail::dropLast;
 using detail::put;
 using detail::putBase;
 using detail::Word;
@@ -47,7 +48,7 @@ constexpr BaseWords kDanishBase {
 };
 
 constexpr BaseWords kDutchBase {
-    { "", "eene", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen", "tien",
+    { "", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen", "tien",
       "elf", "twaalf", "dertien", "veertien", "vijftien", "zestien", "zeventien", "achttien",
       "negentien" },
     { "", "", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "tachtig",
@@ -67,36 +68,35 @@ constexpr BaseWords kGermanBase {
     { "", "eine", "zwei", "drei", "vier", "f\xFCnf", "sechs", "sieben", "acht", "neun", "zehn",
       "elf", "zw\xF6lf", "dreizehn", "vierzehn", "f\xFCnfzehn", "sechzehn", "siebzehn",
       "achtzehn", "neunzehn" },
-    { "", "", "zwanzig", "dreissig", "vierzig", "f\xFCnfzig", "sechzig", "siebzig", "achtzig",
+    { "", "", "zwanzig", "drei\xDF" "ig", "vierzig", "f\xFCnfzig", "sechzig", "siebzig", "achtzig",
       "neunzig" },
 };
 
 constexpr BaseWords kNorwegianBase {
     { "", " en", " to", " tre", " fire", " fem", " seks", " syv", " \xE5tte", " ni", " ti",
-      " elleve", " tolv", " tretten", " fjorten", " femten", " seksten", " s\xF8tten",
+      " elleve", " tolv", " tretten", " fjorten", " femten", " seksten", " sytten",
       " atten", " nitten" },
-    { "", "", " tyve", " tretti", " f\xF8rti", " femti", " seksti", " sytti", " \xE5tti",
+    { "", "", " tjue", " tretti", " f\xF8rti", " femti", " seksti", " sytti", " \xE5tti",
       " nitti" },
 };
 
 constexpr BaseWords kSwedishBase {
-    { "", " ett", " tv\xE5", " tre", " fyra", " fem", " sex", " sju", " \xE5tta", " nio", " tio",
-      " elva", " tolv", " tretton", " fjorton", " femton", " sexton", " sjutton", " arton",
-      " nitton" },
-    { "", "", " tjugo", " trettio", " fyrtio", " femtio", " sextio", " sjuttio", " \xE5ttio",
-      " nittio" },
+    { "", "en", "tv\xE5", "tre", "fyra", "fem", "sex", "sju", "\xE5tta", "nio", "tio", "elva",
+      "tolv", "tretton", "fjorton", "femton", "sexton", "sjutton", "arton", "nitton" },
+    { "", "", "tjugo", "trettio", "fyrtio", "femtio", "sextio", "sjuttio", "\xE5ttio", "nittio" },
 };
 // clang-format on
 
-// Danish: the unit comes first, joined to the tens by " og"; a hundreds word
-// followed by a remainder ends in " og". One hundred is " et hundrede", and
+// Danish: the unit comes first, joined to the tens by "og" in one word
+// (" enogtyve"); a hundreds word followed by a remainder ends in " og". One is
+// " en" (common gender) or " et" (neuter); one hundred is " et hundrede", and
 // one thousand is " tusind" without a numeral.
 constexpr WordTables makeDanish()
 {
     const BaseWords& b = kDanishBase;
     WordTables t {};
     putBase(t, b);
-    putCompounds(t, [&](int tens, int unit) { return b.unit[unit] + " og" + b.tens[tens]; });
+    putCompounds(t, [&](int tens, int unit) { return b.unit[unit] + "og" + bare(b.tens[tens]); });
     for (int h = 1; h < 10; ++h) {
         const Word hundreds = (h == 1 ? Word(" et") : b.unit[h]) + " hundrede";
         put(t.Hundreds[h][0], hundreds);
@@ -104,31 +104,49 @@ constexpr WordTables makeDanish()
     }
     putScales(t, { " en", " tusind", " en million", " en milliard", " en billion" },
         { "", " tusind", " millioner", " milliarder", " billioner" });
+    put(t.Units[1][Neuter], " et");
+    put(t.ScaleOne[0][Neuter], " et");
     return t;
 }
 
-// Dutch: one closed compound per number, unit + "en" + tens with "een" for the
-// unit 1 and no diaeresis after "twee" and "drie". The feminine "eene" stands
-// alone; the masculine column holds "een". An exact hundred is " honderd", but
-// " eenhonderd" when a remainder follows. Scale words end in a space so that
-// the next group stays apart.
+// Danish counts "tusind", a neuter noun, with " et" (et hundrede og et
+// tusind), and says " og" before a last group below 100 that follows a
+// higher one (to tusind og en).
+constexpr ComposerRules makeDanishRules()
+{
+    ComposerRules r = PlainRules();
+    for (std::uint8_t g = 0; g < kGenderCount; ++g)
+        r.columns[kThousandsPlace][g] = { Neuter, Neuter };
+    r.connector = " og";
+    r.connectPlaces = 1 << kLastPlace;
+    return r;
+}
+
+// Dutch: one closed compound per number, unit + "en" + tens with "ën" after a
+// unit that ends in e (tweeëntwintig). An exact hundred is " honderd", but
+// " eenhonderd" when a remainder follows. The scale words from a million up
+// stand apart (twee miljoen); duizend joins its count and keeps the next
+// group apart ("tweeduizend vijf", "eenduizend" for one thousand).
 constexpr WordTables makeDutch()
 {
     const BaseWords& b = kDutchBase;
     WordTables t {};
     putBase(t, b);
-    const Word one = "een";
-    put(t.Units[1][1], one);
-    putCompounds(t,
-        [&](int tens, int unit) { return (unit == 1 ? one : b.unit[unit]) + "en" + b.tens[tens]; });
+    putCompounds(t, [&](int tens, int unit) {
+        const Word& u = b.unit[unit];
+        return u + (u.back() == 'e' ? "\xEBn" : "en") + b.tens[tens];
+    });
     for (int h = 1; h < 10; ++h) {
         const Word unit = h == 1 ? Word() : b.unit[h];
         put(t.Hundreds[h][0], Word(" ") + unit + "honderd");
-        put(t.HundredsAnd[h][0], Word(" ") + (h == 1 ? one : unit) + "honderd");
+        put(t.HundredsAnd[h][0], Word(" ") + b.unit[h] + "honderd");
     }
-    const Word many[5] = { "", "duizend ", "miljoen ", "duizendmiljoen ", "biljoen " };
-    putScales(t, { b.unit[1], one + many[1], one + many[2], one + many[3], one + many[4] }, many);
-    put(t.ScaleOne[0][1], one);
+    const Word& one = b.unit[1];
+    const Word many[5] = { "", "duizend ", " miljoen ", " miljard ", " biljoen " };
+    putScales(t,
+        { one, one + many[1], Word(" ") + one + many[2], Word(" ") + one + many[3],
+            Word(" ") + one + many[4] },
+        many);
     return t;
 }
 
@@ -158,8 +176,7 @@ constexpr WordTables makeEnglish(bool american)
 }
 
 // German: one closed compound per number, unit + "und" + tens with "ein" for
-// the unit 1; 31..39 are built on thirty spelt with sharp s, while 30 itself is
-// stored as "dreissig". The word for one is "eine", "ein", "eins" in the three columns.
+// the unit 1. The word for one is "eine", "ein", "eins" in the three columns.
 // The scale words for 10^6 and up are lower case with a space on both sides.
 constexpr WordTables makeGerman()
 {
@@ -167,12 +184,10 @@ constexpr WordTables makeGerman()
     WordTables t {};
     putBase(t, b);
     const Word one = "ein";
-    const Word thirty = "drei\xDF"
-                        "ig";
     put(t.Units[1][1], one);
     put(t.Units[1][2], "eins");
     putCompounds(t, [&](int tens, int unit) {
-        return (unit == 1 ? one : b.unit[unit]) + "und" + (tens == 3 ? thirty : b.tens[tens]);
+        return (unit == 1 ? one : b.unit[unit]) + "und" + b.tens[tens];
     });
     for (int h = 1; h < 10; ++h) {
         const Word hundreds = (h == 1 ? one : b.unit[h]) + "hundert";
@@ -186,45 +201,63 @@ constexpr WordTables makeGerman()
     return t;
 }
 
-// Norwegian: tens then unit in one word, on the stem " tjue" for 21..29 and on
-// the tens word itself from 31; a hundreds word followed by a remainder ends
-// in " og". The standalone one, one hundred and one thousand use " ett".
+// Norwegian (Bokmål): tens then unit in one word (" tjueen"); a hundreds word
+// followed by a remainder ends in " og". One is " ei", " én", " ett" in the
+// three genders; one hundred and one thousand are " ett hundre", " ett tusen".
 constexpr WordTables makeNorwegian()
 {
     const BaseWords& b = kNorwegianBase;
     WordTables t {};
     putBase(t, b);
-    putCompounds(t, [&](int tens, int unit) {
-        return (tens == 2 ? Word(" tjue") : b.tens[tens]) + bare(b.unit[unit]);
-    });
+    putCompounds(t, [&](int tens, int unit) { return b.tens[tens] + bare(b.unit[unit]); });
     for (int h = 1; h < 10; ++h) {
         const Word hundreds = (h == 1 ? Word(" ett") : b.unit[h]) + " hundre";
         put(t.Hundreds[h][0], hundreds);
         put(t.HundredsAnd[h][0], hundreds + " og");
     }
-    putScales(t, { " ett", " ett tusen", " en million", " en milliard", " en billion" },
+    const Word one[3] = { " ei", " \xE9n", " ett" };
+    putScales(t, { one[0], " ett tusen", " en million", " en milliard", " en billion" },
         { "", " tusen", " millioner", " milliarder", " billioner" });
+    for (int g = 0; g < 3; ++g) {
+        put(t.Units[1][g], one[g]);
+        put(t.ScaleOne[0][g], one[g]);
+    }
     return t;
 }
 
-// Swedish: tens then unit in one word; 21..29 keep the full " tjugo", while
-// 31..99 drop the final "o" of the tens word (" trettiett"). A hundreds word
-// followed by a remainder ends in " och".
+// Norwegian says " og" before a last group below 100 that follows a higher
+// one (to tusen og én).
+constexpr ComposerRules makeNorwegianRules()
+{
+    ComposerRules r = PlainRules();
+    r.connector = " og";
+    r.connectPlaces = 1 << kLastPlace;
+    return r;
+}
+
+// Swedish: a number below a million is written as one word but for a space
+// after the thousands (tvåtusen trehundrafyrtiofem); the scale words from a
+// million up stand apart. Tens and unit join as they are (trettioen); one is
+// "en" (common gender) or "ett" (neuter), and one hundred and one thousand
+// are "etthundra", "ettusen".
 constexpr WordTables makeSwedish()
 {
     const BaseWords& b = kSwedishBase;
     WordTables t {};
     putBase(t, b);
-    putCompounds(t, [&](int tens, int unit) {
-        return (tens == 2 ? b.tens[tens] : dropLast(b.tens[tens])) + bare(b.unit[unit]);
-    });
+    putCompounds(t, [&](int tens, int unit) { return b.tens[tens] + b.unit[unit]; });
+    const Word neuterOne = "ett";
+    for (int tens = 2; tens < 10; ++tens)
+        put(t.Units[tens * 10 + 1][Neuter], b.tens[tens] + neuterOne);
+    put(t.Units[1][Neuter], neuterOne);
     for (int h = 1; h < 10; ++h) {
-        const Word hundreds = b.unit[h] + " hundra";
+        const Word hundreds = Word(" ") + (h == 1 ? neuterOne : b.unit[h]) + "hundra";
         put(t.Hundreds[h][0], hundreds);
-        put(t.HundredsAnd[h][0], hundreds + " och");
+        put(t.HundredsAnd[h][0], hundreds);
     }
-    putScales(t, { " ett", " ett tusen", " en milljon", " en milljard", " en billjon" },
-        { "", " tusen", " milljoner", " milljarder", " billjoner" });
+    putScales(t, { b.unit[1], " ettusen ", " en miljon ", " en miljard ", " en biljon " },
+        { "", "tusen ", " miljoner ", " miljarder ", " biljoner " });
+    put(t.ScaleOne[0][Neuter], neuterOne);
     return t;
 }
 
@@ -237,5 +270,8 @@ constinit const WordTables kEnglishUS = makeEnglish(true); // language 4: Americ
 constinit const WordTables kGerman = makeGerman(); // language 8: German words
 constinit const WordTables kNorwegian = makeNorwegian(); // language 12: Norwegian words
 constinit const WordTables kSwedish = makeSwedish(); // language 16: Swedish words
+
+constinit const ComposerRules kDanishRules = makeDanishRules();
+constinit const ComposerRules kNorwegianRules = makeNorwegianRules();
 
 } // namespace lq::tables

@@ -1,7 +1,10 @@
 // The constant word tables of Esperanto, Finnish, Hungarian and Japanese.
 // Each table is composed at compile time from the language's base words and
 // its rules for teens, tens, compounds, hundreds and scale words. Only column 0
-// holds words; the other columns stay empty and fall back to it.
+// holds words (but for Hungarian's forms that count a scale word); the other
+// columns stay empty and fall back to it. The composer rules of Hungarian and
+// Japanese stand beside their tables.
+#include "composer_rules.h"
 #include "table_builder.h"
 #include "word_tables.h"
 
@@ -66,30 +69,29 @@ constexpr WordTables makeEsperanto()
     return t;
 }
 
+// Finnish: a number below a million is one word but for a space after the
+// thousands (kaksituhatta viisisataa); the scale words from a million up stand
+// apart. One thousand and one million say no numeral (tuhat, miljoona).
 constexpr WordTables makeFinnish()
 {
     WordTables t {};
     BaseWords b {};
-    const Word unit[10] = { "", " yksi", " kaksi", " kolme", " nelj\xE4", " viisi", " kuusi",
-        " seitsem\xE4n", " kahdeksan", " yhdeks\xE4n" };
-    // The unit as it stands inside tens, compounds and hundreds: 8 becomes "kahdesan".
-    const auto inner = [&](int u) { return u == 8 ? Word(" kahdesan") : unit[u]; };
+    const Word unit[10] = { "", "yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi",
+        "seitsem\xE4n", "kahdeksan", "yhdeks\xE4n" };
     for (int n = 1; n < 10; ++n) {
         b.unit[n] = unit[n];
-        b.unit[10 + n] = unit[n] + "toista"; // " yksitoista"
+        b.unit[10 + n] = unit[n] + "toista"; // "yksitoista"
     }
     for (int n = 2; n < 10; ++n)
-        b.tens[n] = inner(n) + "kymment\xE4"; // " kaksikymment\xE4"
-    b.unit[10] = " kymmenen";
+        b.tens[n] = unit[n] + "kymment\xE4"; // "kaksikymment\xE4"
+    b.unit[10] = "kymmenen";
     putBase(t, b);
-    putCompounds(t, [&](int tens, int u) {
-        return b.tens[tens] + bare(inner(u)); // " kaksikymment\xE4yksi"
-    });
-    putHundreds(t, [&](int h) { return h == 1 ? Word(" sata") : inner(h) + "sataa"; });
+    putCompounds(t, [&](int tens, int u) { return b.tens[tens] + unit[u]; });
+    putHundreds(t, [&](int h) { return Word(" ") + (h == 1 ? Word("sata") : unit[h] + "sataa"); });
 
-    // Scale words carry no numeral: " tuhat" is one thousand, " tuhatta" the plural form.
-    const Word one[5] = { " yksi", " tuhat", " miljoona", " miljardi", " biljoona" };
-    const Word many[5] = { "", " tuhatta", " miljoonaa", " miljardia", " biljoonaa" };
+    // " tuhat" is one thousand, "tuhatta" the form after a count.
+    const Word one[5] = { unit[1], " tuhat ", " miljoona ", " miljardi ", " biljoona " };
+    const Word many[5] = { "", "tuhatta ", " miljoonaa ", " miljardia ", " biljoonaa " };
     for (int k = 0; k < 5; ++k) {
         put(t.ScaleOne[k][0], one[k]);
         put(t.ScaleMany[k], many[k]);
@@ -97,48 +99,70 @@ constexpr WordTables makeFinnish()
     return t;
 }
 
-// Words built on "kett\xF4" hold 0xF4 here; the loader stores 0xF5 in the record.
+// Hungarian: a number is one word up to 2000 (ezerkilencszáz); above it, its
+// groups of three digits are joined by hyphens (kétezer-egy), which the
+// composer rules add. Two is "kettő" where it ends a number and "két" where it
+// counts: in the hundreds (kétszáz) and in the Masculine column, which counts
+// the scale words (tizenkétezer, kétmillió).
 constexpr WordTables makeHungarian()
 {
     WordTables t {};
     BaseWords b {};
-    const Word unit[10] = { "", "egy", "kett\xF4", "h\xE1rom", "n\xE9gy", "\xF6t", "hat", "h\xE9t",
+    const Word unit[10] = { "", "egy", "kett\xF5", "h\xE1rom", "n\xE9gy", "\xF6t", "hat", "h\xE9t",
         "nyolc", "kilenc" };
     const Word tens[10] = { "", "", "h\xFAsz", "harminc", "negyven", "\xF6tven", "hatvan", "hetven",
         "nyolcvan", "kilencven" };
-    for (int n = 1; n < 10; ++n) {
+    const Word stem[10] = { "", "tizen", "huszon", "harminc", "negyven", "\xF6tven", "hatvan",
+        "hetven", "nyolcvan", "kilencven" };
+    const Word two = "k\xE9t";
+    for (int n = 1; n < 10; ++n)
         b.unit[n] = unit[n];
-        b.unit[10 + n] = Word("tizen") + unit[n]; // "tizenegy"
-    }
     for (int n = 2; n < 10; ++n)
         b.tens[n] = tens[n];
-    b.unit[10] = "tiz";
+    b.unit[10] = "t\xEDz";
+    for (int n = 1; n < 10; ++n)
+        b.unit[10 + n] = stem[1] + unit[n]; // "tizenegy"
     putBase(t, b);
-    putCompounds(t, [&](int ten, int u) {
-        return (ten == 2 ? Word("huszon") : tens[ten]) + unit[u]; // "huszonegy", "harmincegy"
-    });
-    put(t.Units[39][0], " harminckilenc"); // the one compound stored with a leading space
+    putCompounds(t, [&](int ten, int u) { return stem[ten] + unit[u]; }); // "huszonegy"
+    put(t.Units[2][Masculine], two);
+    for (int ten = 1; ten < 10; ++ten)
+        put(t.Units[ten * 10 + 2][Masculine], stem[ten] + two); // "tizenk\xE9t"
 
     putHundreds(t, [&](int h) {
-        if (h == 1)
-            return Word(" sz\xE1z");
-        return Word(" ") + (h == 2 ? Word("k\xE9t") : unit[h]) + "sz\xE1z"; // " k\xE9tsz\xE1z"
+        return (h == 1 ? Word() : h == 2 ? two : unit[h]) + "sz\xE1z"; // "k\xE9tsz\xE1z"
     });
-    // Before a remainder 2 hundred is " kett\xF4sz\xE1z".
-    put(t.HundredsAnd[2][0], Word(" ") + unit[2] + "sz\xE1z");
 
-    // Scale words are followed by their own space; one of a million or more says "egy" first.
-    const Word name[5] = { "", "ezer ", "milli\xF3 ", "milli\xE1rd ", "billi\xF3 " };
+    // One of a million or more says "egy" first.
+    const Word name[5] = { "", "ezer", "milli\xF3", "milli\xE1rd", "billi\xF3" };
     put(t.ScaleOne[0][0], unit[1]);
     put(t.ScaleOne[1][0], name[1]);
     put(t.ScaleMany[1], name[1]);
     for (int k = 2; k < 5; ++k) {
-        put(t.ScaleOne[k][0], unit[1] + name[k]); // "egymilli\xF3 "
+        put(t.ScaleOne[k][0], unit[1] + name[k]); // "egymilli\xF3"
         put(t.ScaleMany[k], name[k]);
     }
     return t;
 }
 
+// Hungarian reads every gender in column 0 and the counts of scale words in
+// the Masculine column, and joins the groups of a number above 2000 with
+// hyphens.
+constexpr ComposerRules makeHungarianRules()
+{
+    ComposerRules r {};
+    for (std::uint8_t g = 0; g < kGenderCount; ++g) {
+        r.columns[kLastPlace][g] = { Feminine, Feminine };
+        for (int p = kThousandsPlace; p < kPlaces; ++p)
+            r.columns[p][g] = { Masculine, Masculine };
+    }
+    r.joiner = "-";
+    r.joinAbove = 2000;
+    return r;
+}
+
+// Japanese, romanised in Kunrei-shiki with a space between the elements of a
+// number (" ni zyuu iti"); a sound change joins or alters elements (" san
+// byaku", " roppyaku").
 constexpr WordTables makeJapanese()
 {
     WordTables t {};
@@ -169,9 +193,10 @@ constexpr WordTables makeJapanese()
         }
     });
 
-    // Kept for a complete record; the Japanese composer uses fixed texts instead.
-    const Word one[5] = { " iti", " sen", " man", " oku", " tyoo" };
-    const Word many[5] = { "", " sen", " man", " oku", " chou" };
+    // The units for a complete record; the Japanese composer counts in parts
+    // of four digits with the words of kJapaneseWords.
+    const Word one[5] = { " iti", " sen", " iti man", " iti oku", " ittyou" };
+    const Word many[5] = { "", " sen", " man", " oku", " tyou" };
     for (int k = 0; k < 5; ++k) {
         put(t.ScaleOne[k][0], one[k]);
         put(t.ScaleMany[k], many[k]);
@@ -179,15 +204,36 @@ constexpr WordTables makeJapanese()
     return t;
 }
 
+// The units of Japanese's four-digit parts and their sound changes: 3000 and
+// 8000 are "san zen" and "hassen", 10^12 once, eight and ten times are
+// "ittyou", "hattyou", "zyuttyou".
+constexpr JapaneseWords kJapaneseWords {
+    { " tyou", " oku", " man", "" },
+    " sen",
+    { "", "", "", " san zen", "", "", "", "", " hassen", "" },
+    { { 1, " ittyou" }, { 8, " hattyou" }, { 10, " zyuttyou" } },
+};
+
+constexpr ComposerRules makeJapaneseRules()
+{
+    ComposerRules r = PlainRules();
+    r.japanese = &kJapaneseWords;
+    return r;
+}
+
 } // namespace
 
-// Esperanto: "unu".."na\xFC", "dek", "dudek", "cent", "mil", "miliono" and their compounds.
+// Esperanto: "unu".."na\xFC" (0xFC stands for u with breve, see codepage.h), "dek",
+// "dudek", "cent", "mil", "miliono" and their compounds.
 constinit const WordTables kEsperanto = makeEsperanto();
 // Finnish: "yksi".."yhdeks\xE4n", "-toista", "-kymment\xE4", "-sataa", "tuhat", "miljoona".
 constinit const WordTables kFinnish = makeFinnish();
-// Hungarian: "egy".."kilenc", "tizen-", "huszon-", "sz\xE1z", "ezer ", "milli\xF3 ".
+// Hungarian: "egy".."kilenc", "tizen-", "huszon-", "sz\xE1z", "ezer", "milli\xF3".
 constinit const WordTables kHungarian = makeHungarian();
-// Japanese: "iti".."kyuu", "zyuu", "hyaku", "sen", "man", "oku", "tyoo".
+// Japanese: "iti".."kyuu", "zyuu", "hyaku", "sen", "man", "oku", "tyou".
 constinit const WordTables kJapanese = makeJapanese();
+
+constinit const ComposerRules kHungarianRules = makeHungarianRules();
+constinit const ComposerRules kJapaneseRules = makeJapaneseRules();
 
 } // namespace lq::tables

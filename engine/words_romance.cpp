@@ -1,10 +1,13 @@
 // The word tables of Catalan, French, Italian, Portuguese (Brazil and Portugal) and
 // Spanish, built at compile time from each language's base words and its rules for
-// 21..99, the Masculine and Neuter forms, the hundreds and the scale words. Some
-// spellings are irregular on purpose (Catalan " cinqanta-", French " cinquente",
-// Italian " diece", " due cento"): the tables reproduce them exactly.
+// 21..99, the Masculine and Neuter forms, the hundreds and the scale words; the
+// composer rules (composer_rules.h) of the languages that have hooks stand
+// beside their tables.
+#include "composer_rules.h"
 #include "table_builder.h"
 #include "word_tables.h"
+
+#include <array>
 
 namespace lq::tables {
 namespace {
@@ -45,7 +48,7 @@ constexpr void putHundredsByStem(WordTables& t, const Word (&stem)[10], int from
 constexpr BaseWords kCatalanBase {
     { "", " una", " dues", " tres", " quatre", " cinc", " sis", " set", " vuit", " nou", " deu",
       " onze", " dotze", " tretze", " catorze", " quinze", " setze", " d\xE8" "sset",
-      " d\xE8" "vuit", " d\xE8" "nou" },
+      " divuit", " d\xE8" "nou" },
     { "", "", " vint", " trenta", " quaranta", " cinquanta", " seixanta", " setanta",
       " vuitanta", " noranta" },
 };
@@ -54,23 +57,23 @@ constexpr BaseWords kFrenchBase {
     { "", " un", " deux", " trois", " quatre", " cinq", " six", " sept", " huit", " neuf", " dix",
       " onze", " douze", " treize", " quatorze", " quinze", " seize", " dix-sept", " dix-huit",
       " dix-neuf" },
-    { "", "", " vingt", " trente", " quarante", " cinquente", " soixante", " soixante-dix",
+    { "", "", " vingt", " trente", " quarante", " cinquante", " soixante", " soixante-dix",
       " quatre-vingts", " quatre-vingt-dix" },
 };
 
 constexpr BaseWords kItalianBase {
-    { "", " una", " due", " tre", " quattro", " cinque", " sei", " sette", " otto", " nove",
-      " diece", " undici", " dodici", " tredici", " quattordici", " quindici", " sedici",
-      " diciasette", " diciotto", " dicianove" },
-    { "", "", " venti", " trenta", " quaranta", " cinquanta", " sessanta", " settanta",
-      " ottanta", " novanta" },
+    { "", "una", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci",
+      "undici", "dodici", "tredici", "quattordici", "quindici", "sedici", "diciassette",
+      "diciotto", "diciannove" },
+    { "", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta",
+      "novanta" },
 };
 
 constexpr BaseWords kPortugueseBrBase {
     { "", " uma", " duas", " tr\xEA" "s", " quatro", " cinco", " seis", " sete", " oito", " nove",
       " dez", " onze", " doze", " treze", " quatorze", " quinze", " dezesseis", " dezessete",
       " dezoito", " dezenove" },
-    { "", "", " vinte", " trinta", " quarenta", " cinq\xFC" "enta", " sessenta", " setenta",
+    { "", "", " vinte", " trinta", " quarenta", " cinquenta", " sessenta", " setenta",
       " oitenta", " noventa" },
 };
 
@@ -78,7 +81,7 @@ constexpr BaseWords kPortuguesePtBase {
     { "", " uma", " duas", " tr\xEA" "s", " quatro", " cinco", " seis", " sete", " oito", " nove",
       " dez", " onze", " doze", " treze", " catorze", " quinze", " dezasseis", " dezassete",
       " dezoito", " dezanove" },
-    { "", "", " vinte", " trinta", " quarenta", " cinq\xFC" "enta", " sessenta", " setenta",
+    { "", "", " vinte", " trinta", " quarenta", " cinquenta", " sessenta", " setenta",
       " oitenta", " noventa" },
 };
 
@@ -91,8 +94,9 @@ constexpr BaseWords kSpanishBase {
 };
 // clang-format on
 
-// Catalan: 21..99 join the tens and the unit with "-i-"; one and two have
-// Masculine forms, which also give the Masculine hundreds " dos-cents" etc.
+// Catalan: 21..29 join the tens and the unit with "-i-" (vint-i-una), 31..99
+// with a hyphen (trenta-una); one and two have Masculine forms, which also
+// give the Masculine hundreds (" dos-cents" beside the Feminine " dues-centes").
 constexpr WordTables makeCatalan()
 {
     const BaseWords& b = kCatalanBase;
@@ -102,12 +106,11 @@ constexpr WordTables makeCatalan()
     put(t.Units[1][1], masculine[1]);
     put(t.Units[2][1], masculine[2]);
     for (int k = 2; k < 10; ++k) {
-        // 51..59 are built on a stem spelled differently from 50 itself.
-        const Word stem = k == 5 ? Word(" cinqanta") : b.tens[k];
+        const Word stem = b.tens[k] + (k == 2 ? "-i-" : "-");
         for (int u = 1; u < 10; ++u)
-            put(t.Units[k * 10 + u][0], stem + "-i-" + bare(b.unit[u]));
+            put(t.Units[k * 10 + u][0], stem + bare(b.unit[u]));
         for (int u = 1; u <= 2; ++u)
-            put(t.Units[k * 10 + u][1], stem + "-i-" + bare(masculine[u]));
+            put(t.Units[k * 10 + u][1], stem + bare(masculine[u]));
     }
 
     // A bare hundred is " cent" in every column; before a remainder its Neuter
@@ -117,43 +120,50 @@ constexpr WordTables makeCatalan()
     put(t.HundredsAnd[1][0], " cent");
     put(t.HundredsAnd[1][1], " cent");
     for (int h = 2; h < 10; ++h) {
-        // The count is the Masculine word in both columns (" dos-centes").
-        const Word count = Word(" ") + bare(h == 2 ? masculine[2] : b.unit[h]);
-        put(t.Hundreds[h][0], count + "-centes");
-        put(t.Hundreds[h][1], count + "-cents");
-        put(t.HundredsAnd[h][0], count + "-centes");
-        put(t.HundredsAnd[h][1], count + "-cents");
+        const Word feminine = Word(" ") + bare(b.unit[h]) + "-centes";
+        const Word masc = Word(" ") + bare(h == 2 ? masculine[2] : b.unit[h]) + "-cents";
+        put(t.Hundreds[h][0], feminine);
+        put(t.Hundreds[h][1], masc);
+        put(t.HundredsAnd[h][0], feminine);
+        put(t.HundredsAnd[h][1], masc);
     }
 
     putScales(t,
-        { { b.unit[1], " mil", " un mill\xF3",
-              " mil mill\xF3"
-              "s",
-              " un bill\xF3" },
-            { "", " mil",
-                " mill\xF3"
-                "s",
-                " mil mill\xF3"
-                "s",
-                " bill\xF3"
-                "s" } });
+        { { b.unit[1], " mil", " un mili\xF3", " mil milions", " un bili\xF3" },
+            { "", " mil", " milions", " mil milions", " bilions" } });
     put(t.ScaleOne[0][1], masculine[1]);
     return t;
 }
 
+// Catalan counts "mil" in the gender of what is counted (dues-centes mil,
+// vint-i-una mil), as its last group.
+constexpr ComposerRules makeCatalanRules()
+{
+    ComposerRules r = PlainRules();
+    r.columns[kThousandsPlace][Feminine] = { Feminine, Feminine };
+    return r;
+}
+
 // French: "et un" for 21..61, 71 as sixty-eleven, 72..79 and 91..99 on the
-// words for 12..19; no Masculine or Neuter forms.
+// words for 12..19. The Feminine column says "une" where the Masculine one
+// says "un" (vingt et une, quatre-vingt-une); the Neuter column, which no
+// French gender reads, holds the forms that count "mille", where cent and
+// vingt take no plural s (deux cent mille, quatre-vingt mille).
 constexpr WordTables makeFrench()
 {
     const BaseWords& b = kFrenchBase;
     WordTables t {};
     putBase(t, b);
+    const Word one[2] = { " une", " un" }; // Feminine, Masculine
+    for (int g = 0; g < 2; ++g) {
+        put(t.Units[1][g], one[g]);
+        put(t.ScaleOne[0][g], one[g]);
+    }
     for (int k = 2; k < 7; ++k) {
-        // 51..59 are built on " cinquante", unlike the stored word for 50.
-        const Word tens = k == 5 ? Word(" cinquante") : b.tens[k];
-        put(t.Units[k * 10 + 1][0], tens + " et un");
+        for (int g = 0; g < 2; ++g)
+            put(t.Units[k * 10 + 1][g], b.tens[k] + " et" + one[g]);
         for (int u = 2; u < 10; ++u)
-            put(t.Units[k * 10 + u][0], tens + "-" + bare(b.unit[u]));
+            put(t.Units[k * 10 + u][0], b.tens[k] + "-" + bare(b.unit[u]));
     }
     put(t.Units[71][0], " soixante et onze");
     for (int u = 1; u < 10; ++u) {
@@ -162,53 +172,100 @@ constexpr WordTables makeFrench()
         put(t.Units[80 + u][0], Word(" quatre-vingt-") + bare(b.unit[u]));
         put(t.Units[90 + u][0], Word(" quatre-vingt-") + bare(b.unit[10 + u]));
     }
+    for (int g = 0; g < 2; ++g)
+        put(t.Units[81][g], Word(" quatre-vingt-") + bare(one[g]));
 
     // Hundreds take the plural "cents" only when nothing follows them.
     put(t.Hundreds[1][0], " cent");
     put(t.HundredsAnd[1][0], " cent");
     for (int h = 2; h < 10; ++h) {
         put(t.Hundreds[h][0], b.unit[h] + " cents");
+        put(t.Hundreds[h][Neuter], b.unit[h] + " cent");
         put(t.HundredsAnd[h][0], b.unit[h] + " cent");
     }
+    put(t.Units[80][Neuter], " quatre-vingt");
 
     putScales(t,
-        { { b.unit[1], " mille", " un million", " un milliard", " un billion" },
+        { { one[0], " mille", " un million", " un milliard", " un billion" },
             { "", " mille", " millions", " milliards", " billions" } });
     return t;
 }
 
-// Italian: 21..99 are single words; the tens drop their final vowel before
-// "uno" and "otto". One has a Masculine "un" and a Neuter "uno".
+// French reads its last group in the Feminine or the Masculine column (a
+// Neuter request writes the Masculine words), the count of "mille" in the
+// Neuter column, and the counts of the scale nouns in the Masculine one.
+constexpr ComposerRules makeFrenchRules()
+{
+    ComposerRules r = PlainRules();
+    r.columns[kLastPlace][Neuter] = { Masculine, Masculine };
+    for (std::uint8_t g = 0; g < kGenderCount; ++g)
+        r.columns[kThousandsPlace][g] = { Neuter, Neuter };
+    return r;
+}
+
+// Italian: a number below a million is one word (duemilatrecentoventuno);
+// the scale words from a million up stand apart. The tens drop their final
+// vowel before "uno" and "otto", and a compound ending in three writes tré
+// (ventitré). One has a Masculine "un" and a Neuter "uno".
 constexpr WordTables makeItalian()
 {
     const BaseWords& b = kItalianBase;
     WordTables t {};
     putBase(t, b);
-    put(t.Units[1][1], " un");
-    put(t.Units[1][2], " uno");
+    put(t.Units[1][1], "un");
+    put(t.Units[1][2], "uno");
     for (int k = 2; k < 10; ++k) {
         const Word elided = dropLast(b.tens[k]);
         for (int u = 1; u < 10; ++u) {
             const Word& tens = (u == 1 || u == 8) ? elided : b.tens[k];
-            put(t.Units[k * 10 + u][0], tens + bare(b.unit[u]));
+            put(t.Units[k * 10 + u][0], tens + (u == 3 ? Word("tr\xE9") : b.unit[u]));
         }
         put(t.Units[k * 10 + 1][1], elided + "un");
         put(t.Units[k * 10 + 1][2], elided + "uno");
     }
 
-    // The same hundreds stand before a remainder; two hundred is two words.
+    // The same hundreds stand before a remainder.
     for (int h = 1; h < 10; ++h) {
-        const Word word = h == 1 ? Word(" cento") : b.unit[h] + (h == 2 ? " cento" : "cento");
+        const Word word = (h == 1 ? Word() : b.unit[h]) + "cento";
         put(t.Hundreds[h][0], word);
         put(t.HundredsAnd[h][0], word);
     }
 
     putScales(t,
-        { { b.unit[1], " mille", " un milione", " un miliardo", " un bill\xF3n" },
-            { "", " mila", " milioni", " miliardi", " billoni" } });
-    put(t.ScaleOne[0][1], " un");
-    put(t.ScaleOne[0][2], " uno");
+        { { b.unit[1], "mille", " un milione ", " un miliardo ", " un bilione " },
+            { "", "mila", " milioni ", " miliardi ", " bilioni " } });
+    put(t.ScaleOne[0][1], "un");
+    put(t.ScaleOne[0][2], "uno");
     return t;
+}
+
+// Italian writes three as tré where it ends a compound word: after a hundreds
+// word (centotré) and after the thousands (milletré); and a compound on tre
+// loses its accent where the word goes on with the thousands (ventitré, but
+// ventitremila).
+constexpr auto kItalianThrees = [] {
+    std::array<Word, 10> threes {};
+    for (int k = 2; k < 10; ++k)
+        threes[std::size_t(k)] = kItalianBase.tens[k] + kItalianBase.unit[3]; // "ventitre"
+    return threes;
+}();
+
+constexpr auto kItalianBeforeThousands = [] {
+    std::array<UnitForm, 8> forms {};
+    for (int k = 2; k < 10; ++k) {
+        const Word& w = kItalianThrees[std::size_t(k)];
+        forms[std::size_t(k - 2)] = { static_cast<std::uint8_t>(k * 10 + 3), { w.s, w.n } };
+    }
+    return forms;
+}();
+
+constexpr ComposerRules makeItalianRules()
+{
+    ComposerRules r = PlainRules();
+    r.gluedUnit = 3;
+    r.gluedForm = "tr\xE9";
+    r.beforeThousands = kItalianBeforeThousands;
+    return r;
 }
 
 // Portuguese (both variants): 21..99 join the tens and the unit with " e";
@@ -257,17 +314,21 @@ constexpr WordTables makePortugueseBr()
                 "es" } });
 }
 
-// Portuguese (Pt): 10^9 is a thousand millions and 10^12 the billion.
+// Portuguese (Pt): 10^9 is a thousand millions (mil milhões) and 10^12 the
+// billion (bilião).
 constexpr WordTables makePortuguesePt()
 {
     return makePortuguese(kPortuguesePtBase,
-        { { kPortuguesePtBase.unit[1], " mil", " um milh\xE3o", " um milhar de milh\xE3o",
-              " um bilh\xE3o" },
+        { { kPortuguesePtBase.unit[1], " mil", " um milh\xE3o",
+              " mil milh\xF5"
+              "es",
+              " um bili\xE3o" },
             { "", " mil",
                 " milh\xF5"
                 "es",
-                " milhares de milh\xE3o",
-                " bilh\xF5"
+                " mil milh\xF5"
+                "es",
+                " bili\xF5"
                 "es" } });
 }
 
@@ -320,6 +381,29 @@ constexpr WordTables makeSpanish()
     return t;
 }
 
+// Portuguese (both variants) counts "mil" in the gender of what is counted
+// (duzentas mil, vinte e uma mil), and says " e" before the last group said
+// when it follows a higher one and is below 100 or a round hundred (mil e um,
+// dois mil e trezentos, um milhão e cem mil).
+constexpr ComposerRules makePortugueseRules()
+{
+    ComposerRules r = PlainRules();
+    r.columns[kThousandsPlace][Feminine] = { Feminine, Feminine };
+    r.connector = " e";
+    r.connectPlaces = (1 << kPlaces) - 1;
+    r.connectRoundHundreds = true;
+    return r;
+}
+
+// Spanish counts "mil" with hundreds in the gender of what is counted
+// (doscientas mil), while one before "mil" keeps its short form (veintiún mil).
+constexpr ComposerRules makeSpanishRules()
+{
+    ComposerRules r = PlainRules();
+    r.columns[kThousandsPlace][Feminine] = { Feminine, Masculine };
+    return r;
+}
+
 } // namespace
 
 constinit const WordTables kCatalan = makeCatalan(); // Catalan, language 0
@@ -328,5 +412,11 @@ constinit const WordTables kItalian = makeItalian(); // Italian, language 10
 constinit const WordTables kPortugueseBr = makePortugueseBr(); // Portuguese (Br), language 13
 constinit const WordTables kPortuguesePt = makePortuguesePt(); // Portuguese (Pt), language 14
 constinit const WordTables kSpanish = makeSpanish(); // Spanish, language 15
+
+constinit const ComposerRules kCatalanRules = makeCatalanRules();
+constinit const ComposerRules kFrenchRules = makeFrenchRules();
+constinit const ComposerRules kItalianRules = makeItalianRules();
+constinit const ComposerRules kPortugueseRules = makePortugueseRules();
+constinit const ComposerRules kSpanishRules = makeSpanishRules();
 
 } // namespace lq::tables

@@ -44,6 +44,10 @@ private:
     CodePage m_cp;
     const detail::PreparedLanguage* m_table = nullptr; // none: each value through NumberToWords
     const detail::PieceSet* m_set = nullptr;
+    // The composer of the language's walk over its groups.
+    char* (*m_compose)(
+        char*, const detail::PreparedLanguage&, const detail::PieceSet&, Gender, std::int64_t)
+        = nullptr;
     mutable std::string m_scratch;
 };
 

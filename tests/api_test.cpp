@@ -97,7 +97,8 @@ TEST(Library, WordsOfValuesInUtf8)
         { "hu", Gender::Neuter, 2, "kett\u0151" },
         { "ja", Gender::Neuter, -5, "mainasu go" },
         { "fr", Gender::Neuter, 0, "z\u00E9ro" },
-        { "de", Gender::Neuter, -1'000'000, "minus eine million " },
+        { "de", Gender::Neuter, -1'000'000, "minus eine million" },
+        { "eo", Gender::Neuter, 99, "na\u016Ddek na\u016D" },
         { "en-US", Gender::Masculine, -999'999'999'999'999,
             "minus nine hundred ninety-nine trillion nine hundred ninety-nine billion nine "
             "hundred ninety-nine million nine hundred ninety-nine thousand nine hundred "

@@ -36,8 +36,13 @@ TEST(Choices, GendersAndCountries)
 
     EXPECT_EQ(lq::ParseCountry("spain"), 77);
     EXPECT_EQ(lq::ParseCountry("DE"), 35);
-    EXPECT_EQ(lq::ParseCountry("St. Vicent and Grenadines"),
-        lq::ParseCountry("st. vicent and grenadines"));
+    // The names as mended and as earlier releases spelt them.
+    const std::uint8_t vincent = lq::Index(lq::CountryId::StVincentAndGrenadines);
+    for (const char* name : { "St. Vincent and the Grenadines", "st. vincent and the grenadines",
+             "St. Vicent and Grenadines", "st. vicent and grenadines", "VC" })
+        EXPECT_EQ(lq::ParseCountry(name), vincent) << name;
+    EXPECT_EQ(lq::ParseCountry("Guinea Bissau"), lq::ParseCountry("Guinea-Bissau"));
+    EXPECT_EQ(lq::ParseCountry("El salvador"), lq::Index(lq::CountryId::ElSalvador));
     EXPECT_EQ(lq::ParseCountry("92"), 92);
     EXPECT_EQ(lq::ParseCountry(std::to_string(lq::kCountryCount)), std::nullopt);
     EXPECT_EQ(lq::ParseCountry("atlantis"), std::nullopt);

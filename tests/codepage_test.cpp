@@ -2,6 +2,7 @@
 // edges.
 
 #include "codepage.h"
+#include "identities.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using lq::CodePage;
 // when it stands right after ASCII runs of every length around eight bytes.
 TEST(CodePage, EveryByteRoundTripsWherever)
 {
-    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250 }) {
+    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250, CodePage::Esperanto }) {
         for (int b = 0; b < 256; ++b) {
             for (std::size_t run : { 0, 1, 7, 8, 9, 15, 16, 17 }) {
                 const std::string bytes = std::string(run, 'a') + char(b) + std::string(run, 'z');
@@ -44,7 +45,7 @@ TEST(CodePage, AppendsEachByteAsItsCodePoint)
         }
     };
     std::mt19937 random(5);
-    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250 }) {
+    for (CodePage cp : { CodePage::Windows1252, CodePage::Windows1250, CodePage::Esperanto }) {
         for (int i = 0; i < 4000; ++i) {
             std::string bytes(random() % 41, '\0');
             for (char& c : bytes)
@@ -66,6 +67,26 @@ TEST(CodePage, LettersOfEachCodePage)
     EXPECT_EQ(lq::ToUtf8("\x80 \xA3", CodePage::Windows1252), "\xE2\x82\xAC \xC2\xA3");
     EXPECT_EQ(lq::CodePageForLanguage(9), CodePage::Windows1250);
     EXPECT_EQ(lq::CodePageForLanguage(15), CodePage::Windows1252);
+}
+
+// Esperanto's u with breve is the byte 0xFC (u with diaeresis in
+// Windows-1252), and the only byte that differs; files take Windows-1252.
+TEST(CodePage, EsperantoHasUWithBreve)
+{
+    const auto eo = lq::CodePageForLanguage(lq::Index(lq::LanguageId::Esperanto));
+    ASSERT_EQ(eo, CodePage::Esperanto);
+    EXPECT_EQ(lq::ToUtf8("na\xFC", eo), "na\xC5\xAD");
+    EXPECT_EQ(lq::ToUtf8("\xDC", eo), "\xC5\xAC");
+    EXPECT_EQ(lq::FromUtf8("na\xC5\xAD \xC3\xBC", eo), "na\xFC ?");
+    for (int b = 0; b < 256; ++b) {
+        if (b != 0xFC && b != 0xDC) {
+            EXPECT_EQ(lq::ToUnicode(static_cast<unsigned char>(b), eo),
+                lq::ToUnicode(static_cast<unsigned char>(b), CodePage::Windows1252))
+                << b;
+        }
+    }
+    EXPECT_EQ(lq::FileCodePage(eo), CodePage::Windows1252);
+    EXPECT_EQ(lq::FileCodePage(CodePage::Windows1250), CodePage::Windows1250);
 }
 
 // A character with no byte in the code page, and broken UTF-8, become the

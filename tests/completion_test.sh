@@ -44,8 +44,8 @@ expect "spanish" words -l span
 expect "spanish" words --language = sp
 expect "\"english (gb)\"|\"english (us)\"" words -l ENGLISH
 expect "english (gb)" translate -l "\"english (g"
-expect "\"st. kitts and nevis\"|\"st. lucia\"|\"st. vicent and grenadines\"" amount -c st
-expect "st. kitts and nevis|st. lucia|st. vicent and grenadines" amount -c "\"st"
+expect "\"st. kitts and nevis\"|\"st. lucia\"|\"st. vincent and the grenadines\"" amount -c st
+expect "st. kitts and nevis|st. lucia|st. vincent and the grenadines" amount -c "\"st"
 expect "st. lucia" amount --country "'st. l"
 expect "masculine" words -g M
 expect "cp1252" series --words -e c

@@ -25,6 +25,8 @@ constexpr std::uint8_t kAndorra
     = lq::Index(lq::CountryId::Andorra),
     kArgentina = lq::Index(lq::CountryId::Argentina), kBolivia = lq::Index(lq::CountryId::Bolivia),
     kElSalvador = lq::Index(lq::CountryId::ElSalvador), kFrance = lq::Index(lq::CountryId::France),
+    kDenmark = lq::Index(lq::CountryId::Denmark), kFinland = lq::Index(lq::CountryId::Finland),
+    kNetherlands = lq::Index(lq::CountryId::Netherlands),
     kGermany = lq::Index(lq::CountryId::Germany), kHonduras = lq::Index(lq::CountryId::Honduras),
     kHungary = lq::Index(lq::CountryId::Hungary), kItaly = lq::Index(lq::CountryId::Italy),
     kJapan = lq::Index(lq::CountryId::Japan),
@@ -90,7 +92,8 @@ TEST_P(CountryRow, LoadsEveryField)
 }
 
 const std::vector<Row> kRows = {
-    { kAndorra, 0, '.', ',', "EUR", " euro", " euros", lq::Masculine, " cent", " cents", 100 },
+    { kAndorra, 0, '.', ',', "EUR", " euro", " euros", lq::Masculine, " c\xE8ntim", " c\xE8ntims",
+        100 },
     { kBolivia, 15, '.', ',', "Bs", " boliviano", " bolivianos", lq::Masculine, " peso", " pesos",
         1000 },
     { kElSalvador, 15, '.', ',', "\xA2", " col\xF3n", " colones", lq::Masculine, " centavo",
@@ -102,24 +105,24 @@ const std::vector<Row> kRows = {
     { kItaly, 10, '.', ',', "EUR", " euro", " euro", lq::Masculine, " centesimo", " centesimi",
         100 },
     { kJapan, 11, ',', '.', "\xA5", " yen", " yen", lq::Masculine, " sen", " sen", 100 },
-    { kLiechtenstein, 8, '\'', '.', "SwF", " Swiss franc", " Swiss franc", lq::Masculine,
-        " centime", " centime", 100 },
+    { kLiechtenstein, 8, '\'', '.', "SwF", " franken", " franken", lq::Masculine, " rappen",
+        " rappen", 100 },
     { kLuxembourg, 7, ' ', ',', "Lux F", " euro", " euros", lq::Masculine, " centime", " centimes",
         100 },
     { kParaguay, 15, '.', ',', "G/.", " guaran\xED",
         " guaran\xED"
         "es",
         lq::Masculine, " c\xE9ntimo", " c\xE9ntimos", 100 },
-    { kSanMarino, 10, '.', ',', "Lit", " lira", " lire", lq::Feminine, " centesime", " centesimi",
+    { kSanMarino, 10, '.', ',', "Lit", " lira", " lire", lq::Feminine, " centesimo", " centesimi",
         100 },
     { kSaoTome, 14, '.', ',', "DB", " dobra", " dobras", lq::Feminine, " c\xEAntimo",
         " c\xEAntimos", 100 },
     { kStVincent, 4, ',', '.', "EC$", " Eastern Caribbean dollar", " Eastern Caribbean dollars",
         lq::Masculine, " cent", " cents", 100 },
-    { kSwitzerland, 7, '\'', '.', "Sw F", " Swiss franc", " Swiss francs", lq::Masculine,
+    { kSwitzerland, 7, '\'', '.', "Sw F", " franc suisse", " francs suisses", lq::Masculine,
         " centime", " centimes", 100 },
-    { kUnitedKingdom, 3, ',', '.', "\xA3", " pound sterling", " pound sterling", lq::Masculine,
-        " new pence", " new pence", 100 },
+    { kUnitedKingdom, 3, ',', '.', "\xA3", " pound sterling", " pounds sterling", lq::Masculine,
+        " penny", " pence", 100 },
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,8 +157,8 @@ TEST(CountryTable, EveryRowIsWellFormed)
         EXPECT_TRUE(names.insert(lq::CountryName(index)).second);
     }
     EXPECT_EQ(lq::CountryName(0), "Andorra");
-    EXPECT_EQ(lq::CountryName(kElSalvador), "El salvador");
-    EXPECT_EQ(lq::CountryName(kStVincent), "St. Vicent and Grenadines");
+    EXPECT_EQ(lq::CountryName(kElSalvador), "El Salvador");
+    EXPECT_EQ(lq::CountryName(kStVincent), "St. Vincent and the Grenadines");
     EXPECT_EQ(lq::CountryName(92), "Zimbabwe");
     EXPECT_TRUE(lq::CountryName(lq::kCountryCount).empty());
 }
@@ -266,7 +269,18 @@ const std::vector<Amount> kAmounts = {
     { "ES_NotWholeMillions", kSpain, kPointComma, "1.000.001", "1.000.001\r\nun mill\xF3n un euros",
         false },
     { "IT_Millions", kItaly, kPointComma, "2000000", "2.000.000\r\ndue milioni di euro", false },
-    { "FR_Million", kFrance, kPointComma, "1000000", "1 000 000\r\nun million du euros", true },
+    { "FR_Million", kFrance, kPointComma, "1000000", "1 000 000\r\nun million d'euros", true },
+    { "CH_Millions", kSwitzerland, kPointComma, "2000000",
+        "2'000'000\r\ndeux millions de francs suisses", true },
+    // Words that end in a space before the unit: one space between them.
+    { "NL_Thousand", kNetherlands, kPointComma, "1000", "1.000\r\neenduizend euro", false },
+    { "DE_Million", kGermany, kPointComma, "1000000,50",
+        "1.000.000,50\r\neine million euro und f\xFCnfzig cent", false },
+    // Finnish counts in the partitive; Danish and Swedish öre are the same
+    // in both numbers.
+    { "FI_Partitive", kFinland, kPointComma, "2,50",
+        "2,50\r\nkaksi euroa, viisikymment\xE4 sentti\xE4", true },
+    { "DK_Ore", kDenmark, kPointComma, "1,50", "1,50\r\nen krone og halvtreds \xF8re", false },
     { "DE_Cents", kGermany, kPointComma, "21,21",
         "21,21\r\neinundzwanzig euro und einundzwanzig cent", false },
     // Three subunit digits: the fraction counts subunits whatever its length.

@@ -1,7 +1,8 @@
 // The fast composer (prepared group words) against the reference composer,
 // byte for byte: every group value in every scale position, language and
-// gender, the thousand-millions cases, Japanese's four-digit groups, negative
-// values, the range limits, a few million seeded random values, and records
+// gender, the last group said after a higher one, the values around a
+// joiner's threshold, the thousand-millions cases, Japanese's four-digit
+// groups, negative values, the range limits, a few million seeded random values, and records
 // that differ from the loaded ones. The composer of a language named by its
 // index (the library's Language, which compares no record) is checked on the
 // same values, in the engine's bytes and in UTF-8.
@@ -139,6 +140,28 @@ TEST(FastComposer, EveryGroupValueInEveryScalePosition)
                         ASSERT_TRUE(d.same(rec, Gender(g), -v));
                     }
                 }
+            }
+        }
+    }
+}
+
+// The last group said after a higher group with a zero group between them
+// (a connector or a glued form depends on what was said before it), and the
+// values around the magnitude above which a joiner parts the groups.
+TEST(FastComposer, LastGroupAfterHigherOnesAndJoiners)
+{
+    Differ d;
+    for (const lq::Idioma& rec : records()) {
+        for (int g = 0; g < 3; ++g) {
+            for (int k = 0; k < 3; ++k)
+                for (std::int64_t q = 1; q < 1000; ++q) {
+                    const std::int64_t v = q * kPowersOfThousand[k] + kPowersOfThousand[k + 2];
+                    ASSERT_TRUE(d.same(rec, Gender(g), v));
+                    ASSERT_TRUE(d.same(rec, Gender(g), -v - 3 * kPowersOfThousand[k + 2]));
+                }
+            for (std::int64_t v = 1'990; v <= 2'010; ++v) {
+                ASSERT_TRUE(d.same(rec, Gender(g), v));
+                ASSERT_TRUE(d.same(rec, Gender(g), -v));
             }
         }
     }

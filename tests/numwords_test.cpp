@@ -15,7 +15,12 @@ using lq::Gender;
 
 constexpr std::uint8_t kCatalan
     = lq::Index(lq::LanguageId::Catalan),
-    kDutch = lq::Index(lq::LanguageId::Dutch), kEnglishGB = lq::Index(lq::LanguageId::EnglishGB),
+    kDanish = lq::Index(lq::LanguageId::Danish), kFinnish = lq::Index(lq::LanguageId::Finnish),
+    kFrench = lq::Index(lq::LanguageId::French), kItalian = lq::Index(lq::LanguageId::Italian),
+    kNorwegian = lq::Index(lq::LanguageId::Norwegian),
+    kPortugueseBr = lq::Index(lq::LanguageId::PortugueseBr),
+    kSwedish = lq::Index(lq::LanguageId::Swedish), kDutch = lq::Index(lq::LanguageId::Dutch),
+    kEnglishGB = lq::Index(lq::LanguageId::EnglishGB),
     kEnglishUS = lq::Index(lq::LanguageId::EnglishUS), kGerman = lq::Index(lq::LanguageId::German),
     kHungarian = lq::Index(lq::LanguageId::Hungarian),
     kJapanese = lq::Index(lq::LanguageId::Japanese),
@@ -92,33 +97,36 @@ const std::vector<Case> kCases = {
         "dos mil cinco millones" },
     { "ES_Neuter", kSpanish, lq::Neuter, "31", "treinta y uno" },
     { "CA_Neuter100", kCatalan, lq::Neuter, "100", "cent" },
-    // Portuguese (Pt): a thousand millions in its own words.
-    { "PT_MilharDeMilhao", kPortuguesePt, lq::Feminine, "1,000,000,000", "um milhar de milh\xE3o" },
-    { "PT_DoisMilhares", kPortuguesePt, lq::Feminine, "2,000,000,000",
-        "dois milhares de milh\xE3o" },
-    { "PT_MilQuinhentos", kPortuguesePt, lq::Feminine, "1,500,000,000",
-        "mil quinhentos milh\xF5"
+    // Portuguese (Pt): a thousand millions.
+    { "PT_MilMilhoes", kPortuguesePt, lq::Feminine, "1,000,000,000",
+        "mil milh\xF5"
         "es" },
-    // Dutch: compounds keep their final space.
-    { "NL_1000", kDutch, lq::Neuter, "1,000", "eenduizend " },
-    { "NL_TwoThousandFiveMillions", kDutch, lq::Neuter, "2,005,000,000",
-        "tweeduizend vijfmiljoen " },
+    { "PT_DoisMilMilhoes", kPortuguesePt, lq::Feminine, "2,000,000,000",
+        "dois mil milh\xF5"
+        "es" },
+    { "PT_MilEQuinhentos", kPortuguesePt, lq::Feminine, "1,500,000,000",
+        "mil e quinhentos milh\xF5"
+        "es" },
+    // Dutch: no final space after duizend or miljoen.
+    { "NL_1000", kDutch, lq::Neuter, "1,000", "eenduizend" },
+    { "NL_TwoMilliardFiveMillion", kDutch, lq::Neuter, "2,005,000,000",
+        "twee miljard vijf miljoen" },
     // German, Neuter: "eins" at the end, spaced scale words collapsed.
     { "DE_1", kGerman, lq::Neuter, "1", "eins" },
     { "DE_101", kGerman, lq::Neuter, "101", "einhunderteins" },
     { "DE_2000001", kGerman, lq::Neuter, "2,000,001", "zwei millionen eins" },
-    { "DE_MinusMillion", kGerman, lq::Neuter, "-1,000,000", "minus eine million " },
-    // Hungarian: the loaded record's 0xF5.
+    { "DE_MinusMillion", kGerman, lq::Neuter, "-1,000,000", "minus eine million" },
+    // Hungarian: the record's 0xF5 (o with double acute).
     { "HU_2", kHungarian, lq::Neuter, "2", "kett\xF5" },
-    { "HU_202", kHungarian, lq::Neuter, "202", "kett\xF5sz\xE1zkett\xF5" },
+    { "HU_202", kHungarian, lq::Neuter, "202", "k\xE9tsz\xE1zkett\xF5" },
     { "HU_200", kHungarian, lq::Neuter, "200", "k\xE9tsz\xE1z" },
     // Japanese: groups of four, fixed unit words, column 0.
     { "JA_1000", kJapanese, lq::Masculine, "1,000", "sen" },
     { "JA_12345", kJapanese, lq::Neuter, "12,345", "iti man ni sen san byaku yon zyuu go" },
     { "JA_Minus5", kJapanese, lq::Feminine, "-5", "mainasu go" },
     { "JA_Long", kJapanese, lq::Feminine, "-1,234,567,890,123",
-        "mainasu iti chou ni sen san byaku yon zyuu go oku roku sen nana hyaku hati zyuu kyuu "
-        "man hyaku ni zyuu san" },
+        "mainasu ittyou ni sen san byaku yon zyuu go oku roku sen nana hyaku hati zyuu kyuu man "
+        "hyaku ni zyuu san" },
     { "JA_Zero", kJapanese, lq::Feminine, "0", "rei" },
     // Reading: truncation, exponents, negative zero, the empty text.
     { "Read_Truncates", kEnglishUS, lq::Neuter, "7.9", "seven" },
@@ -160,6 +168,100 @@ const std::vector<Case> kCases = {
 INSTANTIATE_TEST_SUITE_P(Examples, NumberToWordsCase, testing::ValuesIn(kCases),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// Each language's words where the language's own rules decide them: the
+// columns a group is read in by its place and gender, connectors, joiners,
+// glued forms and sound changes, and the words that used to be misspelt.
+const std::vector<Case> kLanguageWords = {
+    // Catalan: -i- only after vint, the Feminine hundreds and thousands.
+    { "CA_31", kCatalan, lq::Masculine, "31", "trenta-un" },
+    { "CA_21", kCatalan, lq::Masculine, "21", "vint-i-un" },
+    { "CA_18", kCatalan, lq::Feminine, "18", "divuit" },
+    { "CA_FeminineHundreds", kCatalan, lq::Feminine, "252", "dues-centes cinquanta-dues" },
+    { "CA_FeminineThousands", kCatalan, lq::Feminine, "221,000", "dues-centes vint-i-una mil" },
+    { "CA_Millions", kCatalan, lq::Masculine, "2,000,000", "dos milions" },
+    { "CA_Minus", kCatalan, lq::Masculine, "-1,000,000,000,000", "menys un bili\xF3" },
+    // Danish: one word for 21..99, og before a last group below 100,
+    // neuter et, and tusind counted with et.
+    { "DA_21", kDanish, lq::Feminine, "21", "enogtyve" },
+    { "DA_Og", kDanish, lq::Feminine, "2,000,001", "to millioner og en" },
+    { "DA_NoOgBeforeHundreds", kDanish, lq::Feminine, "1,100", "tusind et hundrede" },
+    { "DA_NeuterOne", kDanish, lq::Neuter, "101", "et hundrede og et" },
+    { "DA_TusindCountedNeuter", kDanish, lq::Feminine, "101,000", "et hundrede og et tusind" },
+    { "DA_Zero", kDanish, lq::Feminine, "0", "nul" },
+    // Dutch: the trema, scale words apart from a million up.
+    { "NL_Trema", kDutch, lq::Feminine, "32",
+        "twee\xEB"
+        "ndertig" },
+    { "NL_OneMillionOne", kDutch, lq::Feminine, "1,000,001", "een miljoen een" },
+    { "NL_AfterDuizend", kDutch, lq::Feminine, "6,100", "zesduizend honderd" },
+    // Finnish: one word below a thousand, kahdeksan everywhere.
+    { "FI_88", kFinnish, lq::Neuter, "88", "kahdeksankymment\xE4kahdeksan" },
+    { "FI_Thousands", kFinnish, lq::Neuter, "2,101", "kaksituhatta satayksi" },
+    { "FI_Millions", kFinnish, lq::Neuter, "-2,000,000", "miinus kaksi miljoonaa" },
+    // French: une in the Feminine, cent and vingt without s before mille.
+    { "FR_50", kFrench, lq::Masculine, "50", "cinquante" },
+    { "FR_FeminineOne", kFrench, lq::Feminine, "81", "quatre-vingt-une" },
+    { "FR_NeuterIsMasculine", kFrench, lq::Neuter, "21", "vingt et un" },
+    { "FR_MilleCountsMasculine", kFrench, lq::Feminine, "21,001", "vingt et un mille une" },
+    { "FR_BeforeMille", kFrench, lq::Feminine, "280,000", "deux cent quatre-vingt mille" },
+    { "FR_BeforeMillions", kFrench, lq::Feminine, "280,000,000",
+        "deux cent quatre-vingts millions" },
+    // German: dreißig.
+    { "DE_30", kGerman, lq::Neuter, "30,000", "drei\xDFigtausend" },
+    // Hungarian: one word up to 2000, hyphens above; két before scale words.
+    { "HU_1999", kHungarian, lq::Neuter, "1,999", "ezerkilencsz\xE1zkilencvenkilenc" },
+    { "HU_2001", kHungarian, lq::Neuter, "2,001", "k\xE9tezer-egy" },
+    { "HU_Groups", kHungarian, lq::Neuter, "-12,000,200",
+        "m\xEDnusz tizenk\xE9tmilli\xF3-k\xE9tsz\xE1z" },
+    { "HU_10", kHungarian, lq::Neuter, "10", "t\xEDz" },
+    // Italian: one word below a million, tré at the end of a compound.
+    { "IT_2000", kItalian, lq::Feminine, "2,000", "duemila" },
+    { "IT_Tre", kItalian, lq::Feminine, "3", "tre" },
+    { "IT_CentoTre", kItalian, lq::Feminine, "103", "centotr\xE9" },
+    { "IT_MilleTre", kItalian, lq::Feminine, "1,003", "milletr\xE9" },
+    { "IT_TremilaVentitre", kItalian, lq::Feminine, "23,023", "ventitremilaventitr\xE9" },
+    { "IT_MilioneTre", kItalian, lq::Feminine, "1,000,003", "un milione tre" },
+    { "IT_Bilioni", kItalian, lq::Feminine, "2,000,000,000,000", "due bilioni" },
+    // Japanese: sound changes before sen and tyou.
+    { "JA_3000", kJapanese, lq::Neuter, "3,000", "san zen" },
+    { "JA_8000", kJapanese, lq::Neuter, "8,000", "hassen" },
+    { "JA_30000000", kJapanese, lq::Neuter, "30,000,000", "san zen man" },
+    { "JA_Tyou8", kJapanese, lq::Neuter, "8,000,000,000,000", "hattyou" },
+    { "JA_Tyou10", kJapanese, lq::Neuter, "10,000,000,000,000", "zyuttyou" },
+    { "JA_Tyou2", kJapanese, lq::Neuter, "2,000,000,000,000", "ni tyou" },
+    // Norwegian: one by gender, og before a last group below 100.
+    { "NB_Feminine", kNorwegian, lq::Feminine, "2,001", "to tusen og ei" },
+    { "NB_Masculine", kNorwegian, lq::Masculine, "1", "\xE9n" },
+    { "NB_Neuter", kNorwegian, lq::Neuter, "101", "ett hundre og ett" },
+    { "NB_17And20", kNorwegian, lq::Neuter, "1,017,020", "en million sytten tusen og tjue" },
+    // Portuguese: e before a last group below 100 or a round hundred, the
+    // Feminine thousands.
+    { "PT_MilEUm", kPortugueseBr, lq::Masculine, "1,001", "mil e um" },
+    { "PT_MilEDuzentas", kPortugueseBr, lq::Feminine, "1,200", "mil e duzentas" },
+    { "PT_NoE", kPortugueseBr, lq::Masculine, "1,234", "mil duzentos e trinta e quatro" },
+    { "PT_EBeforeThousands", kPortugueseBr, lq::Masculine, "1,100,000", "um milh\xE3o e cem mil" },
+    { "PT_FeminineThousands", kPortugueseBr, lq::Feminine, "221,000",
+        "duzentas e vinte e uma mil" },
+    { "PT_MasculineMillions", kPortugueseBr, lq::Feminine, "200,000,000",
+        "duzentos milh\xF5"
+        "es" },
+    { "PT_Biliao", kPortuguesePt, lq::Masculine, "1,000,000,000,000", "um bili\xE3o" },
+    // Spanish: the Feminine hundreds count mil, one keeps its short form.
+    { "ES_FeminineHundredsThousands", kSpanish, lq::Feminine, "221,000",
+        "doscientas veinti\xFAn mil" },
+    { "ES_MasculineThousandMillions", kSpanish, lq::Feminine, "200,000,000,000",
+        "doscientos mil millones" },
+    // Swedish: one word below a million, en and ett.
+    { "SV_1200", kSwedish, lq::Feminine, "1,200", "ettusen tv\xE5hundra" },
+    { "SV_101", kSwedish, lq::Feminine, "101", "etthundraen" },
+    { "SV_101Neuter", kSwedish, lq::Neuter, "101", "etthundraett" },
+    { "SV_Miljoner", kSwedish, lq::Neuter, "-81,000,000", "minus \xE5ttioen miljoner" },
+    { "SV_Zero", kSwedish, lq::Neuter, "0", "noll" },
+};
+
+INSTANTIATE_TEST_SUITE_P(LanguageWords, NumberToWordsCase, testing::ValuesIn(kLanguageWords),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
 TEST(StripSeparators, DropsOneSeparatorAtEachEndAndEveryThousandSeparator)
 {
     const lq::Separators dotComma { '.', ',' };
@@ -184,9 +286,9 @@ TEST(NumberToWordsReading, ReadsOnlyThePoint)
 }
 
 // Every language and gender, around every power of a thousand and at the
-// ends of the range: words are never empty, never a message, never start with
-// a blank and never hold two spaces in a row (Japanese, which does not
-// collapse, included).
+// ends of the range: words are never empty, never a message, never start or
+// end with a blank and never hold two spaces in a row (Japanese, which does
+// not collapse, included).
 TEST(NumberToWordsSweep, EveryLanguageAroundEveryScale)
 {
     std::vector<std::int64_t> values = { 1, 2, 9, 10, 11, 99, 100, 101, 999, 999'999'999'999'999 };
@@ -204,6 +306,7 @@ TEST(NumberToWordsSweep, EveryLanguageAroundEveryScale)
                     SCOPED_TRACE(std::string(lq::LanguageName(l)) + " " + text);
                     ASSERT_FALSE(out.empty());
                     EXPECT_NE(out[0], ' ');
+                    EXPECT_NE(out.back(), ' ');
                     EXPECT_NE(out[0], '(');
                     EXPECT_EQ(out.find("  "), std::string::npos) << out;
                 }

@@ -38,23 +38,23 @@ struct LanguageCase {
 };
 
 constexpr LanguageCase kLanguages[kLanguageCount] = {
-    { "Catalan", '.', ',', "zero", "menos", " i ", 1 },
-    { "Danish", '.', ',', "null", "minus", " og ", 0 },
-    { "Dutch", '.', ',', "null", "minus ", " en ", 1 },
+    { "Catalan", '.', ',', "zero", "menys", " i ", 1 },
+    { "Danish", '.', ',', "nul", "minus", " og ", 0 },
+    { "Dutch", '.', ',', "nul", "minus ", " en ", 0 },
     { "EnglishGB", ',', '.', "zero", "minus", " and ", 0 },
     { "EnglishUS", ',', '.', "zero", "minus", " and ", 0 },
     { "Esperanto", '.', ',', "nulo", "minus", " ", 0 },
-    { "Finnish", ' ', ',', "nolla", "miinus", ", ", 0 },
+    { "Finnish", ' ', ',', "nolla", "miinus ", ", ", 0 },
     { "French", ' ', ',', "z\xE9ro", "moins", " et ", 0 },
     { "German", '.', ',', "null", "minus ", " und ", 0 },
-    { "Hungarian", '.', ',', "null", "m\xEDnusz ", ", ", 0 },
+    { "Hungarian", '.', ',', "nulla", "m\xEDnusz ", ", ", 0 },
     { "Italian", '.', ',', "zero", "meno ", " e ", 0 },
     { "Japanese", ',', '.', "rei", "mainasu", ", ", 0 },
     { "Norwegian", ' ', ',', "null", "minus", " og ", 0 },
     { "PortugueseBr", '.', ',', "zero", "menos", " e ", 0 },
     { "PortuguesePt", '.', ',', "zero", "menos", " e ", 1 },
     { "Spanish", '.', ',', "cero", "menos", ", con ", 1 },
-    { "Swedish", '.', ',', "null", "minos", " och ", 0 },
+    { "Swedish", '.', ',', "noll", "minus ", " och ", 0 },
 };
 
 std::string languageTestName(const testing::TestParamInfo<int>& info)

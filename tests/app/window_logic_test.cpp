@@ -31,6 +31,7 @@ using lq::Reminder;
 constexpr int kFrench = lq::Index(lq::LanguageId::French),
               kGerman = lq::Index(lq::LanguageId::German),
               kHungarian = lq::Index(lq::LanguageId::Hungarian),
+              kEsperanto = lq::Index(lq::LanguageId::Esperanto),
               kSpanish = lq::Index(lq::LanguageId::Spanish),
               kEnglishUS = lq::Index(lq::LanguageId::EnglishUS),
               kCatalan = lq::Index(lq::LanguageId::Catalan);
@@ -792,6 +793,33 @@ TEST_F(WindowLogicTest, SaveAsTakesThePanesCodePageFontAndColour)
     EXPECT_EQ(kept.question, "");
     EXPECT_NE(kept.file.bytes.find("\\red255\\green0\\blue0;"), std::string::npos);
     EXPECT_NE(kept.file.bytes.find("kett\\u337?\\par"), std::string::npos) << kept.file.bytes;
+}
+
+// Esperanto's words hold 0xFC for u with breve: the pane shows them in
+// Esperanto's code page with the ANSI character set (which the settings keep),
+// and a file in Windows-1252 cannot hold the letter: an RTF file keeps it as
+// a Unicode character, a plain text file asks first.
+TEST_F(WindowLogicTest, EsperantoShowsUWithBreveAndFilesSayWhatTheyCannotHold)
+{
+    start();
+    pickLanguage(kEsperanto);
+    EXPECT_EQ(logic.codePage(), CodePage::Esperanto);
+    convert("9");
+    EXPECT_EQ(pane, "9\r\nna\xFC");
+    EXPECT_EQ(lq::ToUtf8(pane, logic.codePage()), "9\r\nna\xC5\xAD");
+
+    const std::string nau = "9\nna\xC5\xAD\n"; // the pane's text, UTF-8
+    const lq::PaneSave text = logic.saveAs("result.txt", nau, lq::LightSystemColors());
+    EXPECT_EQ(text.file.bytes, "9\r\nna?\r\n");
+    EXPECT_EQ(text.question.substr(0, 73),
+        "1 character of the text has no place in a plain text file in Windows-1252");
+    const lq::PaneSave rtf = logic.saveAs("result.rtf", nau, lq::LightSystemColors());
+    EXPECT_EQ(rtf.question, "");
+    EXPECT_NE(rtf.file.bytes.find("\\ansicpg1252"), std::string::npos) << rtf.file.bytes;
+    EXPECT_NE(rtf.file.bytes.find("na\\u365?\\par"), std::string::npos) << rtf.file.bytes;
+
+    pickLanguage(kGerman);
+    EXPECT_EQ(logic.codePage(), CodePage::Windows1252);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ class Words(unittest.TestCase):
             ((2,), dict(language=9), "kettő"),  # Hungarian: Windows-1250
             ((1001000000,), dict(language="SPANISH", gender=0), "mil un millones"),
             ((999_999_999_999_999,), dict(language="japanese"),
-             "kyuu hyaku kyuu zyuu kyuu chou kyuu sen kyuu hyaku kyuu zyuu kyuu oku "
+             "kyuu hyaku kyuu zyuu kyuu tyou kyuu sen kyuu hyaku kyuu zyuu kyuu oku "
              "kyuu sen kyuu hyaku kyuu zyuu kyuu man kyuu sen kyuu hyaku kyuu zyuu kyuu"),
         ]
         for args, kwargs, expected in rows:
@@ -94,7 +94,7 @@ class Words(unittest.TestCase):
 
     def test_languages_by_tag(self):
         for tag, expected in [("es", "veintiún mil"), ("ES-mx", "veintiún mil"),
-                              ("pt_BR", "vinte e um mil"), ("de-AT", "einundzwanzigtausend"),
+                              ("pt_BR", "vinte e uma mil"), ("de-AT", "einundzwanzigtausend"),
                               ("en", "twenty-one thousand"), ("ja", "ni man sen")]:
             with self.subTest(tag=tag):
                 self.assertEqual(lexiquanta.words(21000, language=tag, gender="feminine"),

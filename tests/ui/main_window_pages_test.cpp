@@ -390,10 +390,10 @@ void MainWindowPagesTest::countryList()
     QVERIFY(view->width() >= view->sizeHintForColumn(0));
     countries->hidePopup();
 
-    const int vincent = countries->findText(QStringLiteral("St. Vicent and Grenadines"));
+    const int vincent = countries->findText(QStringLiteral("St. Vincent and the Grenadines"));
     QVERIFY(vincent > 0);
     QVERIFY(d->pick("ComboBox3", vincent));
-    QCOMPARE(countries->toolTip(), QStringLiteral("St. Vicent and Grenadines"));
+    QCOMPARE(countries->toolTip(), QStringLiteral("St. Vincent and the Grenadines"));
 }
 
 void MainWindowPagesTest::hintsAndGrowth()

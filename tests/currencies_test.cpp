@@ -6,7 +6,6 @@
 #include "codepage.h"
 #include "currencies.h"
 #include "idioma.h"
-#include "numwords.h"
 #include "typed_number.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +89,7 @@ TEST(CurrencyNames, EveryLanguageNamesEveryCurrency)
 }
 
 // The names reach the edges as written: the letters beyond ASCII are those of
-// each language's code page (Windows-1250 for Hungarian).
+// each language's code page (Windows-1250 for Hungarian, Esperanto's own).
 TEST(CurrencyNames, LettersSurviveTheLanguagesCodePage)
 {
     struct Case {
@@ -103,6 +102,12 @@ TEST(CurrencyNames, LettersSurviveTheLanguagesCodePage)
              Case { LanguageId::Hungarian, CurrencyId::Forint, "forint", "forint" },
              Case { LanguageId::Hungarian, CurrencyId::UsDollar, "USA-dollár", "USA-dollár" },
              Case { LanguageId::Hungarian, CurrencyId::TurkishLira, "török líra", "török líra" },
+             Case { LanguageId::Esperanto, CurrencyId::Euro, "eŭro", "eŭroj" },
+             Case { LanguageId::Esperanto, CurrencyId::CzechKoruna, "ĉeĥa krono", "ĉeĥaj kronoj" },
+             Case { LanguageId::Esperanto, CurrencyId::DjiboutianFranc, "ĝibutia franko",
+                 "ĝibutiaj frankoj" },
+             Case { LanguageId::Esperanto, CurrencyId::KenyanShilling, "kenja ŝilingo",
+                 "kenjaj ŝilingoj" },
              Case {
                  LanguageId::Finnish, CurrencyId::CzechKoruna, "Tšekin koruna", "Tšekin korunaa" },
              Case { LanguageId::French, CurrencyId::UsDollar, "dollar des États-Unis",
@@ -115,30 +120,8 @@ TEST(CurrencyNames, LettersSurviveTheLanguagesCodePage)
         EXPECT_EQ(utf8(n.unitOne, c.language), c.one);
         EXPECT_EQ(utf8(n.unitMany, c.language), c.many);
     }
-}
-
-// Esperanto's letters are single bytes: u with breve is 0xFC, as in the
-// cardinals' naŭ; c, g, h, j and s with circumflex are ISO 8859-3's bytes,
-// which Esperanto's code page shows as those letters.
-TEST(CurrencyNames, EsperantoLettersAreItsCodePagesBytes)
-{
-    struct Case {
-        CurrencyId currency;
-        std::string_view one;
-        std::string_view many;
-    };
-    const auto eo = lq::Index(LanguageId::Esperanto);
-    for (const Case& c : {
-             Case { CurrencyId::Euro, "e\xFCro", "e\xFCroj" },
-             Case { CurrencyId::ChileanPeso, "\xE6ilia peso", "\xE6iliaj pesoj" },
-             Case { CurrencyId::DjiboutianFranc, "\xF8ibutia franko", "\xF8ibutiaj frankoj" },
-             Case { CurrencyId::KenyanShilling, "kenja \xFEilingo", "kenjaj \xFEilingoj" },
-         }) {
-        const lq::CurrencyNames n = lq::NamesOf(c.currency, eo);
-        EXPECT_EQ(n.unitOne, c.one);
-        EXPECT_EQ(n.unitMany, c.many);
-    }
-    EXPECT_EQ(lq::NamesOf(CurrencyId::Zloty, eo).subunitMany, "gro\xFEoj");
+    const lq::CurrencyNames eo = lq::NamesOf(CurrencyId::Zloty, lq::Index(LanguageId::Esperanto));
+    EXPECT_EQ(utf8(eo.subunitMany, LanguageId::Esperanto), "groŝoj");
 }
 
 // ---- Typed amounts ----
@@ -150,35 +133,10 @@ struct Amount {
     lq::Separators sep;
     const char* typed;
     const char* echo; // UTF-8
-    // UTF-8; "{N:g}" stands for the composer's own cardinal of N in the gender
-    // column g (f, m or n), where a row holds the names, the gender columns and
-    // the joins but not the cardinals' words, which their own tests hold.
-    const char* words;
+    const char* words; // UTF-8
 };
 
 void PrintTo(const Amount& a, std::ostream* os) { *os << a.name << " <" << a.typed << ">"; }
-
-// The words with every "{N:g}" replaced by the cardinal of N in the gender g.
-std::string withCardinals(std::string_view words, LanguageId id)
-{
-    const lq::Idioma lang = language(id);
-    std::string out;
-    for (std::size_t at = 0;;) {
-        const std::size_t open = words.find('{', at);
-        out += words.substr(at, open - at);
-        if (open == std::string_view::npos)
-            return out;
-        const std::size_t colon = words.find(':', open);
-        const std::size_t close = words.find('}', colon);
-        const char g = words[colon + 1];
-        const lq::Gender gender = g == 'f' ? lq::Feminine : g == 'm' ? lq::Masculine : lq::Neuter;
-        std::string cardinal;
-        lq::NumberToWords(cardinal,
-            std::stoll(std::string(words.substr(open + 1, colon - open - 1))), lang, gender);
-        out += utf8(cardinal, id);
-        at = close + 1;
-    }
-}
 
 class ChosenCurrencyAmount : public testing::TestWithParam<Amount> { };
 
@@ -188,7 +146,7 @@ TEST_P(ChosenCurrencyAmount, EchoesAndWrites)
     const lq::TypedAnswer answer
         = lq::ConvertTypedAmount(a.typed, a.currency, language(a.language), a.sep);
     EXPECT_EQ(utf8(answer.echo, a.language), a.echo);
-    EXPECT_EQ(utf8(answer.words, a.language), withCardinals(a.words, a.language));
+    EXPECT_EQ(utf8(answer.words, a.language), a.words);
 }
 
 const Amount kAmounts[] = {
@@ -197,8 +155,8 @@ const Amount kAmounts[] = {
         "one thousand two hundred thirty-four euros and fifty cents" },
     { "GermanDollars", LanguageId::German, CurrencyId::UsDollar, kPointComma, "1.234,50",
         "1.234,50", "eintausendzweihundertvierunddreißig US-Dollar und fünfzig Cent" },
-    { "FrenchEchoedInFrench", LanguageId::French, CurrencyId::Euro, kCommaPoint, "1234.2",
-        "1 234,2", "mille deux cent trente-quatre euros et vingt centimes" },
+    { "FrenchEchoedInFrench", LanguageId::French, CurrencyId::Euro, kCommaPoint, "1234.5",
+        "1 234,5", "mille deux cent trente-quatre euros et cinquante centimes" },
     { "BritishPence", LanguageId::EnglishGB, CurrencyId::PoundSterling, kCommaPoint, "2.01", "2.01",
         "two pounds and one penny" },
     // The unit's gender column: una libra, veintiuna libras, duas coroas; the
@@ -210,7 +168,7 @@ const Amount kAmounts[] = {
     { "PortugueseFeminineTwo", LanguageId::PortuguesePt, CurrencyId::SwedishKrona, kCommaPoint, "2",
         "2", "duas coroas suecas" },
     { "SwedishCommon", LanguageId::Swedish, CurrencyId::SwedishKrona, kCommaPoint, "1.01", "1,01",
-        "{1:m} krona och {1:n} öre" },
+        "en krona och ett öre" },
     { "SwedishNeuter", LanguageId::Swedish, CurrencyId::PoundSterling, kCommaPoint, "1", "1",
         "ett brittiskt pund" },
     // The plural category: the partitive after two in Finnish, the singular
@@ -227,9 +185,9 @@ const Amount kAmounts[] = {
     { "FrenchBeforeY", LanguageId::French, CurrencyId::Yen, kCommaPoint, "2000000", "2 000 000",
         "deux millions de yens japonais" },
     { "CatalanElides", LanguageId::Catalan, CurrencyId::Euro, kCommaPoint, "2000000", "2.000.000",
-        "{2000000:m} d'euros" },
+        "dos milions d'euros" },
     { "CatalanBeforeGlide", LanguageId::Catalan, CurrencyId::Renminbi, kCommaPoint, "1000000",
-        "1.000.000", "{1000000:m} de iuans" },
+        "1.000.000", "un milió de iuans" },
     { "ItalianMillions", LanguageId::Italian, CurrencyId::Euro, kCommaPoint, "1000000", "1.000.000",
         "un milione di euro" },
     { "NotWholeMillions", LanguageId::Spanish, CurrencyId::Euro, kCommaPoint, "1000001",

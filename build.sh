@@ -17,6 +17,7 @@ packages=(
     python3-icu python3-num2words libnumbertext-dev libnumbertext-data libnumbertext-tools  # the peers
     python3-setuptools python3-wheel python3-pybind11 python3-venv python3-build mypy
     unrtf poppler-utils man-db
+    python3-icu                                     # the currency names held against ICU's
     libclang-rt-dev                                 # the fuzz targets' replays
     dpkg-dev debhelper dh-python file lintian       # the Debian packages and their test
     devscripts desktop-file-utils appstream

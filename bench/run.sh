@@ -5,7 +5,9 @@
 #      Language), and lexiquanta-cli words over the uniform set with its I/O;
 #   2. the batch engine, the window's batches and lexiquanta-cli translate,
 #      each with the peak memory of its process;
-#   3. the Python package against num2words, when both are there.
+#   3. typed amounts: the countries' own against a currency chosen apart from
+#      the language;
+#   4. the Python package against num2words, when both are there.
 #   bench/run.sh [BUILD_DIR]     (default: build)
 # Run it on a quiet machine: every figure is a throughput on one core, the best
 # of three repetitions (runs, for the command-line tool).
@@ -61,6 +63,7 @@ languages=(Catalan Danish Dutch EnglishGB EnglishUS Esperanto Finnish French Ger
 # Each composer figure is the best of three repetitions.
 run words "$build/lq_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3
 run batch "$build/lq_batch_bench"
+run currency "$build/lq_currency_bench" --benchmark_min_time=0.2 --benchmark_repetitions=3
 if [ -x "$build/lq_window_bench" ]; then
     QT_QPA_PLATFORM=offscreen run window "$build/lq_window_bench"
 fi
@@ -144,6 +147,20 @@ if [ -f "$tmp/window.csv" ]; then
             "$(counter window "$row" key_wait_max_ms)" "$(counter window "$row" key_work_max_ms)"
     done
 fi
+
+echo
+echo "Typed amounts read, echoed and written per second (M/s), 1,000 amounts of 1 to 12 digits a pair."
+echo
+echo "| amounts | M/s |"
+echo "| --- | --- |"
+for b in CountryAmounts ChosenCurrencyAmounts AnyCurrencyAnyLanguage; do
+    case $b in
+    CountryAmounts) label="each country's own (93 rows)" ;;
+    ChosenCurrencyAmounts) label="the same languages, each country's currency today" ;;
+    *) label="every currency in every language" ;;
+    esac
+    awk -v o="$(best currency "$b")" -v l="$label" 'BEGIN { printf "| %s | %.2f |\n", l, o / 1e6 }'
+done
 
 # The Python package against num2words, when both are there.
 if compgen -G "$build/python/lexiquanta/_lexiquanta*.so" >/dev/null \

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -52,13 +53,23 @@ constexpr char16_t kHigh1250[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-// Windows-1252 with u and U with breve in place of u and U with diaeresis.
+// Windows-1252 with u and U with breve in place of u and U with diaeresis,
+// and c, g, h, j and s with circumflex (small and capital) where ISO 8859-3
+// puts them, in place of signs and letters Esperanto does not use.
 constexpr auto kHighEsperanto = [] {
     std::array<char16_t, 128> t {};
     for (std::size_t b = 0; b < t.size(); ++b)
         t[b] = kHigh1252[b];
-    t[0xDC - 0x80] = 0x016C;
-    t[0xFC - 0x80] = 0x016D;
+    constexpr std::pair<unsigned char, char16_t> kLetters[] = {
+        { 0xDC, 0x016C }, { 0xFC, 0x016D }, // Ŭ ŭ
+        { 0xC6, 0x0108 }, { 0xE6, 0x0109 }, // Ĉ ĉ
+        { 0xD8, 0x011C }, { 0xF8, 0x011D }, // Ĝ ĝ
+        { 0xA6, 0x0124 }, { 0xB6, 0x0125 }, // Ĥ ĥ
+        { 0xAC, 0x0134 }, { 0xBC, 0x0135 }, // Ĵ ĵ
+        { 0xDE, 0x015C }, { 0xFE, 0x015D }, // Ŝ ŝ
+    };
+    for (const auto& [byte, letter] : kLetters)
+        t[byte - 0x80] = letter;
     return t;
 }();
 

@@ -10,8 +10,12 @@ namespace lq {
 
 // Windows-1252 and Windows-1250; and Esperanto's: Windows-1252 with the
 // letters u and U with breve (U+016D, U+016C) at 0xFC and 0xDC in place of
-// u and U with diaeresis, which Esperanto does not have. No Windows code page
-// holds u with breve, so the engine stores Esperanto's in that byte.
+// u and U with diaeresis, which Esperanto does not have, and c, g, h, j and s
+// with circumflex at ISO 8859-3's bytes (0xE6, 0xF8, 0xB6, 0xBC, 0xFE; the
+// capitals at 0xC6, 0xD8, 0xA6, 0xAC, 0xDE), in place of Windows-1252's
+// æ, ø, ¶, ¼, þ, Æ, Ø, ¦, ¬ and Þ. No Windows code page holds these letters,
+// so the engine stores Esperanto's in those bytes: u with breve in its words,
+// all of them in its currency names.
 enum class CodePage : std::uint8_t { Windows1252, Windows1250, Esperanto };
 
 // The code page in which a language's words are shown: Windows-1250 for
@@ -21,7 +25,7 @@ enum class CodePage : std::uint8_t { Windows1252, Windows1250, Esperanto };
 CodePage CodePageForLanguage(std::uint8_t languageIndex);
 
 // The Windows code page in which a single-byte file holds text of the code
-// page: Windows-1252 for Esperanto's, whose u with breve it cannot hold (a
+// page: Windows-1252 for Esperanto's, whose own letters it cannot hold (a
 // writer says so as for any other character the code page lacks).
 CodePage FileCodePage(CodePage cp);
 

@@ -135,6 +135,8 @@ std::string TypedErrorMessage(TypedError error, int subunitDigits)
     case TypedError::OutOfRange:
         return std::string(kRangeMessage);
     case TypedError::TooManySubunitDigits:
+        if (subunitDigits == 0) // a currency without subunits: the yen, the CFA francs
+            return "(Not converted - no digits after the decimal separator)";
         return "(Not converted - at most " + std::to_string(subunitDigits)
             + " digits after the decimal separator)";
     }
@@ -169,11 +171,15 @@ TypedAnswer ConvertTypedInteger(
     return answer;
 }
 
-TypedAnswer ConvertTypedAmount(
-    std::string_view typed, const Pais& country, const Idioma& lang, Separators sep)
+namespace {
+
+// A typed amount read with `subunitDigits`, echoed with the given separators
+// and written by `write(words, number)`.
+template <typename Write>
+TypedAnswer convertAmount(std::string_view typed, Separators sep, int subunitDigits,
+    char thousandSep, char decimalSep, const Idioma& lang, Write write)
 {
     TypedAnswer answer;
-    const int subunitDigits = SubunitDigits(country);
     const TypedNumber r = ReadTypedAmount(typed, sep, subunitDigits);
     answer.error = r.error;
     if (!answer.ok()) {
@@ -181,27 +187,50 @@ TypedAnswer ConvertTypedAmount(
         answer.words = TypedErrorMessage(r.error, subunitDigits);
         return answer;
     }
-    // The amount as the currency composer reads it, in a form its checks
-    // pass unchanged: sign and digits without leading zeros (which would
-    // count against the composer's length limit), a point and the subunit
-    // digits.
-    std::string amount = r.whole;
-    const std::size_t sign = !amount.empty() && amount.front() == '-' ? 1 : 0;
-    if (amount.size() > sign + 1) // the last digit stays, a zero included
-        amount.erase(sign, std::min(amount.find_first_not_of('0', sign), amount.size() - 1) - sign);
+    write(answer.words, r);
+    answer.echo = echoOf(r, thousandSep, true);
     if (r.hasDecimal)
-        amount.append(".").append(r.fraction);
-    const CurrencyResult written = CurrencyToWords(amount, country, lang, Separators { ',', '.' });
-    answer.words = std::string_view(written.text).substr(written.secondLine);
-    answer.echo = echoOf(r, country.ThousandSep, true);
-    if (r.hasDecimal)
-        answer.echo.append(1, country.DecimalSep).append(r.fraction);
+        answer.echo.append(1, decimalSep).append(r.fraction);
     // "-0.50": the words of a zero whole part carry no sign of their own.
     if (r.value == 0 && !r.whole.empty() && r.whole.front() == '-'
         && r.fraction.find_first_not_of('0') != std::string::npos)
         answer.words = withMinusWord(lang, answer.words);
-    answer.formatsDiffer = country.ThousandSep != sep.thousand;
+    answer.formatsDiffer = thousandSep != sep.thousand;
     return answer;
+}
+
+} // namespace
+
+TypedAnswer ConvertTypedAmount(
+    std::string_view typed, const Pais& country, const Idioma& lang, Separators sep)
+{
+    return convertAmount(typed, sep, SubunitDigits(country), country.ThousandSep,
+        country.DecimalSep, lang, [&](std::string& words, const TypedNumber& r) {
+            // The amount as the currency composer reads it, in a form its
+            // checks pass unchanged: sign and digits without leading zeros
+            // (which would count against the composer's length limit), a point
+            // and the subunit digits.
+            std::string amount = r.whole;
+            const std::size_t sign = !amount.empty() && amount.front() == '-' ? 1 : 0;
+            if (amount.size() > sign + 1) // the last digit stays, a zero included
+                amount.erase(
+                    sign, std::min(amount.find_first_not_of('0', sign), amount.size() - 1) - sign);
+            if (r.hasDecimal)
+                amount.append(".").append(r.fraction);
+            const CurrencyResult written
+                = CurrencyToWords(amount, country, lang, Separators { ',', '.' });
+            words = std::string_view(written.text).substr(written.secondLine);
+        });
+}
+
+TypedAnswer ConvertTypedAmount(
+    std::string_view typed, CurrencyId currency, const Idioma& lang, Separators sep)
+{
+    // NamesOf throws for a currency or language outside the lists.
+    return convertAmount(typed, sep, NamesOf(currency, lang.Id).subunitDigits, lang.ThousandSep,
+        lang.DecimalSep, lang, [&](std::string& words, const TypedNumber& r) {
+            AmountWords(words, r.value, r.fraction, currency, lang);
+        });
 }
 
 } // namespace lq

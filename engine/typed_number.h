@@ -27,6 +27,7 @@
 // leading zeros, grouped with the output thousand separator, and for an
 // amount the fraction as typed. A refused text is echoed as typed.
 
+#include "currencies.h"
 #include "idioma.h"
 #include "numwords.h"
 #include "pais.h"
@@ -76,7 +77,8 @@ int SubunitDigits(const Pais& country);
 // The text that stands in place of the words of a refused number, in
 // parentheses: the input layer's and the composer's own messages, and for
 // too many subunit digits "(Not converted - at most N digits after the
-// decimal separator)".
+// decimal separator)", or "(Not converted - no digits after the decimal
+// separator)" for a currency without subunits.
 std::string TypedErrorMessage(TypedError error, int subunitDigits = 2);
 
 // Writes into `out` (cleared first) the words of a typed integer, or the
@@ -110,5 +112,12 @@ TypedAnswer ConvertTypedInteger(
 // "0,5", "0,50" and "0,500" are the same five hundred.
 TypedAnswer ConvertTypedAmount(
     std::string_view typed, const Pais& country, const Idioma& lang, Separators sep);
+
+// A typed amount in a currency chosen apart from the language: read with the
+// currency's subunit digits (none for the yen: any digit after the decimal
+// separator is refused), echoed in the language's format, then in words with
+// the currency's names in the language (AmountWords).
+TypedAnswer ConvertTypedAmount(
+    std::string_view typed, CurrencyId currency, const Idioma& lang, Separators sep);
 
 } // namespace lq

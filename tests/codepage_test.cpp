@@ -70,16 +70,24 @@ TEST(CodePage, LettersOfEachCodePage)
 }
 
 // Esperanto's u with breve is the byte 0xFC (u with diaeresis in
-// Windows-1252), and the only byte that differs; files take Windows-1252.
-TEST(CodePage, EsperantoHasUWithBreve)
+// Windows-1252), its letters with circumflex ISO 8859-3's bytes, and only
+// those bytes differ; files take Windows-1252.
+TEST(CodePage, EsperantoHasItsOwnLetters)
 {
     const auto eo = lq::CodePageForLanguage(lq::Index(lq::LanguageId::Esperanto));
     ASSERT_EQ(eo, CodePage::Esperanto);
     EXPECT_EQ(lq::ToUtf8("na\xFC", eo), "na\xC5\xAD");
     EXPECT_EQ(lq::ToUtf8("\xDC", eo), "\xC5\xAC");
     EXPECT_EQ(lq::FromUtf8("na\xC5\xAD \xC3\xBC", eo), "na\xFC ?");
+    // ĉ ĝ ĥ ĵ ŝ Ĉ Ĝ Ĥ Ĵ Ŝ, and æ, which Esperanto's code page gives up for ĉ.
+    const std::string circumflexed = "\xE6\xF8\xB6\xBC\xFE\xC6\xD8\xA6\xAC\xDE";
+    const std::string utf8 = "\xC4\x89\xC4\x9D\xC4\xA5\xC4\xB5\xC5\x9D"
+                             "\xC4\x88\xC4\x9C\xC4\xA4\xC4\xB4\xC5\x9C";
+    EXPECT_EQ(lq::ToUtf8(circumflexed, eo), utf8);
+    EXPECT_EQ(lq::FromUtf8(utf8 + "\xC3\xA6", eo), circumflexed + "?");
+    const std::string own = circumflexed + "\xFC\xDC";
     for (int b = 0; b < 256; ++b) {
-        if (b != 0xFC && b != 0xDC) {
+        if (own.find(static_cast<char>(b)) == std::string::npos) {
             EXPECT_EQ(lq::ToUnicode(static_cast<unsigned char>(b), eo),
                 lq::ToUnicode(static_cast<unsigned char>(b), CodePage::Windows1252))
                 << b;
